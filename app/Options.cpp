@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: longshot [options]\n"
+           "  --headless          run without a window (tests, the bot, benchmarks)\n"
+           "  --content DIR       content folder (default: the repo's content/)\n"
+           "  --data-dir DIR      where progress is stored (default: $XDG_DATA_HOME/longshot)\n"
+           "  --seed N            seed every random choice, so a run can be replayed\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --check-content     list every content error and exit (non-zero if any)\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir) {
+    ParseResult result;
+    Options& options = result.options;
+    options.contentDir = defaultContentDir;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                result.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+        } else if (arg == "--content") {
+            if (!value(text)) break;
+            options.contentDir = text;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) break;
+            options.dataDir = std::filesystem::path(text);
+        } else if (arg == "--seed") {
+            if (!value(text)) break;
+            if (!ParseNumber(text, options.seed)) {
+                result.error = "--seed needs a non-negative integer, got '" + text + "'";
+                break;
+            }
+            options.seedGiven = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) break;
+            int frames = 0;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                result.error = "--frames needs a non-negative integer, got '" + text + "'";
+                break;
+            }
+            options.frames = frames;
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

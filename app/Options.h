@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool checkContent = false;
+    std::filesystem::path contentDir;
+    std::optional<std::filesystem::path> dataDir;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::optional<int> frames;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+    bool Ok() const { return error.empty(); }
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir);
+std::string UsageText();
+
+}  // namespace app
