@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/ComponentType.h"
+
+namespace engine {
+
+class Fields;
+
+// A configuration asset: designer data shared by reference (settings, event channels, catalogues).
+// Loaded once per world from content and alive as long as the world.
+class Asset {
+public:
+    Asset() = default;
+    virtual ~Asset() = default;
+    Asset(const Asset&) = delete;
+    Asset& operator=(const Asset&) = delete;
+
+    // The content path of the file it came from, without the extension: "levels/LevelsSettings".
+    const std::string& Id() const { return id_; }
+    void SetId(std::string id) { id_ = std::move(id); }
+
+    virtual void Reflect(Fields& fields);
+    // Called once every asset and template of the content has been read.
+    virtual void OnLoaded() {}
+
+private:
+    std::string id_;
+};
+
+struct AssetType {
+    std::string name;
+    std::unique_ptr<Asset> (*create)() = nullptr;
+};
+
+template <class T>
+const AssetType& AssetTypeOf() {
+    static const AssetType type = [] {
+        AssetType t;
+        if constexpr (requires { T::TypeName; }) {
+            t.name = T::TypeName;
+        } else {
+            t.name = SimpleTypeName(typeid(T));
+        }
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            t.create = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
+        }
+        return t;
+    }();
+    return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,465 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Component;
+
+// Optional bounds of a numeric field; content outside them is an error.
+struct FieldLimits {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+
+// Where fields are read from. The content loader implements it; errors are reported at the current
+// position (file and JSON pointer).
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+    virtual void Error(const std::string& message) = 0;
+    virtual void Enter(std::string_view key) = 0;
+    virtual void Enter(std::size_t index) = 0;
+    virtual void Leave() = 0;
+    // An object of the file being read, by path from its root ("" or "." is the root), or the root of a
+    // template: "@templates/bullet".
+    virtual SceneObject* ResolveObject(std::string_view path) = 0;
+    virtual Asset* ResolveAsset(std::string_view id) = 0;
+};
+
+// Maps the originals of a copy to their copies, so references inside a template point inside its copy.
+class CloneContext {
+public:
+    void Map(const Trackable* original, Trackable* copy) { map_[original] = copy; }
+    Trackable* Lookup(const Trackable* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? nullptr : it->second;
+    }
+    template <class T>
+    Ref<T> Remap(const Ref<T>& original) const;
+
+private:
+    std::unordered_map<const Trackable*, Trackable*> map_;
+};
+
+struct FieldOps {
+    std::string (*typeName)() = nullptr;
+    void (*copy)(void* destination, const void* source, const CloneContext& context) = nullptr;
+    void (*read)(const nlohmann::json& json, void* value, FieldReader& reader, const FieldLimits& limits) = nullptr;
+    nlohmann::json (*write)(const void* value) = nullptr;
+};
+
+// Enumerations read from their names: specialise with
+//   static constexpr std::pair<E, const char*> values[] = {{E::A, "A"}, ...};
+template <class E>
+struct EnumNames;
+
+template <class T, class = void>
+struct FieldTraits;
+
+template <class T>
+const FieldOps& FieldOpsOf();
+
+// The visitor a type's Reflect walks: fields("speed", speed, {0, 100})("name", name);
+class Fields {
+public:
+    virtual ~Fields() = default;
+    template <class T>
+    Fields& operator()(const char* name, T& value, FieldLimits limits = {}) {
+        Visit(name, &value, FieldOpsOf<T>(), limits);
+        return *this;
+    }
+
+protected:
+    virtual void Visit(const char* name, void* value, const FieldOps& ops, const FieldLimits& limits) = 0;
+};
+
+// One visited field, as collected for copies and the inspector.
+struct FieldEntry {
+    const char* name;
+    void* value;
+    const FieldOps* ops;
+    FieldLimits limits;
+};
+
+class FieldCollector : public Fields {
+public:
+    std::vector<FieldEntry> entries;
+
+protected:
+    void Visit(const char* name, void* value, const FieldOps& ops, const FieldLimits& limits) override {
+        entries.push_back(FieldEntry{name, value, &ops, limits});
+    }
+};
+
+// Reads a JSON object into the fields a Reflect visits; keys that no field claims are errors.
+class FieldJsonReader : public Fields {
+public:
+    FieldJsonReader(const nlohmann::json& object, FieldReader& reader) : object_(object), reader_(reader) {}
+    // Reports keys no field claimed (keys in `ignored` are the caller's own).
+    void ReportUnknown(std::initializer_list<std::string_view> ignored = {});
+
+protected:
+    void Visit(const char* name, void* value, const FieldOps& ops, const FieldLimits& limits) override;
+
+private:
+    const nlohmann::json& object_;
+    FieldReader& reader_;
+    std::vector<std::string> claimed_;
+};
+
+template <class T>
+concept Reflectable = requires(T& t, Fields& f) { t.Reflect(f); };
+
+// Copies every reflected field of `source` into `destination` (same type), remapping references.
+template <class T>
+void CopyFields(T& destination, const T& source, const CloneContext& context) {
+    FieldCollector from;
+    FieldCollector to;
+    const_cast<T&>(source).Reflect(from);
+    destination.Reflect(to);
+    for (std::size_t i = 0; i < from.entries.size() && i < to.entries.size(); ++i) {
+        to.entries[i].ops->copy(to.entries[i].value, from.entries[i].value, context);
+    }
+}
+
+// ---- traits ----
+
+namespace detail {
+
+inline bool CheckLimits(double value, FieldReader& reader, const FieldLimits& limits) {
+    if (value < limits.min || value > limits.max) {
+        reader.Error("value " + nlohmann::json(value).dump() + " is out of range [" + nlohmann::json(limits.min).dump() +
+                     ", " + nlohmann::json(limits.max).dump() + "]");
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+std::string TypeNameOf() {
+    return SimpleTypeName(typeid(T));
+}
+
+}  // namespace detail
+
+template <>
+struct FieldTraits<bool> {
+    static std::string Name() { return "bool"; }
+    static void Copy(bool& d, const bool& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, bool& v, FieldReader& r, const FieldLimits&) {
+        if (!j.is_boolean()) {
+            r.Error("expected true or false");
+            return;
+        }
+        v = j.get<bool>();
+    }
+    static nlohmann::json Write(const bool& v) { return v; }
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static std::string Name() { return "int"; }
+    static void Copy(T& d, const T& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits& limits) {
+        if (!j.is_number() || (j.is_number_float() && std::floor(j.get<double>()) != j.get<double>())) {
+            r.Error("expected an integer");
+            return;
+        }
+        const double value = j.get<double>();
+        if (value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+            value > static_cast<double>(std::numeric_limits<T>::max())) {
+            r.Error("integer does not fit");
+            return;
+        }
+        if (detail::CheckLimits(value, r, limits)) {
+            v = static_cast<T>(j.get<std::int64_t>());
+        }
+    }
+    static nlohmann::json Write(const T& v) { return v; }
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static std::string Name() { return "float"; }
+    static void Copy(T& d, const T& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits& limits) {
+        if (!j.is_number()) {
+            r.Error("expected a number");
+            return;
+        }
+        const double value = j.get<double>();
+        if (detail::CheckLimits(value, r, limits)) {
+            v = static_cast<T>(value);
+        }
+    }
+    static nlohmann::json Write(const T& v) { return v; }
+};
+
+template <>
+struct FieldTraits<std::string> {
+    static std::string Name() { return "string"; }
+    static void Copy(std::string& d, const std::string& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, std::string& v, FieldReader& r, const FieldLimits&) {
+        if (!j.is_string()) {
+            r.Error("expected a string");
+            return;
+        }
+        v = j.get<std::string>();
+    }
+    static nlohmann::json Write(const std::string& v) { return v; }
+};
+
+// Vectors are arrays of numbers: [x, y, z].
+template <int N, glm::qualifier Q>
+struct FieldTraits<glm::vec<N, float, Q>> {
+    using V = glm::vec<N, float, Q>;
+    static std::string Name() { return "vec" + std::to_string(N); }
+    static void Copy(V& d, const V& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, V& v, FieldReader& r, const FieldLimits&) {
+        if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
+            r.Error("expected an array of " + std::to_string(N) + " numbers");
+            return;
+        }
+        V result{};
+        for (int i = 0; i < N; ++i) {
+            if (!j[static_cast<std::size_t>(i)].is_number()) {
+                r.Error("expected an array of " + std::to_string(N) + " numbers");
+                return;
+            }
+            result[i] = j[static_cast<std::size_t>(i)].template get<float>();
+        }
+        v = result;
+    }
+    static nlohmann::json Write(const V& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) {
+            out.push_back(v[i]);
+        }
+        return out;
+    }
+};
+
+template <int N, glm::qualifier Q>
+struct FieldTraits<glm::vec<N, int, Q>> {
+    using V = glm::vec<N, int, Q>;
+    static std::string Name() { return "ivec" + std::to_string(N); }
+    static void Copy(V& d, const V& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, V& v, FieldReader& r, const FieldLimits&) {
+        if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
+            r.Error("expected an array of " + std::to_string(N) + " integers");
+            return;
+        }
+        V result{};
+        for (int i = 0; i < N; ++i) {
+            if (!j[static_cast<std::size_t>(i)].is_number_integer()) {
+                r.Error("expected an array of " + std::to_string(N) + " integers");
+                return;
+            }
+            result[i] = j[static_cast<std::size_t>(i)].template get<int>();
+        }
+        v = result;
+    }
+    static nlohmann::json Write(const V& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) {
+            out.push_back(v[i]);
+        }
+        return out;
+    }
+};
+
+// Rotations: Euler degrees [x, y, z] or a quaternion [x, y, z, w].
+template <>
+struct FieldTraits<glm::quat> {
+    static std::string Name() { return "rotation"; }
+    static void Copy(glm::quat& d, const glm::quat& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, glm::quat& v, FieldReader& r, const FieldLimits&);
+    static nlohmann::json Write(const glm::quat& v) { return nlohmann::json::array({v.x, v.y, v.z, v.w}); }
+};
+
+// Colours: "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1.
+template <>
+struct FieldTraits<Color> {
+    static std::string Name() { return "color"; }
+    static void Copy(Color& d, const Color& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, Color& v, FieldReader& r, const FieldLimits&);
+    static nlohmann::json Write(const Color& v) { return nlohmann::json::array({v.r, v.g, v.b, v.a}); }
+};
+
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static std::string Name() { return detail::TypeNameOf<E>(); }
+    static void Copy(E& d, const E& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, E& v, FieldReader& r, const FieldLimits&) {
+        if constexpr (requires { EnumNames<E>::values; }) {
+            if (j.is_string()) {
+                const std::string text = j.get<std::string>();
+                for (const auto& [value, name] : EnumNames<E>::values) {
+                    if (text == name) {
+                        v = value;
+                        return;
+                    }
+                }
+                std::string known;
+                for (const auto& [value, name] : EnumNames<E>::values) {
+                    known += known.empty() ? "" : ", ";
+                    known += name;
+                }
+                r.Error("unknown " + Name() + " '" + text + "' (one of: " + known + ")");
+                return;
+            }
+        }
+        if (j.is_number_integer()) {
+            const auto raw = j.get<std::int64_t>();
+            if constexpr (requires { EnumNames<E>::values; }) {
+                for (const auto& [value, name] : EnumNames<E>::values) {
+                    if (static_cast<std::int64_t>(value) == raw) {
+                        v = value;
+                        return;
+                    }
+                }
+                r.Error("no " + Name() + " has the value " + std::to_string(raw));
+                return;
+            }
+            v = static_cast<E>(raw);
+            return;
+        }
+        r.Error("expected a " + Name() + " name");
+    }
+    static nlohmann::json Write(const E& v) {
+        if constexpr (requires { EnumNames<E>::values; }) {
+            for (const auto& [value, name] : EnumNames<E>::values) {
+                if (value == v) {
+                    return name;
+                }
+            }
+        }
+        return static_cast<std::int64_t>(v);
+    }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+    static std::string Name() { return "list of " + FieldTraits<T>::Name(); }
+    static void Copy(std::vector<T>& d, const std::vector<T>& s, const CloneContext& c) {
+        d.resize(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            FieldTraits<T>::Copy(d[i], s[i], c);
+        }
+    }
+    static void Read(const nlohmann::json& j, std::vector<T>& v, FieldReader& r, const FieldLimits& limits) {
+        if (!j.is_array()) {
+            r.Error("expected an array");
+            return;
+        }
+        std::vector<T> result(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            r.Enter(i);
+            FieldTraits<T>::Read(j[i], result[i], r, limits);
+            r.Leave();
+        }
+        v = std::move(result);
+    }
+    static nlohmann::json Write(const std::vector<T>& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const T& item : v) {
+            out.push_back(FieldTraits<T>::Write(item));
+        }
+        return out;
+    }
+};
+
+// References to objects of the same file by path, or to template roots by "@id".
+Component* FindComponentOfType(SceneObject& object, bool (*matches)(Component*));
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static std::string Name() { return "reference to " + detail::TypeNameOf<T>(); }
+    static void Copy(Ref<T>& d, const Ref<T>& s, const CloneContext& c) { d = c.Remap(s); }
+    static void Read(const nlohmann::json& j, Ref<T>& v, FieldReader& r, const FieldLimits&);
+    static nlohmann::json Write(const Ref<T>& v);
+};
+
+// Configuration assets by id: "levels/LevelsSettings".
+template <class T>
+struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static std::string Name() { return "asset " + detail::TypeNameOf<T>(); }
+    static void Copy(T*& d, T* const& s, const CloneContext&) { d = s; }
+    static void Read(const nlohmann::json& j, T*& v, FieldReader& r, const FieldLimits&) {
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            r.Error("expected an asset id");
+            return;
+        }
+        Asset* asset = r.ResolveAsset(j.get<std::string>());
+        if (asset == nullptr) {
+            r.Error("no asset '" + j.get<std::string>() + "'");
+            return;
+        }
+        T* typed = dynamic_cast<T*>(asset);
+        if (typed == nullptr) {
+            r.Error("asset '" + j.get<std::string>() + "' is not a " + detail::TypeNameOf<T>());
+            return;
+        }
+        v = typed;
+    }
+    static nlohmann::json Write(T* const& v) { return v == nullptr ? nlohmann::json() : nlohmann::json(v->Id()); }
+};
+
+// Plain records with their own Reflect are JSON objects.
+template <class T>
+struct FieldTraits<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Component, T> &&
+                                       !std::is_base_of_v<Asset, T>>> {
+    static std::string Name() { return detail::TypeNameOf<T>(); }
+    static void Copy(T& d, const T& s, const CloneContext& c) { CopyFields(d, s, c); }
+    static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits&) {
+        if (!j.is_object()) {
+            r.Error("expected an object");
+            return;
+        }
+        FieldJsonReader reader(j, r);
+        v.Reflect(reader);
+        reader.ReportUnknown();
+    }
+    static nlohmann::json Write(const T& v);
+};
+
+template <class T>
+const FieldOps& FieldOpsOf() {
+    static const FieldOps ops{
+        []() { return FieldTraits<T>::Name(); },
+        [](void* d, const void* s, const CloneContext& c) {
+            FieldTraits<T>::Copy(*static_cast<T*>(d), *static_cast<const T*>(s), c);
+        },
+        [](const nlohmann::json& j, void* v, FieldReader& r, const FieldLimits& l) {
+            FieldTraits<T>::Read(j, *static_cast<T*>(v), r, l);
+        },
+        [](const void* v) -> nlohmann::json { return FieldTraits<T>::Write(*static_cast<const T*>(v)); },
+    };
+    return ops;
+}
+
+}  // namespace engine
+
+#include "engine/core/FieldsRefs.h"

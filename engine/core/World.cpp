@@ -1,0 +1,129 @@
+#include "engine/core/World.h"
+
+#include <cassert>
+
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+World::World(WorldOptions options)
+    : log_(std::make_unique<Log>(options.logName)),
+      random_(options.seed),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
+      templates_(std::make_unique<Scene>(*this, "Templates", true)),
+      activeScene_(std::make_unique<Scene>(*this, "Main")) {}
+
+World::~World() {
+    // Scenes go first: their destroy hooks may still use services.
+    activeScene_.reset();
+    templates_.reset();
+    while (!services_.empty()) {
+        services_.pop_back();  // newest first
+    }
+}
+
+Scene& World::ReplaceActiveScene(std::string name) {
+    assert(!inFrame_ && "replace the scene between frames");
+    activeScene_.reset();
+    activeScene_ = std::make_unique<Scene>(*this, std::move(name));
+    return *activeScene_;
+}
+
+void World::Frame(float realDelta) {
+    inFrame_ = true;
+    time_.BeginFrame(realDelta);
+    Scene& scene = *activeScene_;
+    scene.RunPendingStarts();
+    phases_[static_cast<size_t>(FramePhase::Input)].Raise();
+    while (time_.NextFixedStep()) {
+        time_.SetInFixedStep(true);
+        scene.FixedUpdate();
+        phases_[static_cast<size_t>(FramePhase::PhysicsStep)].Raise();
+        time_.SetInFixedStep(false);
+    }
+    scene.RunPendingStarts();
+    scene.Update();
+    routines_->Tick();
+    phases_[static_cast<size_t>(FramePhase::Tweens)].Raise();
+    phases_[static_cast<size_t>(FramePhase::Animators)].Raise();
+    scene.LateUpdate();
+    phases_[static_cast<size_t>(FramePhase::CameraRig)].Raise();
+    phases_[static_cast<size_t>(FramePhase::Layout)].Raise();
+    phases_[static_cast<size_t>(FramePhase::Render)].Raise();
+    scene.FlushDestroyed();
+    templates_->FlushDestroyed();
+    inFrame_ = false;
+}
+
+namespace {
+
+SceneObject& CloneTree(const SceneObject& original, Scene& scene, Transform* parent, CloneContext& context,
+                       std::vector<std::pair<Component*, Component*>>& pairs) {
+    SceneObject& copy = scene.CreateObject(original.Name(), parent);
+    copy.SetActive(original.ActiveSelf());
+    copy.SetLayer(original.Layer());
+    copy.SetTag(original.Tag());
+    const Transform& from = original.GetTransform();
+    Transform& to = copy.GetTransform();
+    to.SetLocalPositionAndRotation(from.LocalPosition(), from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    context.Map(&original, &copy);
+    for (const auto& component : original.Components()) {
+        if (component->IsDestroyed() || component->Type().create == nullptr) {
+            continue;
+        }
+        std::unique_ptr<Component> fresh = component->Type().create();
+        fresh->SetEnabled(component->Enabled());
+        Component* added = copy.AddComponent(std::move(fresh), component->Type());
+        context.Map(component.get(), added);
+        pairs.emplace_back(component.get(), added);
+    }
+    for (Transform* child : from.Children()) {
+        if (!child->Object().IsDestroyed()) {
+            CloneTree(child->Object(), scene, &to, context, pairs);
+        }
+    }
+    return copy;
+}
+
+void CopyComponentFields(Component& destination, Component& source, const CloneContext& context) {
+    FieldCollector from;
+    FieldCollector to;
+    source.Reflect(from);
+    destination.Reflect(to);
+    for (size_t i = 0; i < from.entries.size() && i < to.entries.size(); ++i) {
+        to.entries[i].ops->copy(to.entries[i].value, from.entries[i].value, context);
+    }
+}
+
+SceneObject& CopyInto(Scene& scene, const SceneObject& original, Transform* parent, const glm::vec3* position,
+                      const glm::quat* rotation) {
+    scene.SuspendLifecycle();
+    CloneContext context;
+    std::vector<std::pair<Component*, Component*>> pairs;
+    SceneObject& copy = CloneTree(original, scene, parent, context, pairs);
+    if (position != nullptr && rotation != nullptr) {
+        copy.GetTransform().SetPositionAndRotation(*position, *rotation);
+    }
+    // Every copy exists before any field is copied, so inner references find their counterparts.
+    for (auto& [source, destination] : pairs) {
+        CopyComponentFields(*destination, *source, context);
+    }
+    scene.ResumeLifecycle(&copy);
+    return copy;
+}
+
+}  // namespace
+
+SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) {
+    Scene& scene = parent != nullptr ? parent->Object().GetScene() : *activeScene_;
+    return CopyInto(scene, original, parent, nullptr, nullptr);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                                Transform* parent) {
+    Scene& scene = parent != nullptr ? parent->Object().GetScene() : *activeScene_;
+    return CopyInto(scene, original, parent, &position, &rotation);
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The points in a frame where engine systems (physics, tweens, animators, camera rig, UI, renderer) run.
+enum class FramePhase { Input, PhysicsStep, Tweens, Animators, CameraRig, Layout, Render, Count };
+
+struct WorldOptions {
+    std::uint64_t seed = 0;
+    std::string logName = "longshot";
+};
+
+// One running game: its scenes, clocks, randomness, log and services. Nothing is global, so two worlds can
+// run side by side; what a game treats as class-wide state lives here as a service.
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Log& GetLog() { return *log_; }
+    Random& GetRandom() { return random_; }
+    LifeRegistry& Lives() { return lives_; }
+    RoutineScheduler& Routines() { return *routines_; }
+
+    // The scene being played, and the dormant store that holds templates.
+    Scene& ActiveScene() { return *activeScene_; }
+    Scene& Templates() { return *templates_; }
+    // Replaces the active scene by an empty one (the old one is destroyed with all its hooks).
+    Scene& ReplaceActiveScene(std::string name);
+
+    // One frame of `realDelta` seconds: input, fixed steps, updates, routines, tweens, animators, late
+    // updates, camera rig, layout, render, then the frame's destructions.
+    void Frame(float realDelta);
+    // Engine systems hook their work into a phase.
+    Event<>& Phase(FramePhase phase) { return phases_[static_cast<size_t>(phase)]; }
+
+    // Copies a template (or any object) into the active scene, or under `parent`. Fields are copied and
+    // references that pointed inside the original point inside the copy; hooks run once it is complete.
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                             Transform* parent = nullptr);
+
+    // World-scoped services: made on first use (with World& if the type takes it), or put in place.
+    template <class T>
+    T& Get() {
+        if (T* found = Find<T>()) {
+            return *found;
+        }
+        if constexpr (std::is_constructible_v<T, World&>) {
+            return Emplace<T>(*this);
+        } else {
+            return Emplace<T>();
+        }
+    }
+    template <class T>
+    T* Find() const {
+        const std::type_index key(typeid(T));
+        for (const auto& service : services_) {
+            if (service.key == key) {
+                return static_cast<T*>(service.pointer);
+            }
+        }
+        return nullptr;
+    }
+    template <class T, class... Args>
+    T& Emplace(Args&&... args) {
+        return Adopt<T>(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <class T>
+    T& Adopt(std::unique_ptr<T> service) {
+        T* raw = service.get();
+        const std::type_index key(typeid(T));
+        for (auto& existing : services_) {
+            if (existing.key == key) {
+                existing.holder = std::make_unique<Holder<T>>(std::move(service));
+                existing.pointer = raw;
+                return *raw;
+            }
+        }
+        services_.push_back(Service{key, raw, std::make_unique<Holder<T>>(std::move(service))});
+        return *raw;
+    }
+
+private:
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+    };
+    template <class T>
+    struct Holder : HolderBase {
+        explicit Holder(std::unique_ptr<T> v) : value(std::move(v)) {}
+        std::unique_ptr<T> value;
+    };
+    struct Service {
+        std::type_index key;
+        void* pointer;
+        std::unique_ptr<HolderBase> holder;
+    };
+
+    Time time_;
+    LifeRegistry lives_;
+    std::unique_ptr<Log> log_;
+    Random random_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::vector<Service> services_;
+    Signal<> phases_[static_cast<size_t>(FramePhase::Count)];
+    std::unique_ptr<Scene> templates_;
+    std::unique_ptr<Scene> activeScene_;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::Signal;
+
+struct Listener {
+    std::vector<int> got;
+    void OnValue(int v) { got.push_back(v); }
+    void OnOther(int v) { got.push_back(-v); }
+};
+
+TEST(EventTest, UnsubscribeRemovesTheSameObjectAndMethodOnly) {
+    Signal<int> signal;
+    Listener a;
+    Listener b;
+    signal.Subscribe(&a, &Listener::OnValue);
+    signal.Subscribe(&a, &Listener::OnOther);
+    signal.Subscribe(&b, &Listener::OnValue);
+    signal.Unsubscribe(&a, &Listener::OnValue);
+    signal.Raise(1);
+    EXPECT_EQ(a.got, (std::vector<int>{-1}));
+    EXPECT_EQ(b.got, (std::vector<int>{1}));
+    EXPECT_EQ(signal.SubscriberCount(), 2u);
+}
+
+// A handler that removes another (or itself) during a raise: removed ones are not called again, ones added
+// during the raise wait for the next raise.
+struct Meddler {
+    Signal<int>* signal = nullptr;
+    Listener* victim = nullptr;
+    Listener* newcomer = nullptr;
+    int calls = 0;
+    void OnValue(int) {
+        ++calls;
+        if (victim != nullptr) signal->Unsubscribe(victim, &Listener::OnValue);
+        if (newcomer != nullptr) signal->Subscribe(newcomer, &Listener::OnValue);
+        signal->Unsubscribe(this, &Meddler::OnValue);
+        victim = nullptr;
+        newcomer = nullptr;
+    }
+};
+
+TEST(EventTest, SubscribingAndUnsubscribingDuringARaise) {
+    Signal<int> signal;
+    Listener victim;
+    Listener newcomer;
+    Meddler meddler{&signal, &victim, &newcomer};
+    signal.Subscribe(&meddler, &Meddler::OnValue);
+    signal.Subscribe(&victim, &Listener::OnValue);
+    signal.Raise(7);
+    EXPECT_TRUE(victim.got.empty());
+    EXPECT_TRUE(newcomer.got.empty());
+    EXPECT_EQ(meddler.calls, 1);
+    signal.Raise(8);
+    EXPECT_EQ(newcomer.got, (std::vector<int>{8}));
+    EXPECT_EQ(meddler.calls, 1);
+}
+
+TEST(EventTest, NestedRaiseSeesTheSameSubscribers) {
+    Signal<int> signal;
+    Listener l;
+    auto connection = signal.Connect([&](int v) {
+        if (v < 3) signal.Raise(v + 1);
+    });
+    signal.Subscribe(&l, &Listener::OnValue);
+    signal.Raise(1);
+    EXPECT_EQ(l.got, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(EventTest, ScopedConnectionDisconnectsAndOutlivesItsEvent) {
+    int calls = 0;
+    engine::ScopedConnection kept;
+    {
+        Signal<> signal;
+        {
+            auto connection = signal.Connect([&] { ++calls; });
+            signal.Raise();
+        }
+        signal.Raise();
+        EXPECT_EQ(calls, 1);
+        kept = signal.Connect([&] { ++calls; });
+        EXPECT_TRUE(kept.Connected());
+    }
+    EXPECT_FALSE(kept.Connected());
+    kept.Disconnect();  // the event is gone: nothing to do, nothing to crash
+}
+
+class Subscriber : public engine::Component {
+public:
+    int calls = 0;
+    void OnPing() { ++calls; }
+};
+
+class EventLifetimeTest : public testing_support::WorldFixture {};
+
+TEST_F(EventLifetimeTest, DestroyedComponentIsDisconnectedNeverCalled) {
+    Signal<> signal;
+    auto* subscriber = scene().CreateObject("S").AddComponent<Subscriber>();
+    signal.Subscribe(subscriber, &Subscriber::OnPing);
+    signal.Raise();
+    EXPECT_EQ(subscriber->calls, 1);
+    subscriber->Object().Destroy();
+    EXPECT_FALSE(signal.HasSubscribers());
+    signal.Raise();  // the memory is still there until the frame ends, but it must not be called
+    EXPECT_EQ(subscriber->calls, 1);
+    Step();
+    signal.Raise();
+    EXPECT_EQ(signal.SubscriberCount(), 0u);
+}
+
+}  // namespace

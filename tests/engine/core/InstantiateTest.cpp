@@ -1,0 +1,89 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::Ref;
+using engine::SceneObject;
+
+class Muzzle : public Component {};
+
+class Weapon : public Component {
+public:
+    int rounds = 5;
+    std::string label = "rifle";
+    Ref<Muzzle> muzzle;                 // inside the template
+    Ref<engine::Transform> barrel;      // inside the template
+    Ref<SceneObject> target;            // outside: kept as is
+    std::vector<Ref<Muzzle>> spares;
+    int runtimeOnly = 0;                // not a designer field: not copied
+    bool awokeWithFields = false;
+
+    void Reflect(engine::Fields& f) override {
+        f("rounds", rounds)("label", label)("muzzle", muzzle)("barrel", barrel)("target", target)("spares", spares);
+    }
+
+protected:
+    void OnCreate() override { awokeWithFields = muzzle && rounds == 9; }
+};
+
+class InstantiateTest : public testing_support::WorldFixture {
+protected:
+    SceneObject& MakeTemplate(SceneObject& outside) {
+        SceneObject& root = world.Templates().CreateObject("Gun");
+        SceneObject& barrel = world.Templates().CreateObject("Barrel", &root.GetTransform());
+        barrel.GetTransform().SetLocalPosition({0, 0, 2});
+        Muzzle* muzzle = barrel.AddComponent<Muzzle>();
+        auto* weapon = root.AddComponent<Weapon>();
+        weapon->rounds = 9;
+        weapon->label = "sniper";
+        weapon->muzzle = muzzle;
+        weapon->barrel = &barrel.GetTransform();
+        weapon->target = &outside;
+        weapon->spares = {muzzle, muzzle};
+        weapon->runtimeOnly = 42;
+        return root;
+    }
+};
+
+TEST_F(InstantiateTest, CopyRemapsInnerReferencesAndKeepsOuterOnes) {
+    SceneObject& outside = scene().CreateObject("Target");
+    SceneObject& prototype = MakeTemplate(outside);
+    SceneObject& copy = world.Instantiate(prototype, {1, 0, 0}, glm::quat(1, 0, 0, 0));
+    auto* weapon = copy.GetComponent<Weapon>();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(copy.Name(), "Gun") << "a copy keeps the template's name";
+    EXPECT_EQ(weapon->rounds, 9);
+    EXPECT_EQ(weapon->label, "sniper");
+    EXPECT_EQ(weapon->runtimeOnly, 0);
+    SceneObject* barrel = &copy.GetTransform().Find("Barrel")->Object();
+    EXPECT_EQ(weapon->muzzle.Get(), barrel->GetComponent<Muzzle>());
+    EXPECT_EQ(weapon->barrel.Get(), &barrel->GetTransform());
+    EXPECT_EQ(weapon->target.Get(), &outside);
+    ASSERT_EQ(weapon->spares.size(), 2u);
+    EXPECT_EQ(weapon->spares[1].Get(), barrel->GetComponent<Muzzle>());
+    EXPECT_TRUE(weapon->awokeWithFields) << "hooks run only once the copy is complete";
+    EXPECT_NEAR(barrel->GetTransform().Position().z, 2.0f, 1e-5f);
+    EXPECT_NEAR(barrel->GetTransform().Position().x, 1.0f, 1e-5f);
+    // The template itself is untouched and still dormant.
+    EXPECT_EQ(prototype.GetComponent<Weapon>()->runtimeOnly, 42);
+    EXPECT_FALSE(prototype.GetComponent<Weapon>()->awokeWithFields);
+}
+
+TEST_F(InstantiateTest, InactiveTemplateChildStaysInactiveInTheCopy) {
+    SceneObject& outside = scene().CreateObject("Target");
+    SceneObject& prototype = MakeTemplate(outside);
+    prototype.GetTransform().Find("Barrel")->Object().SetActive(false);
+    SceneObject& copy = world.Instantiate(prototype, &scene().CreateObject("Holder").GetTransform());
+    SceneObject& barrel = copy.GetTransform().Find("Barrel")->Object();
+    EXPECT_FALSE(barrel.ActiveSelf());
+    EXPECT_TRUE(copy.ActiveInHierarchy());
+    EXPECT_EQ(copy.GetTransform().Parent()->Object().Name(), "Holder");
+}
+
+}  // namespace

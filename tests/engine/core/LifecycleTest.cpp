@@ -1,0 +1,201 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::SceneObject;
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes each hook into the journal as "<tag>.<hook>".
+class Recorder : public Component {
+public:
+    std::string tag = "r";
+    bool recordFixed = false;
+
+protected:
+    void Note(const char* hook) {
+        if (journal != nullptr) journal->push_back(tag + "." + hook);
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnFixedUpdate() override {
+        if (recordFixed) Note("fixed");
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+class EarlyRecorder : public Recorder {
+public:
+    static constexpr int ExecutionOrder = -1;
+};
+
+// Overrides nothing per frame: must never be ticked.
+class Quiet : public Component {};
+
+class LifecycleTest : public testing_support::WorldFixture {
+protected:
+    LifecycleTest() { journal = &log; }
+    ~LifecycleTest() override { journal = nullptr; }
+
+    Recorder& Add(SceneObject& object, const std::string& tag) {
+        auto* r = object.AddComponent<Recorder>();
+        r->tag = tag;
+        return *r;
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(log);
+        return taken;
+    }
+    std::vector<std::string> log;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, FullLifeRunsHooksInOrder) {
+    SceneObject& object = scene().CreateObject("Thing");
+    Recorder& r = *object.AddComponent<Recorder>();
+    // The tag is set after creation hooks ran under the default tag.
+    EXPECT_EQ(Take(), (Lines{"r.create", "r.enable"}));
+    r.tag = "a";
+    r.recordFixed = true;
+    world.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.start", "a.fixed", "a.update", "a.late"}));
+    object.SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"a.disable"}));
+    object.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"a.enable"}));
+    object.Destroy();
+    EXPECT_TRUE(Take().empty()) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.disable", "a.destroy"}));
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, InactiveParentDelaysCreationUntilActivated) {
+    SceneObject& parent = scene().CreateObject("Parent");
+    parent.SetActive(false);
+    SceneObject& child = scene().CreateObject("Child", &parent.GetTransform());
+    Add(child, "c");
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    Step(3);
+    EXPECT_TRUE(Take().empty());
+    parent.SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"c.create", "c.enable", "c.start", "c.update", "c.late"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted) {
+    SceneObject& object = scene().CreateObject("Thing");
+    scene().SuspendLifecycle();
+    Recorder& r = Add(object, "d");
+    r.SetEnabled(false);
+    scene().ResumeLifecycle();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"d.create"}));
+    r.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"d.enable", "d.start", "d.update", "d.late"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderDecidesWhoWakesAndUpdatesFirst) {
+    scene().SuspendLifecycle();
+    SceneObject& first = scene().CreateObject("First");
+    SceneObject& second = scene().CreateObject("Second");
+    Add(first, "plain");
+    second.AddComponent<EarlyRecorder>()->tag = "early";
+    scene().ResumeLifecycle();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"early.create", "early.enable", "plain.create", "plain.enable", "early.start",
+                             "plain.start", "early.update", "plain.update", "early.late", "plain.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyingParentTearsDownChildrenAndRefsGoAbsentAtOnce) {
+    SceneObject& parent = scene().CreateObject("Parent");
+    SceneObject& child = scene().CreateObject("Child", &parent.GetTransform());
+    Recorder& r = Add(child, "c");
+    engine::Ref<Recorder> ref(&r);
+    engine::Ref<engine::Transform> transformRef(&child.GetTransform());
+    Step();
+    Take();
+    parent.Destroy();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(transformRef);
+    EXPECT_EQ(ref.Get(), nullptr);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"c.disable", "c.destroy"})) << "a destroyed object is no longer updated";
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedAloneLeavesItsObject) {
+    SceneObject& object = scene().CreateObject("Thing");
+    Recorder& a = Add(object, "a");
+    Add(object, "b");
+    Step();
+    Take();
+    a.Destroy();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"b.update", "b.late", "a.disable", "a.destroy"}));
+    EXPECT_EQ(object.Components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool spawned = false;
+        void OnUpdate() override {
+            if (!spawned) {
+                spawned = true;
+                auto* r = Object().AddComponent<Recorder>();
+                r->tag = "late-comer";
+            }
+        }
+    };
+    SceneObject& object = scene().CreateObject("Thing");
+    object.AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"r.create", "r.enable"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"late-comer.start", "late-comer.update", "late-comer.late"}));
+}
+
+TEST_F(LifecycleTest, ObjectsWithoutFrameHooksAreDroppedFromTicking) {
+    struct CountingQuiet : Quiet {
+        int updates = 0;
+    };
+    SceneObject& object = scene().CreateObject("Thing");
+    object.AddComponent<CountingQuiet>();
+    Step(5);  // nothing to observe directly: the point is it does not crash and stays quiet
+    EXPECT_TRUE(object.GetComponent<CountingQuiet>()->IsActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, TemplatesInTheDormantSceneNeverWake) {
+    SceneObject& prototype = world.Templates().CreateObject("Enemy");
+    Add(prototype, "tpl");
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
+    SceneObject& off = scene().CreateObject("Off");
+    off.SetActive(false);
+    SceneObject& thing = scene().CreateObject("Thing");
+    Add(thing, "t");
+    Step();
+    Take();
+    thing.GetTransform().SetParent(&off.GetTransform());
+    EXPECT_EQ(Take(), (Lines{"t.disable"}));
+    thing.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(Take(), (Lines{"t.enable"}));
+}
+
+}  // namespace
