@@ -120,6 +120,13 @@ SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) 
     return CopyInto(scene, original, parent, nullptr, nullptr);
 }
 
+SceneObject& World::InstantiateInto(Scene& scene, const SceneObject& original, Transform* parent) {
+    if (parent != nullptr && &parent->Object().GetScene() != &scene) {
+        parent = nullptr;
+    }
+    return CopyInto(scene, original, parent, nullptr, nullptr);
+}
+
 SceneObject& World::Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
     Scene& scene = parent != nullptr ? parent->Object().GetScene() : *activeScene_;

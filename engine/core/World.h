@@ -59,6 +59,8 @@ public:
     SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
     SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                              Transform* parent = nullptr);
+    // The same into a given scene (content building uses it for the template store).
+    SceneObject& InstantiateInto(Scene& scene, const SceneObject& original, Transform* parent);
 
     // World-scoped services: made on first use (with World& if the type takes it), or put in place.
     template <class T>

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Asset.h"
+
+namespace engine {
+
+class World;
+class Scene;
+class SceneObject;
+
+// Everything under the content folder: configuration assets (made and read at load), templates (built
+// into the world's dormant template scene when first needed) and scenes (built on request). Each JSON file
+// (comments allowed) is one of
+//   { "asset": "TypeName", ...fields }
+//   { "template": { object } }
+//   { "scene": "Name", "objects": [ object, ... ] }
+// and its id is its path below the folder without ".json": "templates/Bullet". An object is
+//   { "name", "active", "layer", "tag", "position", "rotation", "scale",
+//     "components": [ { "type": "PoolObject", "enabled": true, ...fields } ], "children": [ object ] }
+// or { "instance": "templates/Bullet", ...the same overrides }. References inside a file are paths from its
+// root ("Barrel/Muzzle"); "@id" names a template's root.
+class ContentDatabase {
+public:
+    ContentDatabase(World& world, const TypeRegistry& types);
+    ~ContentDatabase();
+    ContentDatabase(const ContentDatabase&) = delete;
+    ContentDatabase& operator=(const ContentDatabase&) = delete;
+
+    // Reads every file, makes every asset and reads its fields; false when anything is wrong.
+    bool Load(const std::filesystem::path& root);
+    // Builds every template and test-builds every scene, so that every error is found.
+    void CheckAll();
+
+    const ContentErrors& Errors() const { return errors_; }
+    bool Ok() const { return errors_.empty(); }
+    const std::filesystem::path& Root() const { return root_; }
+    const ProjectSettings& Settings() const { return *settings_; }
+
+    Asset* FindAsset(std::string_view id) const;
+    template <class T>
+    T* Get(std::string_view id) const {
+        return dynamic_cast<T*>(FindAsset(id));
+    }
+    template <class T>
+    void FindAssets(std::vector<T*>& out) const {
+        for (const auto& [id, asset] : assets_) {
+            if (auto* typed = dynamic_cast<T*>(asset.get())) {
+                out.push_back(typed);
+            }
+        }
+    }
+
+    // The root of a template, built on first use; nothing if there is no such template or it is broken.
+    SceneObject* Template(std::string_view id);
+    // Builds a scene file's objects into `scene`; the caller holds the scene's lifecycle suspended until
+    // the objects are wired up. False (with errors) when the scene is missing or broken.
+    bool BuildScene(std::string_view id, Scene& scene);
+    bool HasScene(std::string_view id) const;
+
+    // A file inside the content folder; nothing for paths that would leave it.
+    std::optional<std::filesystem::path> ResolvePath(std::string_view relative) const;
+
+    // Used by the file readers.
+    void AddError(ContentError error) { errors_.push_back(std::move(error)); }
+    World& GetWorld() const { return world_; }
+    const TypeRegistry& Types() const { return types_; }
+
+    enum class Kind { Asset, Template, Scene };
+    struct File {
+        std::string id;
+        std::string relative;
+        nlohmann::json json;
+        Kind kind = Kind::Asset;
+    };
+
+private:
+    enum class BuildState { NotBuilt, Building, Built, Failed };
+
+    void ReadFile(const std::filesystem::path& path);
+    void ReadAssetFields(File& file, Asset& asset);
+
+    World& world_;
+    const TypeRegistry& types_;
+    std::filesystem::path root_;
+    ContentErrors errors_;
+    std::map<std::string, File, std::less<>> files_;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
+    std::map<std::string, BuildState, std::less<>> templateStates_;
+    std::map<std::string, SceneObject*, std::less<>> templates_;
+    std::unique_ptr<ProjectSettings> defaultSettings_;
+    ProjectSettings* settings_ = nullptr;
+};
+
+}  // namespace engine

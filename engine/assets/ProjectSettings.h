@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+// Names the content shares: physics layers (a layer's index is its position) and tags.
+// Lives in content as "ProjectSettings".
+class ProjectSettings : public Asset {
+public:
+    static constexpr const char* TypeName = "ProjectSettings";
+    static constexpr const char* Id = "ProjectSettings";
+
+    std::vector<std::string> layers{"Default"};
+    std::vector<std::string> tags;
+
+    void Reflect(Fields& fields) override { fields("layers", layers)("tags", tags); }
+
+    int LayerIndex(std::string_view name) const {
+        for (size_t i = 0; i < layers.size(); ++i) {
+            if (layers[i] == name) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    bool HasTag(std::string_view tag) const {
+        for (const auto& t : tags) {
+            if (t == tag) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace engine

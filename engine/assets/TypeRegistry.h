@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Asset.h"
+#include "engine/core/ComponentType.h"
+
+namespace engine {
+
+// The component and asset types content may name. Filled explicitly at start-up by the engine and the game.
+class TypeRegistry {
+public:
+    template <class T>
+    void Register() {
+        const ComponentType& type = ComponentTypeOf<T>();
+        components_[type.name] = &type;
+    }
+    template <class T>
+    void RegisterAsset() {
+        const AssetType& type = AssetTypeOf<T>();
+        assets_[type.name] = &type;
+    }
+
+    const ComponentType* FindComponent(std::string_view name) const {
+        auto it = components_.find(std::string(name));
+        return it == components_.end() ? nullptr : it->second;
+    }
+    const AssetType* FindAsset(std::string_view name) const {
+        auto it = assets_.find(std::string(name));
+        return it == assets_.end() ? nullptr : it->second;
+    }
+    const std::map<std::string, const ComponentType*>& Components() const { return components_; }
+    const std::map<std::string, const AssetType*>& Assets() const { return assets_; }
+
+private:
+    std::map<std::string, const ComponentType*> components_;
+    std::map<std::string, const AssetType*> assets_;
+};
+
+}  // namespace engine
