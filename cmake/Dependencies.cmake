@@ -12,3 +12,22 @@ endif()
 if(LONGSHOT_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Platform libraries the engine keeps to itself: game code never includes their headers.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet>=3.24)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+find_package(SDL2 REQUIRED CONFIG)
+
+# Debian's Recast/Detour ships headers and libraries but no CMake or pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(longshot_recast INTERFACE)
+target_include_directories(longshot_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(part Recast Detour DetourCrowd DetourTileCache)
+  find_library(RECAST_${part}_LIBRARY ${part} REQUIRED)
+  target_link_libraries(longshot_recast INTERFACE ${RECAST_${part}_LIBRARY})
+endforeach()
+
+# stb is header-only; one engine source defines the implementations.
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+add_library(longshot_stb INTERFACE)
+target_include_directories(longshot_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

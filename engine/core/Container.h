@@ -10,12 +10,20 @@ namespace engine {
 
 class Log;
 class Scene;
+class Container;
 
 // Bound objects that want a call once every binding is in place and injected.
 class IInitializable {
 public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
+};
+
+// Scene components that bind services into the container when their scene loads.
+class IInstaller {
+public:
+    virtual ~IInstaller() = default;
+    virtual void InstallBindings(Container& container) = 0;
 };
 
 // The composition root's registry of single instances. Installers bind scene components ("instance") or
@@ -49,7 +57,7 @@ public:
         owned_.push_back(std::make_unique<Owned<T>>(std::move(owned)));
         Register<T>(instance);
         (Register<Interfaces>(static_cast<Interfaces*>(instance)), ...);
-        if constexpr (requires(T& t, Container& c) { t.Inject(c); }) {
+        if constexpr (requires(T & t, Container & c) { t.Inject(c); }) {
             injectors_.push_back([](void* object, Container& c) { static_cast<T*>(object)->Inject(c); });
             injectTargets_.push_back(instance);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -18,7 +19,10 @@ public:
         if (!(min < max)) {
             return min;
         }
-        return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(engine_);
+        // 24 random bits over 2^24 - 1 steps reach both ends; the clamp stops rounding from passing max.
+        constexpr double steps = double((1u << 24) - 1);
+        const double t = double(engine_() >> 40) / steps;
+        return std::min(max, static_cast<float>(min + (double(max) - double(min)) * t));
     }
 
     // Uniform integer in [min, max), max excluded; min when the range is empty.

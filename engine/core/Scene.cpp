@@ -16,9 +16,12 @@ bool RunsBefore(const Component* a, const Component* b, int orderA, int orderB, 
 
 }  // namespace
 
-Scene::Scene(World& world, std::string name, bool dormant) : world_(&world), name_(std::move(name)), dormant_(dormant) {}
+Scene::Scene(World& world, std::string name, bool dormant)
+    : world_(&world), name_(std::move(name)), dormant_(dormant) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
@@ -64,45 +67,51 @@ void Scene::AddRoot(SceneObject& object, int index) {
     }
 }
 
-void Scene::RemoveRoot(SceneObject& object) { std::erase(roots_, &object); }
+void Scene::RemoveRoot(SceneObject& object) {
+    std::erase(roots_, &object);
+}
 
 // ---- activation ----
 
 void Scene::OnHierarchyActiveChanged(SceneObject& root) {
-    std::vector<SceneObject*> flipped;
+    // One shared list, so that pooled objects going in and out every frame cost no allocation. Hooks may
+    // flip other objects while this runs: those calls add after `base`, walk their part and trim it.
+    const size_t base = flipped_.size();
     auto recompute = [&](auto& self, SceneObject& object, bool parentActive) -> void {
         const bool active = object.activeSelf_ && parentActive;
         if (active == object.activeInHierarchy_) {
             return;  // the subtree below keeps its state too
         }
         object.activeInHierarchy_ = active;
-        flipped.push_back(&object);
+        flipped_.push_back(&object);
         for (Transform* child : object.transform_.Children()) {
             self(self, child->Object(), active);
         }
     };
     Transform* parent = root.transform_.Parent();
     recompute(recompute, root, parent == nullptr || parent->Object().activeInHierarchy_);
-    if (!LifecycleRunning()) {
-        return;
-    }
-    for (SceneObject* object : flipped) {
-        if (object->destroyed_) {
-            continue;
-        }
-        auto& components = object->components_;
-        if (object->activeInHierarchy_) {
-            for (size_t i = 0; i < components.size(); ++i) {
-                Activate(*components[i]);
+    const size_t end = flipped_.size();
+    if (LifecycleRunning()) {
+        for (size_t index = base; index < end; ++index) {
+            SceneObject* object = flipped_[index];
+            if (object->destroyed_) {
+                continue;
             }
-        } else {
-            for (size_t i = 0; i < components.size(); ++i) {
-                Deactivate(*components[i]);
-                // Deactivating an object ends its routines; disabling a component does not.
-                world_->Routines().StopAll(*components[i]);
+            auto& components = object->components_;
+            if (object->activeInHierarchy_) {
+                for (size_t i = 0; i < components.size(); ++i) {
+                    Activate(*components[i]);
+                }
+            } else {
+                for (size_t i = 0; i < components.size(); ++i) {
+                    Deactivate(*components[i]);
+                    // Deactivating an object ends its routines; disabling a component does not.
+                    world_->Routines().StopAll(*components[i]);
+                }
             }
         }
     }
+    flipped_.resize(base);
 }
 
 void Scene::Activate(Component& c) {
@@ -274,7 +283,8 @@ void Scene::RunPendingStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStarts_);
         std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-            return RunsBefore(a, b, a->type_->executionOrder, b->type_->executionOrder, a->sequence_, b->sequence_);
+            return RunsBefore(a, b, a->type_->executionOrder, b->type_->executionOrder, a->sequence_,
+                              b->sequence_);
         });
         for (Component* c : batch) {
             c->startQueued_ = false;
@@ -353,7 +363,8 @@ void Scene::TearDownComponent(Component& c, bool objectGoing) {
     }
     if (!objectGoing) {
         auto& components = c.object_->components_;
-        auto it = std::find_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == &c; });
+        auto it =
+            std::find_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == &c; });
         if (it != components.end()) {
             componentGraveyard_.push_back(std::move(*it));
             components.erase(it);

@@ -1,0 +1,99 @@
+#include "app/App.h"
+
+#include <csignal>
+#include <ostream>
+#include <random>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Container.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/GameTypes.h"
+#include "game/flow/BuildDebugLogConfigurator.h"
+#include "game/flow/DataSaver.h"
+
+namespace app {
+namespace {
+
+constexpr const char* StartScene = "scenes/Gameplay";
+// Until the window exists, a plain start runs this many frames headless and exits.
+constexpr int DefaultHeadlessFrames = 120;
+constexpr float HeadlessFrameTime = 1.0f / 60.0f;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+void PrintErrors(const engine::ContentDatabase& content, std::ostream& err) {
+    for (const auto& error : content.Errors()) {
+        err << error.ToString() << "\n";
+    }
+}
+
+}  // namespace
+
+int Run(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << UsageText();
+        return 0;
+    }
+    const std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
+    engine::World world(engine::WorldOptions{seed, "longshot"});
+    game::BuildDebugLogConfigurator::Configure(world.GetLog());
+
+    engine::TypeRegistry types;
+    engine::RegisterEngineTypes(types);
+    game::RegisterGameTypes(types);
+    auto& content = world.Emplace<engine::ContentDatabase>(world, types);
+    content.Load(options.contentDir);
+    // Every template and scene is built once up front, so bad content stops the game before it starts
+    // rather than halfway through a level.
+    content.CheckAll();
+
+    if (options.checkContent) {
+        PrintErrors(content, err);
+        if (!content.Ok()) {
+            err << content.Errors().size() << " content error(s) in " << options.contentDir.string() << "\n";
+            return 1;
+        }
+        out << "content OK: " << options.contentDir.string() << "\n";
+        return 0;
+    }
+    if (!content.Ok()) {
+        PrintErrors(content, err);
+        err << "longshot: the content has errors; not starting (see --check-content)\n";
+        return 1;
+    }
+
+    const std::filesystem::path dataDir = options.dataDir.value_or(engine::DefaultDataDir());
+    auto& store = world.Adopt(engine::KeyValueStore::Open(dataDir / engine::StoreFileName, world.GetLog()));
+    world.Emplace<game::DataSaver>(store, world.GetLog());
+
+    auto& container = world.Emplace<engine::Container>(world.GetLog());
+    if (!engine::LoadScene(world, content, StartScene, container)) {
+        PrintErrors(content, err);
+        err << "longshot: could not load " << StartScene << "\n";
+        return 1;
+    }
+    world.GetLog().Info("started with seed {}", seed);
+
+    int frames = options.frames.value_or(-1);
+    if (!options.headless && !options.frames) {
+        world.GetLog().Warning("no window yet: running {} frames headless", DefaultHeadlessFrames);
+        frames = DefaultHeadlessFrames;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0; ++frame) {
+        world.Frame(HeadlessFrameTime);
+    }
+    out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,384 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// No declared type on `value`: any declared type would give the column an affinity that turns the
+// text "150" into the integer 150, losing the kind the caller wrote.
+constexpr const char* CreateTable =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value NOT NULL CHECK (typeof(value) IN ('text', 'integer'))"
+    ") WITHOUT ROWID";
+
+// Puts a statement back for its next use; an unreset read would hold its snapshot and stall checkpoints.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+// A null destructor tells SQLite the bytes outlive the statement's use, which holds until the reset.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // An empty view may have no data pointer, which SQLite would bind as NULL.
+    const char* data = text.data() != nullptr ? text.data() : "";
+    sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), nullptr);
+}
+
+// Fails the way sqlite3_exec does; `outFirstRow` gets the first column of the first row, if any.
+bool Execute(sqlite3* db, const char* sql, std::string& outProblem, std::string* outFirstRow = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        outProblem = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && outFirstRow != nullptr) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        *outFirstRow = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    }
+    while (rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+    }
+    if (rc != SQLITE_DONE) {
+        outProblem = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+enum class OpenFailure { None, Busy, Unusable };
+
+// Opens the file and proves it sound: WAL journal, full sync, passes the integrity check.
+sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure& outFailure) {
+    outFailure = OpenFailure::Unusable;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](std::string problem) -> sqlite3* {
+        const int code = db != nullptr ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
+        outFailure =
+            (code == SQLITE_BUSY || code == SQLITE_LOCKED) ? OpenFailure::Busy : OpenFailure::Unusable;
+        outProblem = std::move(problem);
+        sqlite3_close(db);
+        return nullptr;
+    };
+    if (rc != SQLITE_OK) {
+        return fail(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+    // Another instance of the game may be mid-write; wait for it rather than judge the file broken.
+    sqlite3_busy_timeout(db, 2000);
+    std::string problem;
+    std::string mode;
+    if (!Execute(db, "PRAGMA journal_mode=WAL", problem, &mode)) {
+        return fail(problem);
+    }
+    if (mode != "wal") {
+        return fail("the journal cannot be switched to WAL (got '" + mode + "')");
+    }
+    if (!Execute(db, "PRAGMA synchronous=FULL", problem)) {
+        return fail(problem);
+    }
+    std::string verdict;
+    if (!Execute(db, "PRAGMA integrity_check", problem, &verdict)) {
+        return fail(problem);
+    }
+    if (verdict != "ok") {
+        return fail("integrity check failed: " + verdict);
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return fail("the file is read-only");
+    }
+    outFailure = OpenFailure::None;
+    return db;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32] = {};
+    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Renames the file to "<name>.corrupt-<time>", taking its WAL along: left behind, SQLite would replay
+// the old file's pages into the fresh one. Returns the new name, or empty when the file cannot move.
+fs::path MoveAside(const fs::path& file, std::string& outProblem) {
+    const std::string stem = file.filename().string() + ".corrupt-" + Timestamp();
+    fs::path aside = file.parent_path() / stem;
+    std::error_code error;
+    for (int attempt = 2; fs::exists(aside, error); ++attempt) {
+        aside = file.parent_path() / (stem + "-" + std::to_string(attempt));
+    }
+    fs::rename(file, aside, error);
+    if (error) {
+        outProblem = error.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path sidecar = fs::path(file.string() + suffix);
+        if (!fs::exists(sidecar, error)) {
+            continue;
+        }
+        fs::rename(sidecar, fs::path(aside.string() + suffix), error);
+        if (error && !fs::remove(sidecar, error)) {
+            outProblem = "cannot move " + sidecar.string() + ": " + error.message();
+            return {};
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+fs::path DefaultDataDir() {
+    // Relative values of XDG_DATA_HOME are invalid by the XDG rules and are ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
+        return fs::path(xdg) / "longshot";
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    if (home == nullptr || *home == '\0') {
+        return fs::path("longshot");
+    }
+    return fs::path(home) / ".local" / "share" / "longshot";
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& log) {
+    std::error_code error;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), error);
+        if (error) {
+            log.Error("progress store: cannot create {} ({}); progress will not be kept this session",
+                      file.parent_path().string(), error.message());
+            return OpenInMemory(&log);
+        }
+    }
+
+    std::string problem;
+    OpenFailure failure = OpenFailure::None;
+    if (sqlite3* db = OpenVerified(file, problem, failure)) {
+        if (auto store = Create(db, file, &log, problem)) {
+            return store;
+        }
+    }
+    if (failure == OpenFailure::Busy) {
+        log.Error("progress store: {} is in use ({}); progress will not be kept this session", file.string(),
+                  problem);
+        return OpenInMemory(&log);
+    }
+    if (!fs::exists(file, error)) {
+        log.Error("progress store: cannot create {} ({}); progress will not be kept this session",
+                  file.string(), problem);
+        return OpenInMemory(&log);
+    }
+
+    if (!fs::is_regular_file(file, error)) {
+        log.Error("progress store: {} is not a file ({}); progress will not be kept this session",
+                  file.string(), problem);
+        return OpenInMemory(&log);
+    }
+
+    std::string moveProblem;
+    const fs::path aside = MoveAside(file, moveProblem);
+    if (aside.empty()) {
+        log.Error(
+            "progress store: {} is unusable ({}) and cannot be moved aside ({}); progress will not be "
+            "kept this session",
+            file.string(), problem, moveProblem);
+        return OpenInMemory(&log);
+    }
+    log.Error("progress store: {} is unusable ({}); moved it to {} and starting with defaults", file.string(),
+              problem, aside.string());
+
+    if (sqlite3* db = OpenVerified(file, problem, failure)) {
+        if (auto store = Create(db, file, &log, problem)) {
+            return store;
+        }
+    }
+    log.Error("progress store: cannot create a fresh {} ({}); progress will not be kept this session",
+              file.string(), problem);
+    return OpenInMemory(&log);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(Log* log) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string problem = rc == SQLITE_OK ? "" : sqlite3_errstr(rc);
+    if (rc == SQLITE_OK) {
+        if (auto store = Create(db, {}, log, problem)) {
+            return store;
+        }
+    } else {
+        sqlite3_close(db);
+    }
+    // Out of memory or worse: a store that holds nothing still lets the game run.
+    if (log != nullptr) {
+        log->Error("progress store: cannot open even a store in memory ({}); nothing will be kept", problem);
+    }
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(nullptr, {}, log));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Create(sqlite3* db, fs::path path, Log* log,
+                                                     std::string& outProblem) {
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, std::move(path), log));
+    if (!Execute(db, CreateTable, outProblem)) {
+        return nullptr;
+    }
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&store->statements_.get, "SELECT value FROM entries WHERE key = ?1"},
+        {&store->statements_.set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
+        {&store->statements_.has, "SELECT 1 FROM entries WHERE key = ?1"},
+        {&store->statements_.erase, "DELETE FROM entries WHERE key = ?1"},
+        {&store->statements_.eraseAll, "DELETE FROM entries"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
+            outProblem = sqlite3_errmsg(db);
+            return nullptr;
+        }
+    }
+    return store;
+}
+
+KeyValueStore::KeyValueStore(sqlite3* db, fs::path path, Log* log)
+    : db_(db), path_(std::move(path)), log_(log) {}
+
+KeyValueStore::~KeyValueStore() {
+    for (sqlite3_stmt* statement :
+         {statements_.get, statements_.set, statements_.has, statements_.erase, statements_.eraseAll}) {
+        sqlite3_finalize(statement);
+    }
+    // The last connection to close checkpoints the WAL into the file.
+    sqlite3_close(db_);
+}
+
+std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
+    sqlite3_stmt* statement = statements_.get;
+    if (statement == nullptr) {
+        return std::nullopt;
+    }
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    if (!StepRead(statement, key) || sqlite3_column_type(statement, 0) != SQLITE_TEXT) {
+        return std::nullopt;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return std::string(text != nullptr ? text : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    sqlite3_stmt* statement = statements_.set;
+    if (statement == nullptr) {
+        return;
+    }
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    BindText(statement, 2, value);
+    RunWrite(statement, key);
+}
+
+std::optional<std::int64_t> KeyValueStore::GetInt(std::string_view key) const {
+    sqlite3_stmt* statement = statements_.get;
+    if (statement == nullptr) {
+        return std::nullopt;
+    }
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    if (!StepRead(statement, key) || sqlite3_column_type(statement, 0) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(statement, 0);
+}
+
+void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
+    sqlite3_stmt* statement = statements_.set;
+    if (statement == nullptr) {
+        return;
+    }
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    sqlite3_bind_int64(statement, 2, value);
+    RunWrite(statement, key);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    sqlite3_stmt* statement = statements_.has;
+    if (statement == nullptr) {
+        return false;
+    }
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    return StepRead(statement, key);
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    sqlite3_stmt* statement = statements_.erase;
+    if (statement == nullptr) {
+        return;
+    }
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    RunWrite(statement, key);
+}
+
+void KeyValueStore::DeleteAll() {
+    sqlite3_stmt* statement = statements_.eraseAll;
+    if (statement == nullptr) {
+        return;
+    }
+    ResetOnExit reset(statement);
+    RunWrite(statement, "(all keys)");
+}
+
+bool KeyValueStore::CheckIntegrity() const {
+    if (db_ == nullptr) {
+        return false;
+    }
+    std::string problem;
+    std::string verdict;
+    return Execute(db_, "PRAGMA integrity_check", problem, &verdict) && verdict == "ok";
+}
+
+bool KeyValueStore::StepRead(sqlite3_stmt* statement, std::string_view key) const {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && log_ != nullptr) {
+        log_->Error("progress store: reading '{}' failed: {}", key, sqlite3_errmsg(db_));
+    }
+    return rc == SQLITE_ROW;
+}
+
+void KeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view key) {
+    // Outside an explicit transaction each statement commits on its own, synced to disk (synchronous=FULL).
+    if (sqlite3_step(statement) != SQLITE_DONE && log_ != nullptr) {
+        log_->Error("progress store: writing '{}' failed: {}", key, sqlite3_errmsg(db_));
+    }
+}
+
+}  // namespace engine

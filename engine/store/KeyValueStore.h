@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Log;
+
+// The player's progress file inside the data directory.
+inline constexpr const char* StoreFileName = "progress.db";
+
+// $XDG_DATA_HOME/longshot, else ~/.local/share/longshot.
+std::filesystem::path DefaultDataDir();
+
+// A key-value preference store on SQLite. A value is text or an integer and keeps its kind: reading a
+// text entry as an integer (or the reverse) finds nothing. Every write is its own committed
+// transaction, so it is on disk when the call returns.
+class KeyValueStore {
+public:
+    // Opens or creates the file (and its folders). A file that is not a sound database is moved aside
+    // to "<name>.corrupt-<time>" and a fresh one is started; if the location cannot be used at all the
+    // store lives in memory. Either way the reason is logged as an error and a usable store returned.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, Log& log);
+    // A store that forgets everything when destroyed; write failures go to `log` when one is given.
+    static std::unique_ptr<KeyValueStore> OpenInMemory(Log* log = nullptr);
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    std::optional<std::string> GetString(std::string_view key) const;
+    void SetString(std::string_view key, std::string_view value);
+    std::optional<std::int64_t> GetInt(std::string_view key) const;
+    void SetInt(std::string_view key, std::int64_t value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Every write already commits; kept so callers can state where they expect durability.
+    void Flush() {}
+
+    // Runs SQLite's full integrity check over the file.
+    bool CheckIntegrity() const;
+    // The file behind the store; empty for a store in memory.
+    const std::filesystem::path& Path() const { return path_; }
+    bool InMemory() const { return path_.empty(); }
+
+private:
+    struct Statements {
+        sqlite3_stmt* get = nullptr;
+        sqlite3_stmt* set = nullptr;
+        sqlite3_stmt* has = nullptr;
+        sqlite3_stmt* erase = nullptr;
+        sqlite3_stmt* eraseAll = nullptr;
+    };
+
+    // Takes ownership of `db`; returns null (having closed it) when the table or statements cannot be made.
+    static std::unique_ptr<KeyValueStore> Create(sqlite3* db, std::filesystem::path path, Log* log,
+                                                 std::string& outProblem);
+    KeyValueStore(sqlite3* db, std::filesystem::path path, Log* log);
+
+    // Runs a statement that changes the file and reports a failure.
+    void RunWrite(sqlite3_stmt* statement, std::string_view key);
+    // Steps a lookup; true when it found a row, failures other than "no row" are logged.
+    bool StepRead(sqlite3_stmt* statement, std::string_view key) const;
+
+    sqlite3* db_ = nullptr;
+    Statements statements_;
+    std::filesystem::path path_;
+    Log* log_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "game/GameTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/flow/RoutineRunner.h"
+#include "game/foundation/Empty.h"
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/PoolObject.h"
+#include "game/foundation/PoolObjectsCreator.h"
+#include "game/foundation/PoolObjectsHolder.h"
+
+namespace game {
+
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    // Foundation.
+    types.Register<Empty>();
+    types.Register<PoolObject>();
+    types.Register<PoolManager>();
+    types.Register<PoolObjectsHolder>();
+    types.Register<PoolObjectsCreator>();
+    // Flow.
+    types.Register<RoutineRunner>();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game::BehaviourExtension {
+
+// Activation shorthands for a component's scene object or the object itself.
+inline void SetShow(engine::SceneObject& object, bool value) {
+    object.SetActive(value);
+}
+inline void Show(engine::SceneObject& object) {
+    object.SetActive(true);
+}
+inline void Hide(engine::SceneObject& object) {
+    object.SetActive(false);
+}
+inline void SetShow(engine::Component& component, bool value) {
+    component.Object().SetActive(value);
+}
+inline void Show(engine::Component& component) {
+    component.Object().SetActive(true);
+}
+inline void Hide(engine::Component& component) {
+    component.Object().SetActive(false);
+}
+
+// True when there is nothing behind the reference: never set, or destroyed since.
+template <class T>
+bool IsAnyNull(const engine::Ref<T>& source) {
+    return !source;
+}
+template <class T>
+bool IsAnyNull(const T* source) {
+    const engine::Trackable* life = engine::LifeOf(source);
+    return source == nullptr || (life != nullptr && !life->IsAlive());
+}
+
+}  // namespace game::BehaviourExtension

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace game {
+
+// A pose: world or local position and rotation, depending on who stores it.
+struct TransformValues {
+    glm::vec3 Position{0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    TransformValues() = default;
+    TransformValues(const glm::vec3& position, const glm::quat& rotation)
+        : Position(position), Rotation(rotation) {}
+    // Euler angles in degrees, in the transforms' own convention (Z, then X, then Y).
+    TransformValues(const glm::vec3& position, const glm::vec3& eulerDegrees);
+
+    template <class F>
+    void Reflect(F& f) {
+        f("Position", Position);
+        f("Rotation", Rotation);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(fs::file_size(file), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+std::vector<fs::path> MovedAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with(std::string(engine::StoreFileName) + ".corrupt-")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    KeyValueStoreTest() {
+        log.SetCapture(true);
+        log.SetConsole(false);
+    }
+
+    std::unique_ptr<KeyValueStore> Open() { return KeyValueStore::Open(file, log); }
+    bool LoggedError() const {
+        for (const auto& record : log.Captured()) {
+            if (record.level == engine::LogLevel::Error) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    engine::Log log{"store-test"};
+    testing_support::TempDir dir{"store-test"};
+    fs::path file = dir.Path() / "saves" / engine::StoreFileName;
+};
+
+TEST_F(KeyValueStoreTest, ValuesAndTheirKindsSurviveAReopen) {
+    const std::string withNul("a\0b", 3);
+    const std::string large(100000, 'x');
+    {
+        auto store = Open();
+        ASSERT_FALSE(store->InMemory());
+        store->SetString("text", "150");
+        store->SetInt("number", 150);
+        store->SetInt("min", std::numeric_limits<std::int64_t>::min());
+        store->SetString("empty", "");
+        store->SetString("nul", withNul);
+        store->SetString("large", large);
+        store->SetString("utf8", "Prüfung €");
+        store->SetString("replaced", "old");
+        store->SetString("replaced", "new");
+        store->SetString("kind-change", "was text");
+        store->SetInt("kind-change", 3);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetString("text"), "150");
+    EXPECT_EQ(store->GetInt("text"), std::nullopt) << "text must not read back as an integer";
+    EXPECT_EQ(store->GetInt("number"), 150);
+    EXPECT_EQ(store->GetString("number"), std::nullopt) << "an integer must not read back as text";
+    EXPECT_EQ(store->GetInt("min"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(store->GetString("empty"), "");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("nul"), withNul);
+    EXPECT_EQ(store->GetString("large"), large);
+    EXPECT_EQ(store->GetString("utf8"), "Prüfung €");
+    EXPECT_EQ(store->GetString("replaced"), "new");
+    EXPECT_EQ(store->GetInt("kind-change"), 3);
+    EXPECT_EQ(store->GetString("kind-change"), std::nullopt);
+    EXPECT_FALSE(store->HasKey("never written"));
+    EXPECT_EQ(store->GetString("never written"), std::nullopt);
+    EXPECT_TRUE(store->CheckIntegrity());
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(KeyValueStoreTest, DeletesSurviveAReopen) {
+    {
+        auto store = Open();
+        store->SetString("a", "1");
+        store->SetInt("b", 2);
+        store->SetString("c", "3");
+        store->DeleteKey("a");
+        store->DeleteKey("not there");
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("b"), 2);
+        EXPECT_EQ(store->GetString("c"), "3");
+        store->DeleteAll();
+        store->SetString("after", "kept");
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetString("after"), "kept");
+    EXPECT_FALSE(LoggedError());
+}
+
+// Keys are bound, never spliced into SQL: quotes, wildcards and statements are just characters.
+TEST_F(KeyValueStoreTest, KeysAreStoredLiterally) {
+    const std::vector<std::string> keys = {
+        "'",
+        "\"",
+        "''",
+        "a' OR '1'='1",
+        "x'); DROP TABLE entries; --",
+        "%",
+        "_",
+        "*",
+        "?1",
+        "\\",
+        "",
+        " ",
+        "LevelKey",
+        "levelkey",
+        "Ключ",
+        std::string("nul\0key", 7),
+    };
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            store->SetString(keys[i], "value " + std::to_string(i));
+        }
+    }
+    auto store = Open();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store->GetString(keys[i]), "value " + std::to_string(i)) << "key #" << i;
+    }
+    // Wildcards match only themselves.
+    store->DeleteKey("%");
+    EXPECT_FALSE(store->HasKey("%"));
+    EXPECT_TRUE(store->HasKey("_"));
+    EXPECT_FALSE(store->HasKey("LEVELKEY")) << "keys are case-sensitive";
+    EXPECT_FALSE(store->HasKey("nul")) << "a key is not cut at a NUL";
+    EXPECT_TRUE(store->CheckIntegrity());
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(KeyValueStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+    fs::create_directories(file.parent_path());
+    const std::string garbage = std::string(5000, '\x7f') + "not a database at all";
+    std::ofstream(file, std::ios::binary) << garbage;
+
+    auto store = Open();
+    ASSERT_FALSE(store->InMemory()) << "a fresh file should replace the broken one";
+    EXPECT_TRUE(LoggedError());
+    EXPECT_TRUE(log.HasCaptured("moved it to"));
+    EXPECT_FALSE(store->HasKey("anything"));
+
+    const auto aside = MovedAside(file.parent_path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), garbage) << "the broken file is kept, untouched, for inspection";
+
+    store->SetInt("LevelKey", 4);
+    store.reset();
+    log.ClearCaptured();
+    store = Open();
+    EXPECT_EQ(store->GetInt("LevelKey"), 4);
+    EXPECT_FALSE(LoggedError());
+}
+
+TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
+    {
+        auto store = Open();
+        for (int i = 0; i < 400; ++i) {
+            store->SetString("key " + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+        }
+    }
+    // Closing the last connection folds the WAL into the file; now scribble over its second page.
+    const std::string intact = ReadFile(file);
+    ASSERT_GT(intact.size(), 3u * 4096u);
+    {
+        std::fstream damage(file, std::ios::binary | std::ios::in | std::ios::out);
+        damage.seekp(4096);
+        damage << std::string(4096, '\xA5');
+    }
+
+    auto store = Open();
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_TRUE(log.HasCaptured("moved it to"));
+    EXPECT_FALSE(store->HasKey("key 1"));
+    EXPECT_EQ(MovedAside(file.parent_path()).size(), 1u);
+    store->SetString("fresh", "yes");
+    EXPECT_EQ(store->GetString("fresh"), "yes");
+    EXPECT_TRUE(store->CheckIntegrity());
+}
+
+TEST_F(KeyValueStoreTest, AnUnusableLocationFallsBackToMemory) {
+    // A plain file where the folder should be: the folder can never be made.
+    const fs::path blocker = dir.Write("blocker", "x");
+    auto store = KeyValueStore::Open(blocker / "longshot" / engine::StoreFileName, log);
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(LoggedError());
+    EXPECT_TRUE(log.HasCaptured("will not be kept"));
+    store->SetInt("LevelKey", 2);
+    store->SetString("GunData", "{}");
+    EXPECT_EQ(store->GetInt("LevelKey"), 2);
+    EXPECT_EQ(store->GetString("GunData"), "{}");
+    EXPECT_EQ(ReadFile(blocker), "x");
+}
+
+TEST_F(KeyValueStoreTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
+    fs::create_directories(file / "inside");
+    auto store = Open();
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(LoggedError());
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_TRUE(MovedAside(file.parent_path()).empty());
+}
+
+TEST_F(KeyValueStoreTest, TwoConnectionsSeeEachWriteAtOnce) {
+    auto writer = Open();
+    auto reader = Open();
+    writer->SetString("k", "1");
+    EXPECT_EQ(reader->GetString("k"), "1");
+    writer->SetInt("k", 2);
+    EXPECT_EQ(reader->GetInt("k"), 2);
+    writer->DeleteKey("k");
+    EXPECT_FALSE(reader->HasKey("k"));
+    EXPECT_FALSE(LoggedError());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Options.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the real binary and collects what it printed.
+Outcome RunGame(const std::string& arguments) {
+    const std::string command = std::string(LONGSHOT_BINARY) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return outcome;
+    }
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        outcome.output.append(buffer.data(), read);
+    }
+    const int status = ::pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(OptionsTest, ParsesEveryFlagAndRejectsBadInput) {
+    const auto ok = app::ParseOptions({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42",
+                                       "--frames", "10", "--check-content"},
+                                      "default");
+    ASSERT_TRUE(ok.Ok()) << ok.error;
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_TRUE(ok.options.checkContent);
+    EXPECT_EQ(ok.options.contentDir, "c");
+    EXPECT_EQ(ok.options.dataDir, std::filesystem::path("d"));
+    EXPECT_EQ(ok.options.seed, 42u);
+    EXPECT_TRUE(ok.options.seedGiven);
+    EXPECT_EQ(ok.options.frames, 10);
+    EXPECT_EQ(app::ParseOptions({}, "default").options.contentDir, "default");
+
+    const struct {
+        std::vector<std::string> args;
+        const char* fragment;
+    } bad[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "non-negative integer"},
+        {{"--frames", "-3"}, "non-negative integer"},
+        {{"--seed", "1x"}, "non-negative integer"},
+        {{"--content", "--headless"}, "--content needs a value"},
+    };
+    for (const auto& c : bad) {
+        const auto result = app::ParseOptions(c.args, "default");
+        EXPECT_FALSE(result.Ok()) << c.fragment;
+        EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
+    }
+}
+
+TEST(CommandLineTest, HeadlessRunLoadsContentRunsFramesAndExitsCleanly) {
+    testing_support::TempDir data;
+    const Outcome run = RunGame("--headless --frames 30 --seed 7 --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 30 frames"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "progress.db"))
+        << "the store is opened in the data dir";
+}
+
+TEST(CommandLineTest, UnknownFlagAndBadValueFailWithAMessage) {
+    const Outcome unknown = RunGame("--fly");
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_NE(unknown.output.find("unknown option '--fly'"), std::string::npos) << unknown.output;
+    const Outcome bad = RunGame("--headless --frames many");
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.output.find("--frames"), std::string::npos) << bad.output;
+    const Outcome help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--check-content"), std::string::npos);
+}
+
+TEST(CommandLineTest, CheckContentPassesOnShippedContentAndNamesFileAndPointerOnABrokenCopy) {
+    const Outcome shipped = RunGame("--check-content");
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+
+    testing_support::TempDir broken;
+    std::filesystem::copy(LONGSHOT_CONTENT_DIR, broken.Path(), std::filesystem::copy_options::recursive);
+    broken.Write("scenes/Gameplay.json",
+                 R"({"scene": "Gameplay", "objects": [{"name": "Systems", "position": "up"}]})");
+    const Outcome check = RunGame("--check-content --content " + broken.Path().string());
+    EXPECT_NE(check.exitCode, 0);
+    EXPECT_NE(check.output.find("scenes/Gameplay.json: /objects/0/position:"), std::string::npos)
+        << check.output;
+
+    testing_support::TempDir data;
+    const Outcome start = RunGame("--headless --frames 5 --content " + broken.Path().string() +
+                                  " --data-dir " + data.Path().string());
+    EXPECT_NE(start.exitCode, 0) << "the game refuses to start on broken content";
+    EXPECT_NE(start.output.find("not starting"), std::string::npos) << start.output;
+}
+
+}  // namespace
