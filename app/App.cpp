@@ -4,12 +4,15 @@
 #include <ostream>
 #include <random>
 
+#include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Container.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
 #include "game/flow/BuildDebugLogConfigurator.h"
@@ -19,8 +22,8 @@ namespace app {
 namespace {
 
 constexpr const char* StartScene = "scenes/Gameplay";
-// Until the window exists, a plain start runs this many frames headless and exits.
-constexpr int DefaultHeadlessFrames = 120;
+// What the window shows until the game's own scenes can be played in it.
+constexpr const char* WindowScene = "scenes/Demo";
 constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -74,19 +77,26 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     auto& store = world.Adopt(engine::KeyValueStore::Open(dataDir / engine::StoreFileName, world.GetLog()));
     world.Emplace<game::DataSaver>(store, world.GetLog());
 
+    // Declared after the world and destroyed before it: the renderer first, then the window with its GL.
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    if (!options.headless && !OpenWindow(world, window, renderer, err)) {
+        return 1;
+    }
+
+    const std::string sceneId = options.scene.value_or(options.headless ? StartScene : WindowScene);
     auto& container = world.Emplace<engine::Container>(world.GetLog());
-    if (!engine::LoadScene(world, content, StartScene, container)) {
+    if (!engine::LoadScene(world, content, sceneId, container)) {
         PrintErrors(content, err);
-        err << "longshot: could not load " << StartScene << "\n";
+        err << "longshot: could not load " << sceneId << "\n";
         return 1;
     }
     world.GetLog().Info("started with seed {}", seed);
-
-    int frames = options.frames.value_or(-1);
-    if (!options.headless && !options.frames) {
-        world.GetLog().Warning("no window yet: running {} frames headless", DefaultHeadlessFrames);
-        frames = DefaultHeadlessFrames;
+    if (window) {
+        return RunWindowLoop(world, *window, *renderer, options, out, err);
     }
+
+    const int frames = options.frames.value_or(-1);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0; ++frame) {

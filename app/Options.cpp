@@ -24,11 +24,15 @@ std::string UsageText() {
            "  --data-dir DIR      where progress is stored (default: $XDG_DATA_HOME/longshot)\n"
            "  --seed N            seed every random choice, so a run can be replayed\n"
            "  --frames N          run N frames, then exit\n"
+           "  --screenshot FILE   write frame N (--frames N, default 1) as a PNG and exit\n"
+           "  --stats             print frame time, draw calls and triangles once a second\n"
+           "  --scene ID          start this content scene (default: the demo scene in a window)\n"
            "  --check-content     list every content error and exit (non-zero if any)\n"
            "  --help              show this text\n";
 }
 
-ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir) {
+ParseResult ParseOptions(const std::vector<std::string>& args,
+                         const std::filesystem::path& defaultContentDir) {
     ParseResult result;
     Options& options = result.options;
     options.contentDir = defaultContentDir;
@@ -51,30 +55,47 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         } else if (arg == "--check-content") {
             options.checkContent = true;
         } else if (arg == "--content") {
-            if (!value(text)) break;
+            if (!value(text))
+                break;
             options.contentDir = text;
         } else if (arg == "--data-dir") {
-            if (!value(text)) break;
+            if (!value(text))
+                break;
             options.dataDir = std::filesystem::path(text);
         } else if (arg == "--seed") {
-            if (!value(text)) break;
+            if (!value(text))
+                break;
             if (!ParseNumber(text, options.seed)) {
                 result.error = "--seed needs a non-negative integer, got '" + text + "'";
                 break;
             }
             options.seedGiven = true;
         } else if (arg == "--frames") {
-            if (!value(text)) break;
+            if (!value(text))
+                break;
             int frames = 0;
             if (!ParseNumber(text, frames) || frames < 0) {
                 result.error = "--frames needs a non-negative integer, got '" + text + "'";
                 break;
             }
             options.frames = frames;
+        } else if (arg == "--screenshot") {
+            if (!value(text))
+                break;
+            options.screenshot = std::filesystem::path(text);
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else if (arg == "--scene") {
+            if (!value(text))
+                break;
+            options.scene = text;
         } else {
             result.error = "unknown option '" + arg + "'";
             break;
         }
+    }
+    if (result.Ok() && options.screenshot && options.headless) {
+        result.error = "--screenshot needs a window; drop --headless (without a display use xvfb-run -a)";
     }
     return result;
 }

@@ -18,6 +18,12 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::optional<int> frames;
+    // Writes the picture of the last frame (--frames, default 1) to this PNG and exits.
+    std::optional<std::filesystem::path> screenshot;
+    // Prints frame time, draw calls and triangles once a second and at exit.
+    bool stats = false;
+    // The content scene to start instead of the default one.
+    std::optional<std::string> scene;
 };
 
 struct ParseResult {
@@ -26,7 +32,8 @@ struct ParseResult {
     bool Ok() const { return error.empty(); }
 };
 
-ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir);
+ParseResult ParseOptions(const std::vector<std::string>& args,
+                         const std::filesystem::path& defaultContentDir);
 std::string UsageText();
 
 }  // namespace app

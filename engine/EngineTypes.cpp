@@ -2,11 +2,17 @@
 
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.RegisterAsset<ProjectSettings>();
+    RegisterNavTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace engine

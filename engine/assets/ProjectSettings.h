@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Names the content shares: physics layers (a layer's index is its position) and tags.
-// Lives in content as "ProjectSettings".
+// Names the content shares: physics layers (a layer's index is its position), which layer pairs never
+// collide (every other pair does) and tags. Lives in content as "ProjectSettings".
 class ProjectSettings : public Asset {
 public:
     static constexpr const char* TypeName = "ProjectSettings";
@@ -18,8 +18,12 @@ public:
 
     std::vector<std::string> layers{"Default"};
     std::vector<std::string> tags;
+    // Pairs of layer names: ["Ragdoll", "Player"].
+    std::vector<std::vector<std::string>> ignoredCollisions;
 
-    void Reflect(Fields& fields) override { fields("layers", layers)("tags", tags); }
+    void Reflect(Fields& fields) override {
+        fields("layers", layers)("tags", tags)("ignoredCollisions", ignoredCollisions);
+    }
 
     int LayerIndex(std::string_view name) const {
         for (size_t i = 0; i < layers.size(); ++i) {

@@ -1,0 +1,138 @@
+#include "app/WindowLoop.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <csignal>
+#include <ostream>
+#include <thread>
+
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A screenshot run steps a fixed clock so the picture is the same on every machine.
+constexpr float ScreenshotFrameTime = 1.0f / 60.0f;
+constexpr int PausedWaitMilliseconds = 100;
+
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+// Frame time averaged over a reporting period, with the renderer's last counts.
+struct StatsWindow {
+    Clock::time_point periodStart = Clock::now();
+    int frames = 0;
+    double totalSeconds = 0.0;
+    int allFrames = 0;
+    double allSeconds = 0.0;
+
+    std::string Text(const engine::RenderStats& stats, double frameMs) const {
+        return fmt::format("frame {:.2f} ms, {} draw calls, {} triangles", frameMs, stats.drawCalls,
+                           stats.triangles);
+    }
+};
+
+}  // namespace
+
+bool OpenWindow(engine::World& world, std::unique_ptr<engine::Window>& outWindow,
+                std::unique_ptr<engine::Renderer>& outRenderer, std::ostream& err) {
+    std::string error;
+    outWindow = engine::Window::Create(engine::WindowOptions{}, error);
+    if (!outWindow) {
+        err << "longshot: " << error << "\n";
+        return false;
+    }
+    outWindow->PumpEvents(world.Get<engine::Screen>());
+    outRenderer = engine::Renderer::Create(world, error);
+    if (!outRenderer) {
+        err << "longshot: the renderer cannot start: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer,
+                  const Options& options, std::ostream& out, std::ostream& err) {
+    engine::Screen& screen = world.Get<engine::Screen>();
+    const bool screenshot = options.screenshot.has_value();
+    const int frameLimit = screenshot ? std::max(1, options.frames.value_or(1)) : options.frames.value_or(-1);
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    StatsWindow stats;
+    Clock::time_point last = Clock::now();
+    int frames = 0;
+    while (stopRequested == 0 && (frameLimit < 0 || frames < frameLimit)) {
+        if (!window.PumpEvents(screen)) {
+            break;
+        }
+        // Losing focus pauses the game: no frames run, so game and real time both stand still. A screenshot
+        // run ignores focus (a virtual display may never give it).
+        if (!screen.Focused() && !screenshot) {
+            window.WaitForEvent(PausedWaitMilliseconds);
+            last = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const float wall = std::chrono::duration<float>(now - last).count();
+        const float realDelta = screenshot ? ScreenshotFrameTime : wall;
+        last = now;
+        world.Frame(realDelta);
+        ++frames;
+
+        if (screenshot && frames == frameLimit) {
+            std::vector<std::uint8_t> pixels;
+            glm::ivec2 size{0};
+            std::string error;
+            if (!renderer.ReadPixels(pixels, size) ||
+                !engine::WritePng(*options.screenshot, size, pixels, error)) {
+                err << "longshot: screenshot failed: " << (error.empty() ? "cannot read the picture" : error)
+                    << "\n";
+                return 1;
+            }
+            out << "longshot: wrote " << options.screenshot->string() << " (" << size.x << "x" << size.y
+                << ", frame " << frames << ")\n";
+        }
+        window.SwapBuffers();
+
+        if (options.stats) {
+            stats.frames += 1;
+            stats.totalSeconds += wall;
+            stats.allFrames += 1;
+            stats.allSeconds += wall;
+            if (Clock::now() - stats.periodStart >= std::chrono::seconds(1)) {
+                const std::string text =
+                    stats.Text(renderer.LastStats(), stats.totalSeconds * 1000.0 / std::max(stats.frames, 1));
+                window.SetTitle("Longshot - " + text);
+                world.GetLog().Info("{}", text);
+                stats.frames = 0;
+                stats.totalSeconds = 0.0;
+                stats.periodStart = Clock::now();
+            }
+        }
+        // Pace to the target frame rate where vertical sync does not (virtual displays never block).
+        const int target = screen.TargetFrameRate();
+        if (!screenshot && target > 0) {
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(1.0 / target)));
+        }
+    }
+    if (options.stats) {
+        out << "longshot: stats: "
+            << stats.Text(renderer.LastStats(), stats.allSeconds * 1000.0 / std::max(stats.allFrames, 1))
+            << ", last render " << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
+    }
+    out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,135 @@
+// Drawing a scene of 5,000 primitives at the UI's reference resolution (1080 × 1920), offscreen in a hidden
+// window. Needs a display (run under xvfb-run -a); on Mesa's software rasteriser the times are relative, so
+// compare batched with batching off. `allocs` is heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr int Objects = 5000;
+constexpr int MaterialCount = 4;
+
+struct RenderScene {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::Material materials[MaterialCount];
+    engine::Material sky;
+    std::string error;
+
+    RenderScene() {
+        engine::WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        window = engine::Window::Create(options, error);
+        if (!window) {
+            return;
+        }
+        world = std::make_unique<engine::World>();
+        world->GetLog().SetConsole(false);
+        world->Get<engine::Screen>().SetSize({1080, 1920});
+        renderer = engine::Renderer::Create(*world, error);
+        if (!renderer) {
+            return;
+        }
+        renderer->SetOffscreenOutput(true);
+        Build();
+    }
+    ~RenderScene() {
+        // The scene and the renderer go while the window's GL context still exists.
+        renderer.reset();
+        world.reset();
+    }
+
+    void Build() {
+        const engine::Color colors[MaterialCount] = {
+            engine::Color::FromBytes(217, 69, 43), engine::Color::FromBytes(63, 127, 217),
+            engine::Color::FromBytes(122, 154, 90), engine::Color::FromBytes(200, 190, 170)};
+        for (int i = 0; i < MaterialCount; ++i) {
+            materials[i].color = colors[i];
+        }
+        sky.shader = engine::ShaderKind::GradientSky;
+        sky.SetColor("_TopColor", engine::Color::FromBytes(60, 120, 200));
+        sky.SetColor("_HorizonColor", engine::Color::FromBytes(201, 214, 227));
+        auto& settings = world->Get<engine::RenderSettings>();
+        settings.fog = true;
+        settings.fogColor = engine::Color::FromBytes(201, 214, 227);
+        settings.fogStartDistance = 20;
+        settings.fogEndDistance = 200;
+        settings.skybox = &sky;
+
+        engine::Scene& scene = world->ActiveScene();
+        engine::SceneObject& camera = scene.CreateObject("Camera");
+        camera.GetTransform().SetPosition({0, 25, -20});
+        camera.GetTransform().SetEulerAngles({25, 0, 0});
+        camera.AddComponent<engine::Camera>()->farClipPlane = 500;
+        engine::SceneObject& sun = scene.CreateObject("Sun");
+        sun.GetTransform().SetEulerAngles({50, -30, 0});
+        sun.AddComponent<engine::DirectionalLight>();
+
+        // A 100 × 50 field of mixed primitives, so both near and far (fogged) ones are drawn.
+        for (int i = 0; i < Objects; ++i) {
+            engine::SceneObject& object = scene.CreateObject("Prop");
+            const int x = i % 100;
+            const int z = i / 100;
+            object.GetTransform().SetPosition({(x - 50) * 1.5f, 0.5f, z * 3.0f});
+            object.GetTransform().SetEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
+            auto* prop = object.AddComponent<engine::MeshRenderer>();
+            prop->mesh = static_cast<engine::PrimitiveType>(i % 5);  // every primitive but the plane
+            prop->material = &materials[(i / 5) % MaterialCount];
+        }
+    }
+};
+
+RenderScene& Shared() {
+    static RenderScene scene;
+    return scene;
+}
+
+void RenderFrames(benchmark::State& state, bool batching) {
+    RenderScene& scene = Shared();
+    if (!scene.renderer) {
+        state.SkipWithError(("no GL display (run under xvfb-run -a): " + scene.error).c_str());
+        return;
+    }
+    scene.renderer->SetBatching(batching);
+    // Warm up: buffers grow to their size once.
+    scene.world->Frame(1.0f / 60.0f);
+    scene.renderer->Finish();
+    const std::uint64_t before = longshot_bench::AllocationCount();
+    for (auto _ : state) {
+        scene.world->Frame(1.0f / 60.0f);
+        scene.renderer->Finish();
+    }
+    const std::uint64_t allocations = longshot_bench::AllocationCount() - before;
+    const engine::RenderStats& stats = scene.renderer->LastStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_Render5000Batched(benchmark::State& state) {
+    RenderFrames(state, true);
+}
+void BM_Render5000Unbatched(benchmark::State& state) {
+    RenderFrames(state, false);
+}
+
+BENCHMARK(BM_Render5000Batched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Render5000Unbatched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "engine/nav/NavMeshObstacle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationService.h"
+
+namespace engine {
+
+void NavMeshObstacle::Reflect(Fields& fields) {
+    fields("shape", shape)("center", center)("size", size)("radius", radius, {0.0, 1000.0})("height", height,
+                                                                                            {0.0, 1000.0});
+}
+
+glm::vec3 NavMeshObstacle::WorldCenter() const {
+    return GetTransform().TransformPoint(center);
+}
+
+float NavMeshObstacle::AvoidanceRadius() const {
+    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
+    if (shape == NavMeshObstacleShape::Cylinder) {
+        return radius * std::max(scale.x, scale.z);
+    }
+    const float halfX = std::abs(size.x) * scale.x * 0.5f;
+    const float halfZ = std::abs(size.z) * scale.z * 0.5f;
+    return std::sqrt(halfX * halfX + halfZ * halfZ);
+}
+
+float NavMeshObstacle::AvoidanceHeight() const {
+    const float scaleY = std::abs(GetTransform().LossyScale().y);
+    return (shape == NavMeshObstacleShape::Cylinder ? height : std::abs(size.y)) * scaleY;
+}
+
+void NavMeshObstacle::OnEnable() {
+    GetWorld().Get<NavigationService>().Register(*this);
+}
+
+void NavMeshObstacle::OnDisable() {
+    if (NavigationService* service = GetWorld().Find<NavigationService>()) {
+        service->Unregister(*this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,352 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+SceneObject* RaycastHit::Object() const {
+    return collider != nullptr ? &collider->Object() : nullptr;
+}
+SceneObject* Collision::Object() const {
+    return collider != nullptr ? &collider->Object() : nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    std::fill(std::begin(matrix), std::end(matrix), ~0u);
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& joint : joints) {
+        if (joint->constraint) {
+            world.removeConstraint(joint->constraint.get());
+        }
+    }
+    for (auto& body : bodies) {
+        if (body->inWorld) {
+            world.removeRigidBody(body->rigid.get());
+        }
+    }
+    for (auto& collider : colliders) {
+        if (collider->standalone) {
+            world.removeCollisionObject(collider->standalone.get());
+        }
+    }
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+        (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0) {
+        return false;
+    }
+    const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    if (a->getUserIndex3() != 0 && a->getUserIndex3() == b->getUserIndex3()) {
+        return false;  // parts of one body
+    }
+    const int kindA = a->getUserIndex2();
+    const int kindB = b->getUserIndex2();
+    if (((kindA | kindB) & KindTrigger) != 0) {
+        return ((kindA | kindB) & (KindKinematic | KindDynamic)) != 0;
+    }
+    return ((kindA | kindB) & KindDynamic) != 0;
+}
+
+ColliderState* ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (object == nullptr || object->getUserPointer() == nullptr) {
+        return nullptr;
+    }
+    if (object->getUserIndex() == OwnedByCollider) {
+        return static_cast<ColliderState*>(object->getUserPointer());
+    }
+    auto* body = static_cast<BodyState*>(object->getUserPointer());
+    if (body->colliders.empty()) {
+        return nullptr;
+    }
+    if (childIndex < 0 || childIndex >= static_cast<int>(body->colliders.size())) {
+        childIndex = 0;
+    }
+    return body->colliders[static_cast<size_t>(childIndex)];
+}
+
+Physics::Physics(World& world) : world_(&world), impl_(std::make_unique<PhysicsWorld>()) {
+    impl_->world.setGravity(ToBt(gravity_));
+    stepConnection_ = world.Phase(FramePhase::PhysicsStep).Connect([this] {
+        Simulate(world_->GetTime().FixedDeltaTime());
+    });
+    CheckSettings();
+}
+
+Physics::~Physics() = default;
+
+void Physics::SetGravity(const glm::vec3& gravity) {
+    gravity_ = gravity;
+    impl_->world.setGravity(ToBt(gravity));
+    for (auto& body : impl_->bodies) {
+        if (body->rigid && body->inWorld) {
+            body->rigid->activate(true);
+        }
+    }
+}
+
+void Physics::CheckSettings() {
+    const auto* content = world_->Find<ContentDatabase>();
+    const ProjectSettings* settings = content != nullptr ? &content->Settings() : nullptr;
+    if (settings != nullptr && settings != appliedSettings_) {
+        ApplySettings(*settings);
+    }
+}
+
+void Physics::ApplySettings(const ProjectSettings& settings) {
+    appliedSettings_ = &settings;
+    std::fill(std::begin(impl_->matrix), std::end(impl_->matrix), ~0u);
+    for (const auto& pair : settings.ignoredCollisions) {
+        const int a = settings.LayerIndex(pair.size() > 0 ? pair[0] : std::string());
+        const int b = settings.LayerIndex(pair.size() > 1 ? pair[1] : std::string());
+        if (a < 0 || b < 0 || a >= 32 || b >= 32) {
+            world_->GetLog().Warning("Physics: ignored collision names an unknown layer");
+            continue;
+        }
+        IgnoreLayerCollision(a, b, true);
+    }
+}
+
+const ProjectSettings* Physics::CurrentSettings() const {
+    // Content loaded after the service was made counts at once, not only from the next step.
+    if (const auto* content = world_->Find<ContentDatabase>()) {
+        return &content->Settings();
+    }
+    return appliedSettings_;
+}
+
+int Physics::NameToLayer(std::string_view name) const {
+    if (const ProjectSettings* settings = CurrentSettings()) {
+        return settings->LayerIndex(name);
+    }
+    return ProjectSettings().LayerIndex(name);
+}
+
+int Physics::AddLayerBit(std::uint32_t& mask, std::string_view name) const {
+    const int layer = NameToLayer(name);
+    if (layer < 0 || layer >= 32) {
+        world_->GetLog().Warning("Physics: no layer named '{}'", name);
+        return -1;
+    }
+    mask |= 1u << static_cast<unsigned>(layer);
+    return layer;
+}
+
+int Physics::GetMask(std::initializer_list<std::string_view> names) const {
+    std::uint32_t mask = 0;
+    for (std::string_view name : names) {
+        AddLayerBit(mask, name);
+    }
+    return static_cast<int>(mask);
+}
+
+int Physics::MaskOf(const LayerMask& layers) const {
+    if (layers.everything) {
+        return AllLayers;
+    }
+    std::uint32_t mask = 0;
+    for (const std::string& name : layers.names) {
+        AddLayerBit(mask, name);
+    }
+    return static_cast<int>(mask);
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerB < 0 || layerA >= 32 || layerB >= 32) {
+        world_->GetLog().Warning("Physics: layer index out of range ({}, {})", layerA, layerB);
+        return;
+    }
+    const std::uint32_t bitA = 1u << static_cast<unsigned>(layerA);
+    const std::uint32_t bitB = 1u << static_cast<unsigned>(layerB);
+    auto& m = impl_->matrix;
+    if (ignore) {
+        m[layerA] &= ~bitB;
+        m[layerB] &= ~bitA;
+    } else {
+        m[layerA] |= bitB;
+        m[layerB] |= bitA;
+    }
+    // Filters are read when objects enter the broadphase: re-enter everything.
+    for (auto& body : impl_->bodies) {
+        body->mask = -1;
+    }
+    for (auto& collider : impl_->colliders) {
+        collider->layer = -1;
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerB < 0 || layerA >= 32 || layerB >= 32) {
+        return false;
+    }
+    return (impl_->matrix[layerA] & (1u << static_cast<unsigned>(layerB))) == 0;
+}
+
+void Physics::Register(Collider& collider) {
+    if (collider.state_ != nullptr) {
+        return;
+    }
+    auto state = std::make_unique<ColliderState>();
+    state->collider = &collider;
+    collider.state_ = state.get();
+    impl_->colliders.push_back(std::move(state));
+    impl_->structureDirty = true;
+}
+
+void Physics::Unregister(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (state == nullptr) {
+        return;
+    }
+    DeliverExitsOf(collider);
+    if (state->standalone) {
+        impl_->world.removeCollisionObject(state->standalone.get());
+        state->standalone.reset();
+    }
+    if (state->body != nullptr) {
+        auto& list = state->body->colliders;
+        if (std::find(list.begin(), list.end(), state) != list.end()) {
+            // The compound still points at this shape: take the body out until it is rebuilt.
+            BodyState* body = state->body;
+            if (body->inWorld) {
+                impl_->world.removeRigidBody(body->rigid.get());
+                body->inWorld = false;
+            }
+            body->compound = std::make_unique<btCompoundShape>();
+            body->rigid->setCollisionShape(body->compound.get());
+            list.erase(std::remove(list.begin(), list.end(), state), list.end());
+            body->rebuild = true;
+        }
+    }
+    collider.state_ = nullptr;
+    auto& all = impl_->colliders;
+    all.erase(std::remove_if(all.begin(), all.end(), [state](const auto& s) { return s.get() == state; }),
+              all.end());
+    impl_->structureDirty = true;
+}
+
+void Physics::Register(Rigidbody& body) {
+    if (body.state_ != nullptr) {
+        return;
+    }
+    auto state = std::make_unique<BodyState>();
+    state->body = &body;
+    state->id = impl_->nextBodyId++;
+    state->compound = std::make_unique<btCompoundShape>();
+    state->motion = std::make_unique<BodyMotion>();
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, state->motion.get(), state->compound.get());
+    state->rigid = std::make_unique<btRigidBody>(info);
+    state->rigid->setUserPointer(state.get());
+    state->rigid->setUserIndex(OwnedByBody);
+    state->rigid->setUserIndex3(state->id);
+    body.state_ = state.get();
+    impl_->bodies.push_back(std::move(state));
+    impl_->structureDirty = true;
+}
+
+void Physics::Unregister(Rigidbody& body) {
+    BodyState* state = body.state_;
+    if (state == nullptr) {
+        return;
+    }
+    // Keep what the game set, so enabling it again resumes the motion.
+    body.pendingVelocity_ = ToGlm(state->rigid->getLinearVelocity());
+    body.pendingAngularVelocity_ = ToGlm(state->rigid->getAngularVelocity());
+    for (auto& joint : impl_->joints) {
+        if ((joint->a == state || joint->b == state) && joint->constraint) {
+            impl_->world.removeConstraint(joint->constraint.get());
+            joint->constraint.reset();
+        }
+        if (joint->a == state) {
+            joint->a = nullptr;
+        }
+        if (joint->b == state) {
+            joint->b = nullptr;
+        }
+    }
+    if (state->inWorld) {
+        impl_->world.removeRigidBody(state->rigid.get());
+    }
+    for (ColliderState* collider : state->colliders) {
+        collider->body = nullptr;
+        collider->childIndex = -1;
+    }
+    for (auto& collider : impl_->colliders) {
+        if (collider->body == state) {
+            collider->body = nullptr;
+        }
+    }
+    body.state_ = nullptr;
+    auto& all = impl_->bodies;
+    all.erase(std::remove_if(all.begin(), all.end(), [state](const auto& s) { return s.get() == state; }),
+              all.end());
+    impl_->structureDirty = true;
+}
+
+void Physics::Register(Joint& joint) {
+    if (joint.state_ != nullptr) {
+        return;
+    }
+    auto state = std::make_unique<JointState>();
+    state->joint = &joint;
+    joint.state_ = state.get();
+    impl_->joints.push_back(std::move(state));
+    impl_->structureDirty = true;
+}
+
+void Physics::Unregister(Joint& joint) {
+    JointState* state = joint.state_;
+    if (state == nullptr) {
+        return;
+    }
+    if (state->constraint) {
+        impl_->world.removeConstraint(state->constraint.get());
+    }
+    joint.state_ = nullptr;
+    auto& all = impl_->joints;
+    all.erase(std::remove_if(all.begin(), all.end(), [state](const auto& s) { return s.get() == state; }),
+              all.end());
+}
+
+void Physics::Prepare() {
+    if (impl_->structureDirty) {
+        SyncAll();
+    }
+}
+
+void Physics::SyncTransforms() {
+    CheckSettings();
+    SyncAll();
+}
+
+void Physics::Simulate(float deltaTime) {
+    if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) {
+        return;
+    }
+    CheckSettings();
+    SyncAll();
+    for (BodyState* body : impl_->writeOrder) {
+        body->preStepVelocity = ToGlm(body->rigid->getLinearVelocity());
+    }
+    impl_->world.stepSimulation(deltaTime, 0, deltaTime);
+    WriteBack();
+    CollectContacts();
+    Dispatch();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+// The scene-wide look the levels change: fog, ambient light and the sky. One per world; headless it is
+// kept all the same, so game logic that sets it behaves the same with or without a window.
+struct RenderSettings {
+    bool fog = false;
+    Color fogColor = Color::FromBytes(128, 128, 128);
+    // Linear fog: none before fogStartDistance, full at fogEndDistance.
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 300.0f;
+    Color ambientLight = Color::FromBytes(54, 58, 66);
+    // A GradientSky material, or nothing for the cameras' background colour.
+    Material* skybox = nullptr;
+
+    void Reflect(Fields& fields) {
+        fields("fog", fog)("fogColor", fogColor)("fogStartDistance", fogStartDistance, {0, 1e7})(
+            "fogEndDistance", fogEndDistance, {0, 1e7})("ambientLight", ambientLight)("skybox", skybox);
+    }
+};
+
+// Puts a scene's designed render settings in place when the scene starts.
+class SceneEnvironment : public Component {
+public:
+    static constexpr const char* TypeName = "SceneEnvironment";
+
+    RenderSettings settings;
+
+    void Reflect(Fields& fields) override { settings.Reflect(fields); }
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+struct RenderStats {
+    int drawCalls = 0;
+    std::int64_t triangles = 0;
+    int cameras = 0;
+    // CPU time of the last render, milliseconds.
+    double renderMs = 0.0;
+};
+
+// Draws the world's cameras with OpenGL at the end of every frame (FramePhase::Render): render-texture
+// cameras first, then the screen cameras by depth into an offscreen picture that the post effects
+// (vignette) copy to the output. Needs a current GL 3.3 context; headless there is no renderer at all and
+// the render components simply keep their state.
+class Renderer {
+public:
+    // Nothing (with `outError`) if the shaders do not build on this driver.
+    static std::unique_ptr<Renderer> Create(World& world, std::string& outError);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Off: one draw call per object (for comparison).
+    void SetBatching(bool batching);
+    bool Batching() const;
+    // On: draws into a picture of the screen's size instead of the window (benchmarks, tests).
+    void SetOffscreenOutput(bool offscreen);
+
+    void Render();
+    const RenderStats& LastStats() const;
+    // The last finished picture as RGBA rows, top row first.
+    bool ReadPixels(std::vector<std::uint8_t>& outRgba, glm::ivec2& outSize) const;
+    // Waits until the GPU has finished everything queued (for timing).
+    void Finish() const;
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

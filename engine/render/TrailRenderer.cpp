@@ -1,0 +1,46 @@
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+void TrailRenderer::Reflect(Fields& fields) {
+    fields("time", time, {0, 1e6})("width", width, {0, 1e6})("color", color)("endWidth", endWidth, {0, 1e6})(
+        "endAlpha", endAlpha, {0, 1})("minVertexDistance", minVertexDistance, {0, 1e6})("emitting", emitting);
+}
+
+void TrailRenderer::Clear() {
+    points_.clear();
+}
+
+double TrailRenderer::Now() const {
+    return GetWorld().GetTime().GameTime();
+}
+
+void TrailRenderer::Record(const glm::vec3& position, double now) {
+    std::erase_if(points_, [&](const Point& p) { return now - p.time > static_cast<double>(time); });
+    if (!emitting) {
+        return;
+    }
+    if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance) {
+        points_.push_back({position, now});
+    }
+}
+
+void TrailRenderer::OnEnable() {
+    RenderWorld::Add(GetWorld().Get<RenderWorld>().trails, this);
+}
+
+void TrailRenderer::OnDisable() {
+    RenderWorld::Remove(GetWorld().Get<RenderWorld>().trails, this);
+}
+
+void TrailRenderer::OnLateUpdate() {
+    Record(GetTransform().Position(), Now());
+}
+
+}  // namespace engine

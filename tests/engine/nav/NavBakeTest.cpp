@@ -1,0 +1,186 @@
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NavFixture.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+
+namespace {
+
+class NavBakeTest : public nav_test::NavFixture {};
+
+TEST_F(NavBakeTest, BuildingTheSameLevelAgainTakesItFromTheCache) {
+    ASSERT_TRUE(Build("levels/Level1"));
+    EXPECT_EQ(nav().BakeCount(), 1);
+    EXPECT_TRUE(nav().IsCached("levels/Level1"));
+    nav().Unload();
+    EXPECT_FALSE(nav().HasNavMesh());
+
+    ASSERT_TRUE(Build("levels/Level1"));
+    EXPECT_EQ(nav().BakeCount(), 1);
+    EXPECT_TRUE(nav().HasNavMesh());
+    EXPECT_EQ(nav().CurrentKey(), "levels/Level1");
+    EXPECT_TRUE(nav().SamplePosition(glm::vec3(0.0f, 0.5f, 0.0f), 1.0f).has_value());
+
+    ASSERT_TRUE(Build("levels/Level2"));
+    EXPECT_EQ(nav().BakeCount(), 2);
+    nav().ClearCache();
+    ASSERT_TRUE(Build("levels/Level1"));
+    EXPECT_EQ(nav().BakeCount(), 3);
+}
+
+TEST_F(NavBakeTest, AgentsOnTheMeshSurviveASwapToAnotherLevel) {
+    ASSERT_TRUE(Build("a"));
+    auto& agent = AddAgent(glm::vec3(-5.0f, 0.0f, 0.0f));
+    agent.SetDestination(glm::vec3(5.0f, 0.0f, 0.0f));
+    Step(10);
+    ASSERT_TRUE(Build("b"));
+    ASSERT_TRUE(Build("a"));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(WalkUntilArrived(agent, 20.0));
+}
+
+// The content path: a level template with a surface builds its navmesh when copied into the scene.
+TEST(NavSurfaceTest, CopiesOfALevelTemplateBakeOnce) {
+    engine::World world;
+    world.GetLog().SetConsole(false);
+    auto& level = world.Templates().CreateObject("Level7");
+    auto* surface = level.AddComponent<engine::NavMeshSurface>();
+    surface->size = glm::vec3(30.0f, 10.0f, 30.0f);
+    auto& ground = world.Templates().CreateObject("Ground", &level.GetTransform());
+    ground.GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+    ground.AddComponent<engine::NavSource>()->size = glm::vec3(60.0f, 1.0f, 60.0f);
+    auto& walker = world.Templates().CreateObject("Walker", &level.GetTransform());
+    walker.GetTransform().SetPosition(glm::vec3(3.0f, 0.0f, 3.0f));
+    walker.AddComponent<engine::NavMeshAgent>();
+
+    auto& nav = world.Get<engine::NavigationService>();
+    auto& first = world.Instantiate(level);
+    EXPECT_EQ(nav.BakeCount(), 1);
+    EXPECT_EQ(nav.CurrentKey(), "Level7");
+    // Only the surface's box is baked, not all of the larger ground.
+    EXPECT_TRUE(nav.SamplePosition(glm::vec3(14.0f, 0.0f, 0.0f), 0.5f).has_value());
+    EXPECT_FALSE(nav.SamplePosition(glm::vec3(25.0f, 0.0f, 0.0f), 0.5f).has_value());
+    EXPECT_TRUE(
+        first.GetTransform().Find("Walker")->Object().GetComponent<engine::NavMeshAgent>()->IsOnNavMesh());
+
+    first.Destroy();
+    world.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(nav.HasNavMesh());
+    auto& second = world.Instantiate(level);
+    EXPECT_EQ(nav.BakeCount(), 1);
+    EXPECT_TRUE(nav.HasNavMesh());
+    EXPECT_TRUE(
+        second.GetTransform().Find("Walker")->Object().GetComponent<engine::NavMeshAgent>()->IsOnNavMesh());
+}
+
+TEST(NavGeometryTest, DegenerateAndMalformedTrianglesAreDroppedAndCounted) {
+    engine::NavGeometry geometry;
+    const std::vector<glm::vec3> vertices{{0, 0, 0},  {10, 0, 0},
+                                          {0, 0, 10}, {5, 0, 0},
+                                          {20, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}};
+    const std::vector<int> indices{
+        0, 2, 1,  // fine
+        0, 3, 1,  // collinear: no area
+        0, 0, 2,  // repeated corner
+        0, 2, 9,  // index out of range
+        0, 2, 5,  // not a number
+        1, 2,     // dangling
+    };
+    geometry.AddTriangles(vertices, indices);
+    EXPECT_EQ(geometry.TriangleCount(), 1);
+    EXPECT_EQ(geometry.SkippedTriangles(), 5);
+    for (int index : geometry.Triangles()) {
+        EXPECT_LT(index, geometry.VertexCount());
+    }
+}
+
+TEST_F(NavBakeTest, DegenerateTrianglesAreReportedAndTheRestBakes) {
+    engine::NavGeometry geometry;
+    geometry.AddBox(glm::mat4(1.0f), glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(20.0f, 1.0f, 20.0f));
+    const std::vector<glm::vec3> sliver{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    const std::vector<int> indices{0, 1, 2};
+    geometry.AddTriangles(sliver, indices);
+    engine::NavBounds bounds = geometry.Bounds();
+    bounds.max.y += 2.0f;
+    ASSERT_TRUE(nav().BuildFromGeometry("slab", geometry, bounds));
+    EXPECT_TRUE(world.GetLog().HasCaptured("1 degenerate triangles"));
+    EXPECT_TRUE(nav().SamplePosition(glm::vec3(0.0f, 0.2f, 0.0f), 0.5f).has_value());
+}
+
+TEST_F(NavBakeTest, ALevelWithNothingWalkableHasNoNavMesh) {
+    auto& empty = scene().CreateObject("Empty");
+    EXPECT_FALSE(nav().BuildLevel("empty", empty));
+    EXPECT_FALSE(nav().HasNavMesh());
+    EXPECT_TRUE(world.GetLog().HasCaptured("has no navmesh"));
+    EXPECT_EQ(nav().BakeCount(), 0);
+
+    // A box with no size is a designer mistake: reported and left out.
+    auto& flat = scene().CreateObject("Flat");
+    flat.AddComponent<engine::NavSource>()->size = glm::vec3(10.0f, 0.0f, 10.0f);
+    EXPECT_FALSE(nav().BuildLevel("flat", flat));
+    EXPECT_TRUE(world.GetLog().HasCaptured("size that is not positive"));
+
+    auto& agent = AddAgent(glm::vec3(0.0f));
+    EXPECT_TRUE(agent.SetDestination(glm::vec3(3.0f, 0.0f, 0.0f)));
+    Step(10);
+    EXPECT_EQ(agent.GetTransform().Position(), glm::vec3(0.0f));
+}
+
+TEST_F(NavBakeTest, TheObjDumpHasFacesThatIndexItsVertices) {
+    std::ostringstream none;
+    EXPECT_FALSE(nav().WriteNavMeshObj(none));
+
+    AddBox("Block", glm::vec3(5.0f, 1.0f, 5.0f), glm::vec3(4.0f, 2.0f, 4.0f));
+    AddArea("Boss", glm::vec3(-10.0f, 0.0f, -10.0f), glm::vec3(6.0f, 4.0f, 6.0f));
+    ASSERT_TRUE(Build());
+    std::ostringstream out;
+    ASSERT_TRUE(nav().WriteNavMeshObj(out));
+
+    std::istringstream in(out.str());
+    std::string line;
+    int vertices = 0;
+    int faces = 0;
+    std::vector<std::string> groups;
+    std::vector<int> indices;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "v") {
+            float x = 0;
+            float y = 0;
+            float z = 0;
+            ASSERT_TRUE(static_cast<bool>(words >> x >> y >> z)) << line;
+            EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z));
+            ++vertices;
+        } else if (kind == "f") {
+            int a = 0;
+            int b = 0;
+            int c = 0;
+            ASSERT_TRUE(static_cast<bool>(words >> a >> b >> c)) << line;
+            indices.insert(indices.end(), {a, b, c});
+            ++faces;
+        } else if (kind == "g") {
+            std::string name;
+            words >> name;
+            groups.push_back(name);
+        } else {
+            EXPECT_TRUE(kind.empty() || kind[0] == '#') << line;
+        }
+    }
+    EXPECT_GT(vertices, 0);
+    EXPECT_GT(faces, 0);
+    for (int index : indices) {
+        EXPECT_GE(index, 1);
+        EXPECT_LE(index, vertices);
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"Walkable", "Boss"}));
+}
+
+}  // namespace
