@@ -2,9 +2,11 @@
 
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterNavTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "game/foundation/PoolObject.h"
 #include "game/foundation/PoolObjectsCreator.h"
 #include "game/foundation/PoolObjectsHolder.h"
+#include "game/shooting/ShootingTypes.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PoolObjectsCreator>();
     // Flow.
     types.Register<RoutineRunner>();
+    // Shooting.
+    RegisterShootingTypes(types);
 }
 
 }  // namespace game

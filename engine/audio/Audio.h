@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class World;
+
+// What was asked to play, kept whether or not a device makes it heard (tests and the bot read it).
+struct AudioPlayRecord {
+    std::string clip;
+    float volume = 1.0f;
+    std::int64_t frame = 0;
+};
+
+// The world's sound: the synthesised clips, the mixer and the output. It starts silent (headless): the
+// mixer still runs on the frame clock, so what would be playing can be asked. OpenDevice switches to
+// SDL's audio output; when no device can be opened it logs a warning and stays silent.
+class Audio {
+public:
+    static constexpr int SampleRate = 44100;
+
+    explicit Audio(World& world);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    bool OpenDevice();
+    bool HasDevice() const { return device_ != nullptr; }
+
+    const AudioClip* FindClip(std::string_view name) const;
+    // Adds or replaces a clip by name (not while it plays).
+    void AddClip(AudioClip clip);
+
+    // Starts a clip by name; 0 (with an error logged once) for an unknown clip.
+    AudioMixer::VoiceId Play(std::string_view clip, float volume = 1.0f, bool loop = false);
+    void Stop(AudioMixer::VoiceId voice) { mixer_.Stop(voice); }
+    bool IsPlaying(AudioMixer::VoiceId voice) const { return mixer_.IsPlaying(voice); }
+    std::size_t ActiveVoices() const { return mixer_.ActiveVoices(); }
+    const std::vector<AudioPlayRecord>& History() const { return history_; }
+    void ClearHistory() { history_.clear(); }
+
+private:
+    struct Device;
+    void AdvanceSilent();
+
+    World& world_;
+    std::vector<std::unique_ptr<AudioClip>> clips_;
+    std::vector<std::string> reported_;
+    AudioMixer mixer_;
+    std::unique_ptr<Device> device_;
+    std::vector<AudioPlayRecord> history_;
+    double silentRemainder_ = 0.0;
+    ScopedConnection phase_;
+};
+
+}  // namespace engine

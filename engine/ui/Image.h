@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Fields.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+struct SpriteRegion;
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+template <>
+struct EnumNames<ImageType> {
+    static constexpr std::pair<ImageType, const char*> values[] = {
+        {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}};
+};
+template <>
+struct EnumNames<FillMethod> {
+    static constexpr std::pair<FillMethod, const char*> values[] = {{FillMethod::Horizontal, "Horizontal"},
+                                                                    {FillMethod::Vertical, "Vertical"},
+                                                                    {FillMethod::Radial360, "Radial360"}};
+};
+
+// A sprite (or plain colour) stretched over its rectangle, tinted by the colour. Sliced keeps the sprite's
+// border unstretched; Filled shows only `fillAmount` of it (see FillGeometry for the origins).
+class Image : public Graphic {
+public:
+    // A sprite id ("sprites/Circle"); empty draws the plain colour.
+    std::string sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.0f;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+
+    void Reflect(Fields& fields) override;
+    void Build(const UiBuildContext& context) override;
+
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount);
+
+private:
+    void BuildSliced(const UiBuildContext& context, const SpriteRegion& region) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VectorSprite.h"
+
+namespace engine {
+
+UiSystem::UiSystem(World& world) : world_(world), input_(world.Get<Input>()) {
+    // Input exists first, so its state is fresh when pointer handling runs in the same phase.
+    inputPhase_ = world.Phase(FramePhase::Input).Connect([this] { HandlePointer(); });
+    layoutPhase_ = world.Phase(FramePhase::Layout).Connect([this] { Rebuild(); });
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    RemoveCanvas(canvas);
+    canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return c.Get() == nullptr || c.Get() == &canvas; });
+}
+
+void UiSystem::SetFontPath(std::filesystem::path path) {
+    fontPath_ = std::move(path);
+    fontTried_ = false;
+}
+
+const FontAtlas& UiSystem::Font() {
+    if (!fontTried_) {
+        fontTried_ = true;
+        const std::filesystem::path path = fontPath_.value_or(FontAtlas::FindDefaultFont());
+        std::string error;
+        if (font_.Load(path, error)) {
+            world_.GetLog().Info("font {} baked into a {}x{} atlas", path.string(), font_.Width(),
+                                 font_.Height());
+        } else {
+            world_.GetLog().Error(
+                "font: {}; texts will not be drawn (install fonts-dejavu-core or pass --font FILE)", error);
+        }
+        ++atlasVersion_;
+    }
+    return font_;
+}
+
+const SpriteAtlas& UiSystem::Sprites() {
+    if (!spritesBuilt_) {
+        std::vector<SpriteAtlas::Entry> entries;
+        if (const ContentDatabase* content = world_.Find<ContentDatabase>()) {
+            std::vector<VectorSprite*> shapes;
+            content->FindAssets(shapes);
+            for (const VectorSprite* shape : shapes) {
+                SpriteAtlas::Entry entry;
+                entry.id = shape->Id();
+                entry.shape = shape->vector;
+                entries.push_back(std::move(entry));
+            }
+        }
+        BuildSprites(entries);
+    }
+    return sprites_;
+}
+
+void UiSystem::BuildSprites(const std::vector<SpriteAtlas::Entry>& entries) {
+    sprites_.Build(entries);
+    spritesBuilt_ = true;
+    reportedSprites_.clear();
+    ++atlasVersion_;
+}
+
+const SpriteRegion& UiSystem::SpriteFor(std::string_view id) {
+    const SpriteAtlas& atlas = Sprites();
+    if (id.empty()) {
+        return atlas.White();
+    }
+    if (const SpriteRegion* region = atlas.Find(id)) {
+        return *region;
+    }
+    if (reportedSprites_.insert(std::string(id)).second) {
+        world_.GetLog().Error("ui: no sprite '{}'; drawing a plain rectangle", id);
+    }
+    return atlas.White();
+}
+
+void UiSystem::Prepare() {
+    Font();
+    Sprites();
+}
+
+void UiSystem::Layout() {
+    elements_.clear();
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return c.Get() == nullptr; });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+    const glm::vec2 screen(world_.Get<Screen>().Size());
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas& canvas = *ref;
+        if (!canvas.IsActiveAndEnabled()) {
+            continue;
+        }
+        const float scale = canvas.ScaleFactor(screen);
+        // The canvas covers the screen; its own space is reference units from the bottom-left corner.
+        const UiRect canvasRect{glm::vec2(0.0f), screen / scale};
+        const glm::mat3 toScreen(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));
+        SceneObject& root = canvas.Object();
+        if (RectTransform* rect = root.GetComponent<RectTransform>()) {
+            rect->SetResolved(canvasRect, toScreen);
+        }
+        Walk(root, canvasRect, toScreen, UiRect::Unbounded());
+    }
+}
+
+void UiSystem::Walk(SceneObject& object, const UiRect& ownRect, const glm::mat3& ownToScreen, UiRect clip) {
+    // `object` has been placed; now its graphics, then its children.
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    const Mask* mask = object.GetComponent<Mask>();
+    const bool masking = rect != nullptr && mask != nullptr && mask->Enabled();
+    if (rect != nullptr) {
+        std::vector<Graphic*> graphics;
+        object.GetComponents(graphics);
+        for (Graphic* graphic : graphics) {
+            if (graphic->Enabled() && !(masking && !mask->showMaskGraphic)) {
+                elements_.push_back(Element{graphic, rect, clip});
+            }
+        }
+    }
+    UiRect childClip = clip;
+    if (masking) {
+        childClip = clip.Intersect(rect->ScreenRect());
+    }
+    if (const auto* group = object.GetComponent<HorizontalLayoutGroup>();
+        group != nullptr && group->Enabled()) {
+        group->Arrange(ownRect);
+    }
+    for (Transform* childTransform : object.GetTransform().Children()) {
+        SceneObject& child = childTransform->Object();
+        // A nested canvas lays itself out.
+        if (!child.ActiveSelf() || child.IsDestroyed() || child.GetComponent<Canvas>() != nullptr) {
+            continue;
+        }
+        if (RectTransform* childRect = child.GetComponent<RectTransform>()) {
+            childRect->Resolve(ownRect, ownToScreen);
+            Walk(child, childRect->Rect(), childRect->LocalToScreen(), childClip);
+        } else {
+            // Plain objects pass their parent's rectangle through.
+            Walk(child, ownRect, ownToScreen, childClip);
+        }
+    }
+}
+
+void UiSystem::Rebuild() {
+    Layout();
+    BuildDrawList();
+}
+
+void UiSystem::BuildDrawList() {
+    drawList_.Clear();
+    UiBuildContext context;
+    context.list = &drawList_;
+    context.ui = this;
+    for (const Element& element : elements_) {
+        context.rect = element.rect->Rect();
+        context.toScreen = element.rect->LocalToScreen();
+        context.clip = element.clip;
+        element.graphic->Build(context);
+    }
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 screen) const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+        if (it->graphic->raycastTarget && !it->graphic->IsDestroyed() && it->clip.Contains(screen) &&
+            it->rect->ContainsScreenPoint(screen)) {
+            return it->graphic;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* UiSystem::HandlerAt(glm::vec2 position) const {
+    Graphic* hit = Raycast(position);
+    if (hit == nullptr) {
+        return nullptr;
+    }
+    for (Transform* t = &hit->GetTransform(); t != nullptr; t = t->Parent()) {
+        for (const auto& component : t->Object().Components()) {
+            if (!component->IsDestroyed() && component->IsActiveAndEnabled() &&
+                dynamic_cast<PointerHandler*>(component.get()) != nullptr) {
+                return &t->Object();
+            }
+        }
+        if (t->Object().GetComponent<Canvas>() != nullptr) {
+            break;  // events do not leave the canvas
+        }
+    }
+    return nullptr;
+}
+
+template <class Method>
+void UiSystem::Send(SceneObject* object, Method method, glm::vec2 position) {
+    if (object == nullptr || object->IsDestroyed()) {
+        return;
+    }
+    const PointerEventData data{position, pressPosition_};
+    std::vector<PointerHandler*> handlers;
+    for (const auto& component : object->Components()) {
+        if (!component->IsDestroyed() && component->IsActiveAndEnabled()) {
+            if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) {
+                handlers.push_back(handler);
+            }
+        }
+    }
+    // Collected first: a handler may add or remove components.
+    for (PointerHandler* handler : handlers) {
+        (handler->*method)(data);
+    }
+}
+
+void UiSystem::HandlePointer() {
+    const bool down = input_.PointerWentDown();
+    const bool held = input_.PointerHeld();
+    const bool up = input_.PointerWentUp();
+    if (!down && !held && !up) {
+        return;
+    }
+    Layout();
+    const glm::vec2 position = input_.PointerPosition();
+    if (down && up && held) {
+        // Released and pressed again within the frame: finish the old gesture first.
+        Release(position);
+        Press(position);
+        return;
+    }
+    if (down) {
+        Press(position);
+    }
+    if (held || up) {
+        Track(position);
+    }
+    if (up) {
+        Release(position);
+    }
+}
+
+void UiSystem::Press(glm::vec2 position) {
+    pressPosition_ = position;
+    SceneObject* target = HandlerAt(position);
+    pressed_.Reset(target);
+    hovered_.Reset(target);
+    Send(target, &PointerHandler::OnPointerDown, position);
+}
+
+void UiSystem::Track(glm::vec2 position) {
+    SceneObject* over = HandlerAt(position);
+    if (over != hovered_.Get()) {
+        Send(hovered_.Get(), &PointerHandler::OnPointerExit, position);
+        hovered_.Reset(over);
+    }
+}
+
+void UiSystem::Release(glm::vec2 position) {
+    SceneObject* pressed = pressed_.Get();
+    SceneObject* hovered = hovered_.Get();
+    pressed_.Reset();
+    hovered_.Reset();
+    Send(pressed, &PointerHandler::OnPointerUp, position);
+    if (pressed != nullptr && pressed == hovered) {
+        Send(pressed, &PointerHandler::OnPointerClick, position);
+    }
+    Send(hovered, &PointerHandler::OnPointerExit, position);
+}
+
+}  // namespace engine

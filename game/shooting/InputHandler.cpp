@@ -1,0 +1,82 @@
+#include "game/shooting/InputHandler.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace game {
+
+void InputHandler::Reflect(engine::Fields& fields) {
+    fields("startMoveShift", startMoveShift, {0.0, 1.0})("startHoldTime", startHoldTime, {0.0, 60.0})(
+        "scaler", scaler);
+}
+
+engine::Event<InputResult>& InputHandler::OnDown(engine::World& world) {
+    return world.Get<InputHandlerEvents>().OnDown();
+}
+engine::Event<InputResult>& InputHandler::OnDrag(engine::World& world) {
+    return world.Get<InputHandlerEvents>().OnDrag();
+}
+engine::Event<InputResult>& InputHandler::OnUp(engine::World& world) {
+    return world.Get<InputHandlerEvents>().OnUp();
+}
+
+void InputHandler::OnCreate() {
+    engine::World& world = GetWorld();
+    _input = &world.Get<engine::Input>();
+    _events = &world.Get<InputHandlerEvents>();
+    const float referenceHeight =
+        scaler ? scaler->referenceResolution.y : engine::Canvas::DefaultReferenceResolution.y;
+    _heightScaleFactor = static_cast<float>(GetWorld().Get<engine::Screen>().Height()) / referenceHeight;
+    _inputResult = InputResult(_heightScaleFactor, static_cast<float>(GetWorld().Get<engine::Screen>().Width()));
+}
+
+void InputHandler::OnUpdate() {
+    const float now = static_cast<float>(GetWorld().GetTime().GameTime());
+    const glm::vec2 position = _input->PointerPosition();
+    if (_input->PointerWentDown()) {
+        Press(position, now);
+        _events->down_.Raise(_inputResult);
+    } else if (_input->PointerHeld()) {
+        Sample(position, now);
+        _events->drag_.Raise(_inputResult);
+    } else if (_input->PointerWentUp()) {
+        Sample(position, now);
+        _events->up_.Raise(_inputResult);
+    }
+}
+
+void InputHandler::Press(glm::vec2 position, float now) {
+    const glm::vec3 point(position, 0.0f);
+    _inputResult.State = InputState::None;
+    _inputResult.Time.Start = now;
+    _inputResult.Time.Now = now;
+    _inputResult.Position.Down = point;
+    _inputResult.Position.Previous = point;
+    _inputResult.Position.Current = point;
+    _inputResult.SetScreenWidth(static_cast<float>(GetWorld().Get<engine::Screen>().Width()));
+}
+
+void InputHandler::Sample(glm::vec2 position, float now) {
+    _inputResult.Time.Now = now;
+    _inputResult.Position.Previous = _inputResult.Position.Current;
+    _inputResult.Position.Current = glm::vec3(position, 0.0f);
+    UpdateState();
+}
+
+void InputHandler::UpdateState() {
+    if (_inputResult.State == InputState::Moved) {
+        return;
+    }
+    const float width = static_cast<float>(GetWorld().Get<engine::Screen>().Width());
+    const glm::vec2 d = glm::vec2(_inputResult.Position.Current - _inputResult.Position.Down) / width;
+    if (glm::dot(d, d) > startMoveShift * startMoveShift) {
+        _inputResult.State = InputState::Moved;
+    } else if (_inputResult.State == InputState::None && _inputResult.Time.Elapsed() > startHoldTime) {
+        _inputResult.State = InputState::Hold;
+    }
+}
+
+}  // namespace game

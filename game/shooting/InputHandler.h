@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "game/shooting/InputResult.h"
+
+namespace engine {
+class Fields;
+class Input;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class InputHandler;
+
+// The gesture notifications of one world (one handler per scene raises them).
+class InputHandlerEvents {
+public:
+    engine::Event<InputResult>& OnDown() { return down_; }
+    engine::Event<InputResult>& OnDrag() { return drag_; }
+    engine::Event<InputResult>& OnUp() { return up_; }
+
+private:
+    friend class InputHandler;
+    engine::Signal<InputResult> down_;
+    engine::Signal<InputResult> drag_;
+    engine::Signal<InputResult> up_;
+};
+
+// Turns the primary pointer into press, drag and release gestures. Each frame exactly one of: a press
+// (the pointer went down), a drag (it is held, raised also when it did not move) or a release (it went
+// up). A press and release within one frame is only a press.
+class InputHandler : public engine::Component {
+public:
+    // Move threshold as a fraction of the screen width, on both axes.
+    float startMoveShift = 0.03f;
+    // Hold threshold, seconds of game time.
+    float startHoldTime = 0.3f;
+    // Source of the canvas reference height; without one the default reference height is used.
+    engine::Ref<engine::Canvas> scaler;
+
+    void Reflect(engine::Fields& fields) override;
+
+    static engine::Event<InputResult>& OnDown(engine::World& world);
+    static engine::Event<InputResult>& OnDrag(engine::World& world);
+    static engine::Event<InputResult>& OnUp(engine::World& world);
+
+    const InputResult& Result() const { return _inputResult; }
+    float HeightScaleFactor() const { return _heightScaleFactor; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void Press(glm::vec2 position, float now);
+    void Sample(glm::vec2 position, float now);
+    void UpdateState();
+
+    engine::Input* _input = nullptr;
+    InputHandlerEvents* _events = nullptr;
+    float _heightScaleFactor = 1.0f;
+    InputResult _inputResult;
+};
+
+}  // namespace game

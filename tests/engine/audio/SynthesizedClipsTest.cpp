@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/SynthesizedClips.h"
+
+namespace {
+
+TEST(SynthesizedClipsTest, EveryEffectIsShortAudibleAndWithinRange) {
+    struct Expect {
+        const char* name;
+        float minLength;
+        float maxLength;
+    };
+    const Expect expected[] = {
+        {"shot", 0.2f, 0.6f},      {"reload", 0.3f, 0.8f}, {"hit", 0.1f, 0.4f},
+        {"explosion", 0.8f, 2.0f}, {"click", 0.02f, 0.1f},
+    };
+    const auto clips = engine::SynthesizeClips(44100);
+    ASSERT_EQ(clips.size(), std::size(expected));
+    for (const Expect& e : expected) {
+        const auto it =
+            std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c.name == e.name; });
+        ASSERT_NE(it, clips.end()) << e.name;
+        EXPECT_EQ(it->sampleRate, 44100);
+        EXPECT_GE(it->Length(), e.minLength) << e.name;
+        EXPECT_LE(it->Length(), e.maxLength) << e.name;
+        float peak = 0.0f;
+        double energy = 0.0;
+        for (float s : it->samples) {
+            ASSERT_TRUE(std::isfinite(s)) << e.name;
+            peak = std::max(peak, std::abs(s));
+            energy += static_cast<double>(s) * s;
+        }
+        const double rms = std::sqrt(energy / static_cast<double>(it->samples.size()));
+        EXPECT_LE(peak, 1.0f) << e.name;
+        EXPECT_GT(peak, 0.5f) << e.name;
+        EXPECT_GT(rms, 0.01) << e.name;
+        // Faded out, so the clip does not end in a click.
+        EXPECT_LT(std::abs(it->samples.back()), 0.01f) << e.name;
+    }
+}
+
+TEST(SynthesizedClipsTest, TheSameRateGivesTheSameSoundAndOtherRatesScaleTheLength) {
+    const auto a = engine::SynthesizeClips(44100);
+    const auto b = engine::SynthesizeClips(44100);
+    const auto half = engine::SynthesizeClips(22050);
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].samples, b[i].samples) << a[i].name;
+        EXPECT_NEAR(a[i].Length(), half[i].Length(), 1e-3f) << a[i].name;
+    }
+}
+
+}  // namespace
