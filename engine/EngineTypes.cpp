@@ -1,11 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
     RegisterAudioTypes(types);
+    RegisterAnimTypes(types);
+    RegisterTweenTypes(types);
 }
 
 }  // namespace engine

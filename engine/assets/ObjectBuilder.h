@@ -33,6 +33,8 @@ public:
     void AddSceneRoot(SceneObject* root) { sceneRoots_.push_back(root); }
     void AllowLocalPaths(bool allow) { allowLocal_ = allow; }
 
+    // The database being read (for readers that look types up, such as state behaviours).
+    ContentDatabase& Database() const { return database_; }
     std::vector<std::string>& Tokens() { return tokens_; }
     std::string Pointer() const;
     std::size_t ErrorCount() const { return errors_; }

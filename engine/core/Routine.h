@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <deque>
@@ -102,6 +103,12 @@ public:
         WaitAwaiter await_transform(WaitWhile wait);
         WaitAwaiter await_transform(RoutineHandle other);
         NestedAwaiter await_transform(Routine&& nested) { return NestedAwaiter(nested.Release()); }
+        // Anything that describes itself as a condition can be awaited directly (`co_await tween;`).
+        template <class T>
+        requires requires(const T& awaited) {
+            { awaited.AsRoutineWait() } -> std::same_as<WaitUntil>;
+        }
+        WaitAwaiter await_transform(const T& awaited) { return await_transform(awaited.AsRoutineWait()); }
 
         static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
         static void operator delete(void* pointer, std::size_t size) noexcept { FramePool::Free(pointer, size); }

@@ -1,161 +1,79 @@
 #pragma once
 
-#include <utility>
+#include "engine/tween/Easing.h"
 
-namespace engine {
-template <class E>
-struct EnumNames;
-}  // namespace engine
-
+// The easing equations live in the engine (tweens use them); the game keeps its familiar names.
 namespace game::EasingFunction {
 
-// Content names an ease by its name or by its number: never renumber.
-enum class Ease : int {
-    Linear = 0,
-    EaseInQuad = 1,
-    EaseOutQuad = 2,
-    EaseInOutQuad = 3,
-    EaseInCubic = 4,
-    EaseOutCubic = 5,
-    EaseInOutCubic = 6,
-    EaseInQuart = 7,
-    EaseOutQuart = 8,
-    EaseInOutQuart = 9,
-    EaseInQuint = 10,
-    EaseOutQuint = 11,
-    EaseInOutQuint = 12,
-    EaseInSine = 13,
-    EaseOutSine = 14,
-    EaseInOutSine = 15,
-    EaseInExpo = 16,
-    EaseOutExpo = 17,
-    EaseInOutExpo = 18,
-    EaseInCirc = 19,
-    EaseOutCirc = 20,
-    EaseInOutCirc = 21,
-    Spring = 22,
-    EaseInBounce = 23,
-    EaseOutBounce = 24,
-    EaseInOutBounce = 25,
-    EaseInBack = 26,
-    EaseOutBack = 27,
-    EaseInOutBack = 28,
-    EaseInElastic = 29,
-    EaseOutElastic = 30,
-    EaseInOutElastic = 31,
-};
+using Ease = engine::Ease;
+using Function = engine::easing::Function;
 
-// f(start, end, value): start at value 0, end at value 1. Values outside [0, 1] extrapolate the curve,
-// except Spring, which clamps. The "D" twins give df/dvalue.
-using Function = float (*)(float start, float end, float value);
+using engine::easing::GetEasingFunction;
+using engine::easing::GetEasingFunctionDerivative;
 
-// Unknown values give Linear.
-Function GetEasingFunction(Ease ease);
-Function GetEasingFunctionDerivative(Ease ease);
-
-float Linear(float start, float end, float value);
-float Spring(float start, float end, float value);
-float EaseInQuad(float start, float end, float value);
-float EaseOutQuad(float start, float end, float value);
-float EaseInOutQuad(float start, float end, float value);
-float EaseInCubic(float start, float end, float value);
-float EaseOutCubic(float start, float end, float value);
-float EaseInOutCubic(float start, float end, float value);
-float EaseInQuart(float start, float end, float value);
-float EaseOutQuart(float start, float end, float value);
-float EaseInOutQuart(float start, float end, float value);
-float EaseInQuint(float start, float end, float value);
-float EaseOutQuint(float start, float end, float value);
-float EaseInOutQuint(float start, float end, float value);
-float EaseInSine(float start, float end, float value);
-float EaseOutSine(float start, float end, float value);
-float EaseInOutSine(float start, float end, float value);
-float EaseInExpo(float start, float end, float value);
-float EaseOutExpo(float start, float end, float value);
-float EaseInOutExpo(float start, float end, float value);
-float EaseInCirc(float start, float end, float value);
-float EaseOutCirc(float start, float end, float value);
-float EaseInOutCirc(float start, float end, float value);
-float EaseInBounce(float start, float end, float value);
-float EaseOutBounce(float start, float end, float value);
-float EaseInOutBounce(float start, float end, float value);
-float EaseInBack(float start, float end, float value);
-float EaseOutBack(float start, float end, float value);
-float EaseInOutBack(float start, float end, float value);
-float EaseInElastic(float start, float end, float value);
-float EaseOutElastic(float start, float end, float value);
-float EaseInOutElastic(float start, float end, float value);
-
-float LinearD(float start, float end, float value);
-float SpringD(float start, float end, float value);
-float EaseInQuadD(float start, float end, float value);
-float EaseOutQuadD(float start, float end, float value);
-float EaseInOutQuadD(float start, float end, float value);
-float EaseInCubicD(float start, float end, float value);
-float EaseOutCubicD(float start, float end, float value);
-float EaseInOutCubicD(float start, float end, float value);
-float EaseInQuartD(float start, float end, float value);
-float EaseOutQuartD(float start, float end, float value);
-float EaseInOutQuartD(float start, float end, float value);
-float EaseInQuintD(float start, float end, float value);
-float EaseOutQuintD(float start, float end, float value);
-float EaseInOutQuintD(float start, float end, float value);
-float EaseInSineD(float start, float end, float value);
-float EaseOutSineD(float start, float end, float value);
-float EaseInOutSineD(float start, float end, float value);
-float EaseInExpoD(float start, float end, float value);
-float EaseOutExpoD(float start, float end, float value);
-float EaseInOutExpoD(float start, float end, float value);
-float EaseInCircD(float start, float end, float value);
-float EaseOutCircD(float start, float end, float value);
-float EaseInOutCircD(float start, float end, float value);
-float EaseInBounceD(float start, float end, float value);
-float EaseOutBounceD(float start, float end, float value);
-float EaseInOutBounceD(float start, float end, float value);
-float EaseInBackD(float start, float end, float value);
-float EaseOutBackD(float start, float end, float value);
-float EaseInOutBackD(float start, float end, float value);
-float EaseInElasticD(float start, float end, float value);
-float EaseOutElasticD(float start, float end, float value);
-float EaseInOutElasticD(float start, float end, float value);
+using engine::easing::EaseInBack;
+using engine::easing::EaseInBackD;
+using engine::easing::EaseInBounce;
+using engine::easing::EaseInBounceD;
+using engine::easing::EaseInCirc;
+using engine::easing::EaseInCircD;
+using engine::easing::EaseInCubic;
+using engine::easing::EaseInCubicD;
+using engine::easing::EaseInElastic;
+using engine::easing::EaseInElasticD;
+using engine::easing::EaseInExpo;
+using engine::easing::EaseInExpoD;
+using engine::easing::EaseInOutBack;
+using engine::easing::EaseInOutBackD;
+using engine::easing::EaseInOutBounce;
+using engine::easing::EaseInOutBounceD;
+using engine::easing::EaseInOutCirc;
+using engine::easing::EaseInOutCircD;
+using engine::easing::EaseInOutCubic;
+using engine::easing::EaseInOutCubicD;
+using engine::easing::EaseInOutElastic;
+using engine::easing::EaseInOutElasticD;
+using engine::easing::EaseInOutExpo;
+using engine::easing::EaseInOutExpoD;
+using engine::easing::EaseInOutQuad;
+using engine::easing::EaseInOutQuadD;
+using engine::easing::EaseInOutQuart;
+using engine::easing::EaseInOutQuartD;
+using engine::easing::EaseInOutQuint;
+using engine::easing::EaseInOutQuintD;
+using engine::easing::EaseInOutSine;
+using engine::easing::EaseInOutSineD;
+using engine::easing::EaseInQuad;
+using engine::easing::EaseInQuadD;
+using engine::easing::EaseInQuart;
+using engine::easing::EaseInQuartD;
+using engine::easing::EaseInQuint;
+using engine::easing::EaseInQuintD;
+using engine::easing::EaseInSine;
+using engine::easing::EaseInSineD;
+using engine::easing::EaseOutBack;
+using engine::easing::EaseOutBackD;
+using engine::easing::EaseOutBounce;
+using engine::easing::EaseOutBounceD;
+using engine::easing::EaseOutCirc;
+using engine::easing::EaseOutCircD;
+using engine::easing::EaseOutCubic;
+using engine::easing::EaseOutCubicD;
+using engine::easing::EaseOutElastic;
+using engine::easing::EaseOutElasticD;
+using engine::easing::EaseOutExpo;
+using engine::easing::EaseOutExpoD;
+using engine::easing::EaseOutQuad;
+using engine::easing::EaseOutQuadD;
+using engine::easing::EaseOutQuart;
+using engine::easing::EaseOutQuartD;
+using engine::easing::EaseOutQuint;
+using engine::easing::EaseOutQuintD;
+using engine::easing::EaseOutSine;
+using engine::easing::EaseOutSineD;
+using engine::easing::Linear;
+using engine::easing::LinearD;
+using engine::easing::Spring;
+using engine::easing::SpringD;
 
 }  // namespace game::EasingFunction
-
-template <>
-struct engine::EnumNames<game::EasingFunction::Ease> {
-    using E = game::EasingFunction::Ease;
-    static constexpr std::pair<E, const char*> values[] = {
-        {E::Linear, "Linear"},
-        {E::EaseInQuad, "EaseInQuad"},
-        {E::EaseOutQuad, "EaseOutQuad"},
-        {E::EaseInOutQuad, "EaseInOutQuad"},
-        {E::EaseInCubic, "EaseInCubic"},
-        {E::EaseOutCubic, "EaseOutCubic"},
-        {E::EaseInOutCubic, "EaseInOutCubic"},
-        {E::EaseInQuart, "EaseInQuart"},
-        {E::EaseOutQuart, "EaseOutQuart"},
-        {E::EaseInOutQuart, "EaseInOutQuart"},
-        {E::EaseInQuint, "EaseInQuint"},
-        {E::EaseOutQuint, "EaseOutQuint"},
-        {E::EaseInOutQuint, "EaseInOutQuint"},
-        {E::EaseInSine, "EaseInSine"},
-        {E::EaseOutSine, "EaseOutSine"},
-        {E::EaseInOutSine, "EaseInOutSine"},
-        {E::EaseInExpo, "EaseInExpo"},
-        {E::EaseOutExpo, "EaseOutExpo"},
-        {E::EaseInOutExpo, "EaseInOutExpo"},
-        {E::EaseInCirc, "EaseInCirc"},
-        {E::EaseOutCirc, "EaseOutCirc"},
-        {E::EaseInOutCirc, "EaseInOutCirc"},
-        {E::Spring, "Spring"},
-        {E::EaseInBounce, "EaseInBounce"},
-        {E::EaseOutBounce, "EaseOutBounce"},
-        {E::EaseInOutBounce, "EaseInOutBounce"},
-        {E::EaseInBack, "EaseInBack"},
-        {E::EaseOutBack, "EaseOutBack"},
-        {E::EaseInOutBack, "EaseInOutBack"},
-        {E::EaseInElastic, "EaseInElastic"},
-        {E::EaseOutElastic, "EaseOutElastic"},
-        {E::EaseInOutElastic, "EaseInOutElastic"},
-    };
-};

@@ -1,8 +1,8 @@
-#include "game/foundation/EasingCurves.h"
+#include "engine/tween/EasingCurves.h"
 
 #include <cmath>
 
-namespace game::EasingFunction::easing_curves {
+namespace engine::easing::curves {
 
 namespace {
 
@@ -49,4 +49,4 @@ float BounceOutSlope(float v) {
     return 2.0f * kBounceScale * (v - BounceAt(v).offset);
 }
 
-}  // namespace game::EasingFunction::easing_curves
+}  // namespace engine::easing::curves

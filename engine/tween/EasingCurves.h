@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-// Shared pieces of the easing curves and their derivatives; not for use outside EasingFunction.
-namespace game::EasingFunction::easing_curves {
+// Shared pieces of the easing curves and their derivatives; not for use outside the easing functions.
+namespace engine::easing::curves {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kHalfPi = kPi * 0.5f;
@@ -28,4 +28,4 @@ float ElasticWaveSlope(float u, float period);
 float BounceOut(float v);
 float BounceOutSlope(float v);
 
-}  // namespace game::EasingFunction::easing_curves
+}  // namespace engine::easing::curves

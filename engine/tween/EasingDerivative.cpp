@@ -1,12 +1,12 @@
 // The "D" twins of the easing functions: d f(start, end, value) / d value.
 #include <cmath>
 
-#include "game/foundation/EasingCurves.h"
-#include "game/foundation/EasingFunction.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/EasingCurves.h"
 
-namespace game::EasingFunction {
+namespace engine::easing {
 
-using namespace easing_curves;
+using namespace curves;
 
 namespace {
 
@@ -169,4 +169,4 @@ float EaseInOutElasticD(float start, float end, float value) {
     return Slope(start, end, std::exp2(-10.0f * u) * (waveSlope - 10.0f * kLn2 * wave));
 }
 
-}  // namespace game::EasingFunction
+}  // namespace engine::easing

@@ -1,15 +1,15 @@
-#include "game/foundation/EasingFunction.h"
+#include "engine/tween/Easing.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "game/foundation/EasingCurves.h"
+#include "engine/tween/EasingCurves.h"
 
-namespace game::EasingFunction {
+namespace engine::easing {
 
-using namespace easing_curves;
+using namespace curves;
 
 namespace {
 
@@ -247,4 +247,12 @@ Function GetEasingFunctionDerivative(Ease ease) {
     return EntryOf(ease).derivative;
 }
 
-}  // namespace game::EasingFunction
+}  // namespace engine::easing
+
+namespace engine {
+
+float Evaluate(Ease ease, float t) {
+    return easing::GetEasingFunction(ease)(0.0f, 1.0f, t);
+}
+
+}  // namespace engine
