@@ -4,16 +4,21 @@
 #include <ostream>
 #include <random>
 
+#include "app/NavMeshDump.h"
+#include "app/PhysicsDebugView.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Container.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 #include "game/flow/BuildDebugLogConfigurator.h"
 #include "game/flow/DataSaver.h"
@@ -73,6 +78,22 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
+    if (options.dumpNavMesh) {
+        return DumpNavMesh(world, content, *options.dumpNavMesh, out, err);
+    }
+
+    // The UI's atlases are baked now rather than on the first frame that shows a text.
+    auto& ui = world.Get<engine::UiSystem>();
+    if (options.font) {
+        ui.SetFontPath(*options.font);
+    }
+    ui.Prepare();
+    if (options.font && !ui.Font().Ok()) {
+        err << "longshot: the font " << options.font->string()
+            << " cannot be used (see the log above); pass a TrueType file or leave --font out\n";
+        return 1;
+    }
+
     const std::filesystem::path dataDir = options.dataDir.value_or(engine::DefaultDataDir());
     auto& store = world.Adopt(engine::KeyValueStore::Open(dataDir / engine::StoreFileName, world.GetLog()));
     world.Emplace<game::DataSaver>(store, world.GetLog());
@@ -82,6 +103,14 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::unique_ptr<engine::Renderer> renderer;
     if (!options.headless && !OpenWindow(world, window, renderer, err)) {
         return 1;
+    }
+    // Headless runs stay silent: the mixer still runs, so tests and the bot can ask what plays.
+    if (window) {
+        world.Get<engine::Audio>().OpenDevice();
+    }
+    std::unique_ptr<PhysicsDebugView> physicsView;
+    if (options.debugPhysics) {
+        physicsView = std::make_unique<PhysicsDebugView>(world);
     }
 
     const std::string sceneId = options.scene.value_or(options.headless ? StartScene : WindowScene);

@@ -27,6 +27,9 @@ std::string UsageText() {
            "  --screenshot FILE   write frame N (--frames N, default 1) as a PNG and exit\n"
            "  --stats             print frame time, draw calls and triangles once a second\n"
            "  --scene ID          start this content scene (default: the demo scene in a window)\n"
+           "  --font FILE         bake this TrueType font for the UI (default: DejaVuSans)\n"
+           "  --dump-navmesh FILE bake the first level's navmesh, write it as OBJ and exit (no window)\n"
+           "  --debug-physics     draw colliders and the navmesh as lines in the window\n"
            "  --check-content     list every content error and exit (non-zero if any)\n"
            "  --help              show this text\n";
 }
@@ -85,6 +88,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
             options.screenshot = std::filesystem::path(text);
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--font") {
+            if (!value(text))
+                break;
+            options.font = std::filesystem::path(text);
+        } else if (arg == "--dump-navmesh") {
+            if (!value(text))
+                break;
+            options.dumpNavMesh = std::filesystem::path(text);
+        } else if (arg == "--debug-physics") {
+            options.debugPhysics = true;
         } else if (arg == "--scene") {
             if (!value(text))
                 break;

@@ -24,6 +24,12 @@ struct Options {
     bool stats = false;
     // The content scene to start instead of the default one.
     std::optional<std::string> scene;
+    // The TrueType font the UI bakes instead of the default DejaVuSans.
+    std::optional<std::filesystem::path> font;
+    // Bakes the first level's navmesh, writes it as OBJ to this file and exits (headless).
+    std::optional<std::filesystem::path> dumpNavMesh;
+    // Draws colliders and the navmesh as lines in the window.
+    bool debugPhysics = false;
 };
 
 struct ParseResult {

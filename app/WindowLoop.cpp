@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PlatformInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -36,8 +38,8 @@ struct StatsWindow {
     double allSeconds = 0.0;
 
     std::string Text(const engine::RenderStats& stats, double frameMs) const {
-        return fmt::format("frame {:.2f} ms, {} draw calls, {} triangles", frameMs, stats.drawCalls,
-                           stats.triangles);
+        return fmt::format("frame {:.2f} ms, {} draw calls ({} UI), {} triangles", frameMs, stats.drawCalls,
+                           stats.uiDrawCalls, stats.triangles);
     }
 };
 
@@ -68,6 +70,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
+    engine::InputEvents& input = world.Get<engine::Input>().Events();
     StatsWindow stats;
     Clock::time_point last = Clock::now();
     int frames = 0;
@@ -75,6 +78,8 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         if (!window.PumpEvents(screen)) {
             break;
         }
+        // Before the frame, so its input phase sees what happened since the last one.
+        engine::ForwardToInput(window.Events(), input);
         // Losing focus pauses the game: no frames run, so game and real time both stand still. A screenshot
         // run ignores focus (a virtual display may never give it).
         if (!screen.Focused() && !screenshot) {

@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/flow/RoutineRunner.h"
 #include "game/foundation/Empty.h"
+#include "game/foundation/PoolEffect.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/PoolObject.h"
 #include "game/foundation/PoolObjectsCreator.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PoolManager>();
     types.Register<PoolObjectsHolder>();
     types.Register<PoolObjectsCreator>();
+    RegisterEffectTypes(types);
     // Flow.
     types.Register<RoutineRunner>();
     // Shooting.

@@ -16,8 +16,9 @@ class World;
 // The primary pointer and the keys as of this frame, updated from the world's InputEvents at the start of
 // every frame (FramePhase::Input). The primary pointer is the first finger that touched while no finger
 // was down, followed until it lifts; with no finger on the screen it is the left mouse button. Other
-// fingers and buttons are ignored. The screen's size is the platform's (engine::Screen), not kept here. A press and a release that both arrive within one frame are both seen:
-// PointerWentDown() and PointerWentUp() are true together and PointerHeld() is false.
+// fingers and buttons are ignored. The screen's size is the platform's (engine::Screen), not kept here. A
+// press and a release that both arrive within one frame are both seen: PointerWentDown() and PointerWentUp()
+// are true together and PointerHeld() is false.
 class Input {
 public:
     explicit Input(World& world);

@@ -7,6 +7,45 @@
 
 namespace engine {
 
+namespace {
+
+Key GameKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    }
+    switch (code) {
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        default:
+            return Key::Unknown;
+    }
+}
+
+}  // namespace
+
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -130,15 +169,14 @@ bool Window::PumpEvents(Screen& screen) {
                 raw.kind =
                     event.type == SDL_KEYDOWN ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp;
                 raw.keyCode = event.key.keysym.sym;
+                raw.key = GameKey(event.key.keysym.sym);
                 raw.repeat = event.key.repeat != 0;
                 impl_->events.Push(raw);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                // Touches also arrive as synthetic mouse events; the touch events below carry them.
-                if (event.button.which == SDL_TOUCH_MOUSEID) {
-                    break;
-                }
+                // Touches also arrive as synthetic mouse events; flagged so only the touch counts.
+                raw.fromTouch = event.button.which == SDL_TOUCH_MOUSEID;
                 raw.kind = event.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::PointerDown
                                                              : PlatformEvent::Kind::PointerUp;
                 raw.id = event.button.button;
@@ -146,9 +184,7 @@ bool Window::PumpEvents(Screen& screen) {
                 impl_->events.Push(raw);
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID) {
-                    break;
-                }
+                raw.fromTouch = event.motion.which == SDL_TOUCH_MOUSEID;
                 raw.kind = PlatformEvent::Kind::PointerMove;
                 raw.position = impl_->ToScreen(event.motion.x, event.motion.y);
                 impl_->events.Push(raw);

@@ -11,8 +11,10 @@
 #include "engine/render/Batching.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTarget.h"
+#include "engine/render/LinePass.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -20,6 +22,8 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/UiPass.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -53,6 +57,8 @@ struct Renderer::Impl {
     GlProgram sky;
     GlProgram billboard;
     GlProgram post;
+    UiPass ui;
+    LinePass lines;
     std::map<const MeshData*, GlMesh> meshes;
     GLuint instanceBuffer = 0;
     GLuint billboardVao = 0;
@@ -94,7 +100,8 @@ struct Renderer::Impl {
         if (!surface.Build("surface", shaders::SurfaceVertex, shaders::SurfaceFragment, error) ||
             !sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment, error) ||
             !billboard.Build("billboard", shaders::BillboardVertex, shaders::BillboardFragment, error) ||
-            !post.Build("post", shaders::PostVertex, shaders::PostFragment, error)) {
+            !post.Build("post", shaders::PostVertex, shaders::PostFragment, error) || !ui.Build(error) ||
+            !lines.Build(error)) {
             return false;
         }
         glGenBuffers(1, &instanceBuffer);
@@ -177,6 +184,12 @@ struct Renderer::Impl {
         for (Camera* camera : cameras) {
             DrawCamera(*camera, render);
         }
+        if (UiSystem* canvasUi = world.Find<UiSystem>()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+            glViewport(0, 0, screenSize.x, screenSize.y);
+            stats.uiDrawCalls = ui.Draw(*canvasUi, screenSize, stats.triangles);
+            stats.drawCalls += stats.uiDrawCalls;
+        }
         PostProcess(render, screenSize);
         stats.cameras = static_cast<int>(cameras.size());
         stats.renderMs =
@@ -229,6 +242,11 @@ struct Renderer::Impl {
 
         DrawSurfaces(camera, render, settings, viewProjection, eye);
         DrawBillboards(camera, render, settings, viewProjection, eye);
+        if (camera.targetTexture == nullptr) {
+            if (const DebugLines* debug = world.Find<DebugLines>()) {
+                stats.drawCalls += lines.Draw(*debug, viewProjection);
+            }
+        }
     }
 
     void DrawSky(const Material& material, const glm::mat4& inverseViewProjection, const glm::vec3& eye) {

@@ -11,7 +11,9 @@ namespace engine {
 class World;
 
 struct RenderStats {
+    // Every draw call, the UI's included.
     int drawCalls = 0;
+    int uiDrawCalls = 0;
     std::int64_t triangles = 0;
     int cameras = 0;
     // CPU time of the last render, milliseconds.
@@ -20,8 +22,9 @@ struct RenderStats {
 
 // Draws the world's cameras with OpenGL at the end of every frame (FramePhase::Render): render-texture
 // cameras first, then the screen cameras by depth into an offscreen picture that the post effects
-// (vignette) copy to the output. Needs a current GL 3.3 context; headless there is no renderer at all and
-// the render components simply keep their state.
+// (vignette) copy to the output. The UI's draw list goes over the scene picture before the post effects,
+// and the world's debug lines over each screen camera's view. Needs a current GL 3.3 context; headless there
+// is no renderer at all and the render components simply keep their state.
 class Renderer {
 public:
     // Nothing (with `outError`) if the shaders do not build on this driver.

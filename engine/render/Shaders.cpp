@@ -164,6 +164,60 @@ void main() {
 }
 )";
 
+// UI quads in screen pixels (origin bottom-left).
+const char* const UiVertex = R"(precision highp float;
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// u_mode 0: RGBA sprite atlas or picture, 1: one-channel font coverage (the red channel) as alpha.
+const char* const UiFragment = R"(precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform int u_mode;
+out vec4 o_color;
+void main() {
+    vec4 texel = texture(u_texture, v_uv);
+    if (u_mode == 1) {
+        texel = vec4(1.0, 1.0, 1.0, texel.r);
+    }
+    vec4 c = texel * v_color;
+    if (c.a <= 0.002) {
+        discard;
+    }
+    o_color = c;
+}
+)";
+
+const char* const LineVertex = R"(precision highp float;
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec4 v_color;
+void main() {
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const LineFragment = R"(precision highp float;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = v_color;
+}
+)";
+
 #undef LONGSHOT_FOG_GLSL
 
 }  // namespace engine::shaders

@@ -13,5 +13,9 @@ extern const char* const BillboardVertex;
 extern const char* const BillboardFragment;
 extern const char* const PostVertex;
 extern const char* const PostFragment;
+extern const char* const UiVertex;
+extern const char* const UiFragment;
+extern const char* const LineVertex;
+extern const char* const LineFragment;
 
 }  // namespace engine::shaders

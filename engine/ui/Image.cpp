@@ -10,8 +10,9 @@ namespace engine {
 
 void Image::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
-    fields("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillAmount", fillAmount, {0.0, 1.0})(
-        "fillOrigin", fillOrigin, {0.0, 3.0})("fillClockwise", fillClockwise);
+    fields("sprite", sprite)("imageType", type)("fillMethod", fillMethod)(
+        "fillAmount", fillAmount, {0.0, 1.0})("fillOrigin", fillOrigin, {0.0, 3.0})("fillClockwise",
+                                                                                    fillClockwise);
 }
 
 void Image::SetFillAmount(float amount) {

@@ -30,6 +30,7 @@ class Image : public Graphic {
 public:
     // A sprite id ("sprites/Circle"); empty draws the plain colour.
     std::string sprite;
+    // Read as "imageType" in content: "type" names the component itself.
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.0f;

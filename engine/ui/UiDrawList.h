@@ -10,19 +10,24 @@
 
 namespace engine {
 
-// Which texture a UI quad samples. Atlases are CPU buffers the renderer uploads (UiSystem holds them).
-enum class UiTexture : std::uint8_t { Sprites, Font };
+class RenderTexture;
+
+// Which texture a UI quad samples. Atlases are CPU buffers the renderer uploads (UiSystem holds them);
+// Picture is a camera's render texture, which the renderer looks up itself.
+enum class UiTexture : std::uint8_t { Sprites, Font, Picture };
 
 // One quad of the UI, in draw order. Corners go bottom-left, bottom-right, top-right, top-left (a quad may
 // be any convex four-sided shape, and a triangle repeats its last corner). Positions are screen pixels,
 // origin bottom-left. A uv of (0, 0) is the first byte of the atlas buffer (its top-left texel). The
 // colour multiplies the texel; `clip` is the scissor rectangle in screen pixels (Unbounded when none).
+// Picture quads name their texture in `picture`, and their uvs are GL's: (0, 0) is its bottom-left.
 struct UiQuad {
     std::array<glm::vec2, 4> positions{};
     std::array<glm::vec2, 4> uvs{};
     Color color;
     UiTexture texture = UiTexture::Sprites;
     UiRect clip = UiRect::Unbounded();
+    const RenderTexture* picture = nullptr;
 };
 
 struct UiDrawList {

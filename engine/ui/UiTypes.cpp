@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VectorSprite.h"
@@ -17,6 +18,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Register<RectTransform>();
     types.Register<Image>();
     types.Register<Text>();
+    types.Register<RawImage>();
     types.Register<Mask>();
     types.Register<HorizontalLayoutGroup>();
     types.Register<PointerEvents>();

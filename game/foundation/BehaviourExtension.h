@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game::BehaviourExtension {
 
@@ -24,6 +26,20 @@ inline void Show(engine::Component& component) {
 }
 inline void Hide(engine::Component& component) {
     component.Object().SetActive(false);
+}
+
+// Sets an image's fill amount when the image exists and the amount differs (so an unchanged bar does not
+// rebuild).
+inline void SetFill(engine::Image* image, float value) {
+    if (image != nullptr && image->IsAlive() && image->FillAmount() != value) {
+        image->SetFillAmount(value);
+    }
+}
+// Sets a text's colour when the text exists and the colour differs.
+inline void SetColor(engine::Text* text, engine::Color color) {
+    if (text != nullptr && text->IsAlive() && text->color != color) {
+        text->SetColor(color);
+    }
 }
 
 // True when there is nothing behind the reference: never set, or destroyed since.

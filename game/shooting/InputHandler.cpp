@@ -30,7 +30,8 @@ void InputHandler::OnCreate() {
     const float referenceHeight =
         scaler ? scaler->referenceResolution.y : engine::Canvas::DefaultReferenceResolution.y;
     _heightScaleFactor = static_cast<float>(GetWorld().Get<engine::Screen>().Height()) / referenceHeight;
-    _inputResult = InputResult(_heightScaleFactor, static_cast<float>(GetWorld().Get<engine::Screen>().Width()));
+    _inputResult =
+        InputResult(_heightScaleFactor, static_cast<float>(GetWorld().Get<engine::Screen>().Width()));
 }
 
 void InputHandler::OnUpdate() {

@@ -18,6 +18,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 #include "support/TempDir.h"
 
@@ -63,6 +67,20 @@ public:
         }
         return {sum.r / n, sum.g / n, sum.b / n};
     }
+    // The pixel inside `box` (image pixels, top-left origin) nearest to `wanted`.
+    Rgb Nearest(glm::ivec2 min, glm::ivec2 max, const Rgb& wanted) const {
+        Rgb best{-10, -10, -10};
+        for (int y = std::max(min.y, 0); y <= std::min(max.y, height_ - 1); ++y) {
+            for (int x = std::max(min.x, 0); x <= std::min(max.x, width_ - 1); ++x) {
+                const unsigned char* p = pixels_ + (static_cast<std::size_t>(y) * width_ + x) * 3;
+                const Rgb c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+                if (Distance(c, wanted) < Distance(best, wanted)) {
+                    best = c;
+                }
+            }
+        }
+        return best;
+    }
 
 private:
     unsigned char* pixels_ = nullptr;
@@ -77,7 +95,20 @@ struct Probes {
     glm::ivec2 farBox{0};
     glm::ivec2 ground{0};
     Rgb fog;
+    // The UI: the badge's centre and colour, a point of the caption panel clear of its text, the box
+    // around the glyphs of each colour of the caption's rich text (image pixels, top-left origin).
+    glm::ivec2 badge{0};
+    Rgb badgeColor;
+    glm::ivec2 panel{0};
+    Rgb panelColor;
+    glm::ivec2 plainGlyphsMin{0}, plainGlyphsMax{0};
+    glm::ivec2 taggedGlyphsMin{0}, taggedGlyphsMax{0};
+    Rgb plainColor, taggedColor;
 };
+
+Rgb ToRgb(const engine::Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 Probes ProbesFor(glm::ivec2 size) {
     engine::World world;
@@ -114,6 +145,46 @@ Probes ProbesFor(glm::ivec2 size) {
     probes.ground = toImage({-1.0f, 0.0f, 15.0f});
     const engine::Color fog = world.Get<engine::RenderSettings>().fogColor;
     probes.fog = {fog.r, fog.g, fog.b};
+
+    auto& ui = world.Get<engine::UiSystem>();
+    ui.Rebuild();
+    const auto rectOf = [&](const char* path) {
+        const engine::SceneObject* object = world.ActiveScene().Find(path);
+        const auto* rect = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr) << path;
+        return rect != nullptr ? rect->ScreenRect() : engine::UiRect{};
+    };
+    const auto toPixel = [&](glm::vec2 screen) {
+        return glm::ivec2(static_cast<int>(screen.x), size.y - 1 - static_cast<int>(screen.y));
+    };
+    probes.badge = toPixel(rectOf("Hud/Badge").Center());
+    const engine::UiRect panel = rectOf("Hud/Caption");
+    probes.panel = toPixel({panel.min.x + 8.0f, panel.Center().y});
+    // Colours as the scene gives them, and the glyph quads found in the draw list by texture and colour.
+    const engine::SceneObject* badge = world.ActiveScene().Find("Hud/Badge");
+    const engine::SceneObject* caption = world.ActiveScene().Find("Hud/Caption");
+    probes.badgeColor = ToRgb(badge->GetComponent<engine::Image>()->color);
+    probes.panelColor = ToRgb(caption->GetComponent<engine::Image>()->color);
+    probes.plainColor = {1, 1, 1};
+    probes.taggedColor = ToRgb(engine::Color::FromBytes(0xFF, 0x5A, 0x3C));
+    engine::UiRect plain{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    engine::UiRect tagged = plain;
+    for (const engine::UiQuad& quad : ui.DrawList().quads) {
+        if (quad.texture != engine::UiTexture::Font) {
+            continue;
+        }
+        engine::UiRect& box = Distance(ToRgb(quad.color), probes.taggedColor) < 0.05f ? tagged : plain;
+        for (const glm::vec2& corner : quad.positions) {
+            box.min = glm::min(box.min, corner);
+            box.max = glm::max(box.max, corner);
+        }
+    }
+    EXPECT_FALSE(plain.Empty()) << "the caption's plain glyphs are in the draw list";
+    EXPECT_FALSE(tagged.Empty()) << "the caption's <color> glyphs are in the draw list";
+    probes.plainGlyphsMin = toPixel({plain.min.x, plain.max.y});
+    probes.plainGlyphsMax = toPixel({plain.max.x, plain.min.y});
+    probes.taggedGlyphsMin = toPixel({tagged.min.x, tagged.max.y});
+    probes.taggedGlyphsMax = toPixel({tagged.max.x, tagged.min.y});
     return probes;
 }
 
@@ -160,6 +231,41 @@ TEST(ScreenshotTest, DemoSceneShowsSkyFogLitBoxesAndGroundAtTheirProbePoints) {
     // The ground is muted green.
     EXPECT_GT(ground.g, ground.r);
     EXPECT_GT(ground.g, ground.b);
+}
+
+TEST(ScreenshotTest, DemoSceneShowsItsUiBadgeAndRichTextOverTheScene) {
+    if (!HasXvfbRun()) {
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempDir dir;
+    const std::string shot = (dir.Path() / "demo.png").string();
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
+                                " --scene scenes/Demo --screenshot " + shot +
+                                " --frames 2 --seed 3 --data-dir " + dir.Path().string() + " > " +
+                                (dir.Path() / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the game failed; see its output: " << command;
+    const Picture picture(shot);
+    ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
+    const Probes probes = ProbesFor({picture.Width(), picture.Height()});
+
+    const Rgb badge = picture.At(probes.badge.x, probes.badge.y);
+    const Rgb panel = picture.At(probes.panel.x, probes.panel.y);
+    const Rgb plain = picture.Nearest(probes.plainGlyphsMin, probes.plainGlyphsMax, probes.plainColor);
+    const Rgb tagged = picture.Nearest(probes.taggedGlyphsMin, probes.taggedGlyphsMax, probes.taggedColor);
+    SCOPED_TRACE(::testing::Message() << "badge " << badge << " panel " << panel << " plain text " << plain
+                                      << " tagged text " << tagged);
+
+    // The vector sprite is drawn in its image's colour over the sky (the vignette dims it a little).
+    EXPECT_LT(Distance(badge, probes.badgeColor), 0.15f);
+    // The translucent panel is nearly its own dark colour.
+    EXPECT_LT(Distance(panel, probes.panelColor), 0.12f);
+    // Both colours of the rich text show inside their glyphs, clearly apart from the panel behind them.
+    EXPECT_LT(Distance(plain, probes.plainColor), 0.12f);
+    EXPECT_LT(Distance(tagged, probes.taggedColor), 0.12f);
+    EXPECT_GT(Distance(plain, panel), 0.8f);
+    EXPECT_GT(Distance(tagged, panel), 0.5f);
 }
 
 TEST(ScreenshotTest, WithoutADisplayTheGameSaysHowToRunHeadlessAndFails) {

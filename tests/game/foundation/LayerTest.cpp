@@ -6,6 +6,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/TypeRegistry.h"
+#include "game/GameTypes.h"
 #include "game/foundation/Layer.h"
 #include "support/WorldFixture.h"
 
@@ -61,6 +62,7 @@ TEST_F(LayerWorldTest, WithoutContentOnlyTheDefaultLayerExists) {
 TEST_F(LayerWorldTest, ReadsTheShippedLayerListOnceOnFirstUse) {
     engine::TypeRegistry types;
     engine::RegisterEngineTypes(types);
+    game::RegisterGameTypes(types);
     auto& content = world.Emplace<engine::ContentDatabase>(world, types);
     ASSERT_TRUE(content.Load(LONGSHOT_CONTENT_DIR));
     const auto& names = content.Settings().layers;

@@ -1,0 +1,26 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+void RawImage::Reflect(Fields& fields) {
+    Graphic::Reflect(fields);
+    fields("texture", texture)("uvRect", uvRect);
+}
+
+void RawImage::Build(const UiBuildContext& context) {
+    if (texture == nullptr) {
+        return;
+    }
+    const UiRect& r = context.rect;
+    const glm::vec2 uvMin(uvRect.x, uvRect.y);
+    const glm::vec2 uvMax = uvMin + glm::vec2(uvRect.z, uvRect.w);
+    context.AddQuad({r.min, glm::vec2(r.max.x, r.min.y), r.max, glm::vec2(r.min.x, r.max.y)},
+                    {uvMin, glm::vec2(uvMax.x, uvMin.y), uvMax, glm::vec2(uvMin.x, uvMax.y)}, color,
+                    UiTexture::Picture);
+    context.list->quads.back().picture = texture;
+}
+
+}  // namespace engine
