@@ -3,12 +3,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/flow/RoutineRunner.h"
 #include "game/foundation/Empty.h"
+#include "game/foundation/FinderTypes.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/PoolObject.h"
 #include "game/foundation/PoolObjectsCreator.h"
 #include "game/foundation/PoolObjectsHolder.h"
 #include "game/shooting/ShootingTypes.h"
+#include "game/units/RagdollController.h"
 
 namespace game {
 
@@ -20,6 +22,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PoolObjectsHolder>();
     types.Register<PoolObjectsCreator>();
     RegisterEffectTypes(types);
+    RegisterFinderTypes(types);
+    // Units.
+    RegisterRagdollTypes(types);
     // Flow.
     types.Register<RoutineRunner>();
     // Shooting.

@@ -27,7 +27,9 @@ void AddStaticColliders(SceneObject& root, NavGeometry& geometry) {
     std::vector<Collider*> colliders;
     root.GetComponentsInChildren(colliders);
     for (Collider* collider : colliders) {
-        if (collider->isTrigger || !collider->IsActiveAndEnabled() ||
+        // Enabled flags, not enable hooks: a level's surface bakes from its own enable hook, before its
+        // children's colliders have had theirs.
+        if (collider->isTrigger || !collider->Enabled() || !collider->Object().ActiveInHierarchy() ||
             collider->Object().GetComponentInParent<Rigidbody>() != nullptr) {
             continue;
         }

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereSweep.h"
 
 namespace engine {
 
@@ -115,15 +116,20 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         ColliderState* c = ColliderOf(result.m_hitCollisionObject,
                                       ChildOf(result.m_hitCollisionObject, result.m_localShapeInfo));
-        // A shape the sweep starts inside of is not a hit.
-        if (!filter.Accept(c) || result.m_hitFraction <= 0) {
-            return m_closestHitFraction;
-        }
         btVector3 normal = result.m_hitNormalLocal;
         if (!normalInWorldSpace) {
             normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
         }
-        const RaycastHit hit = MakeHit(c, result.m_hitPointLocal, normal, result.m_hitFraction * reach);
+        Offer(c, result.m_hitPointLocal, normal, result.m_hitFraction);
+        return m_closestHitFraction;
+    }
+
+    void Offer(ColliderState* c, const btVector3& point, const btVector3& normal, btScalar fraction) {
+        // A shape the sweep starts inside of is not a hit.
+        if (!filter.Accept(c) || fraction <= 0) {
+            return;
+        }
+        const RaycastHit hit = MakeHit(c, point, normal, fraction * reach);
         if (hits != nullptr) {
             // One entry per collider, the nearest.
             for (RaycastHit& existing : *hits) {
@@ -131,18 +137,17 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                     if (hit.distance < existing.distance) {
                         existing = hit;
                     }
-                    return m_closestHitFraction;
+                    return;
                 }
             }
             hits->push_back(hit);
-            return m_closestHitFraction;
+            return;
         }
-        if (!found || result.m_hitFraction < m_closestHitFraction) {
+        if (!found || fraction < m_closestHitFraction) {
             found = true;
-            m_closestHitFraction = result.m_hitFraction;
+            m_closestHitFraction = fraction;
             best = hit;
         }
-        return m_closestHitFraction;
     }
 
     QueryFilter filter;
@@ -150,6 +155,72 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     std::vector<RaycastHit>* hits;
     RaycastHit best;
     bool found = false;
+};
+
+// A sphere sweep walks the broadphase itself: spheres, capsules and boxes (alone or as parts of a body)
+// are met in closed form, anything else through Bullet's general convex cast.
+struct SphereSweepWalk : btBroadphaseRayCallback {
+    SphereSweepWalk(SweepCallback& r, const btSphereShape& s, const btVector3& o, const btVector3& d,
+                    float length)
+        : results(r),
+          sphere(s),
+          origin(o),
+          direction(d),
+          reach(length),
+          from(btQuaternion::getIdentity(), o),
+          to(btQuaternion::getIdentity(), o + d * length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1 : 0;
+        }
+        m_lambda_max = length;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!results.filter.Object(proxy)) {
+            return true;
+        }
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            bool exact = true;
+            for (int i = 0; i < compound->getNumChildShapes() && exact; ++i) {
+                exact = HasExactSphereSweep(*compound->getChildShape(i));
+            }
+            if (exact) {
+                for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                    Exact(ColliderOf(object, i), *compound->getChildShape(i),
+                          pose * compound->getChildTransform(i));
+                }
+                return true;
+            }
+        } else if (HasExactSphereSweep(*shape)) {
+            Exact(ColliderOf(object, -1), *shape, pose);
+            return true;
+        }
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, object, shape, pose, results, 0);
+        return true;
+    }
+
+    void Exact(ColliderState* c, const btCollisionShape& shape, const btTransform& pose) {
+        if (!results.filter.Accept(c)) {
+            return;
+        }
+        SweepHit hit;
+        if (SweepSphere(shape, pose, origin, direction, sphere.getRadius(), reach, hit)) {
+            results.Offer(c, hit.point, hit.normal, hit.distance / reach);
+        }
+    }
+
+    SweepCallback& results;
+    const btSphereShape& sphere;
+    btVector3 origin;
+    btVector3 direction;
+    btScalar reach;
+    btTransform from;
+    btTransform to;
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
@@ -284,6 +355,31 @@ bool Sweep(btCollisionWorld& world, const Shape& shape, const glm::vec3& origin,
 
 }  // namespace
 
+namespace {
+
+bool SphereSweepQuery(btCollisionWorld& world, float radius, const glm::vec3& origin, const glm::vec3& unit,
+                      float distance, const QueryFilter& filter, RaycastHit* one,
+                      std::vector<RaycastHit>* all) {
+    if (distance <= 0.0f) {
+        return false;
+    }
+    const btSphereShape shape(std::max(radius, 1e-4f));
+    SweepCallback results(filter, distance, all);
+    SphereSweepWalk walk(results, shape, ToBt(origin), ToBt(unit), distance);
+    const btVector3 extent(shape.getRadius(), shape.getRadius(), shape.getRadius());
+    world.getBroadphase()->rayTest(ToBt(origin), ToBt(origin + unit * distance), walk, -extent, extent);
+    if (all != nullptr) {
+        std::sort(all->begin(), all->end(), ByDistance);
+        return !all->empty();
+    }
+    if (results.found) {
+        *one = results.best;
+    }
+    return results.found;
+}
+
+}  // namespace
+
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& outHit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
     outHit = RaycastHit{};
@@ -293,9 +389,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& outHit, float
     }
     Prepare();
     const QueryFilter filter = MakeFilter(layerMask, triggers, queriesHitTriggers_);
-    const btSphereShape shape(std::max(radius, 1e-4f));
-    return Sweep(impl_->world, shape, ray.origin, glm::quat(1, 0, 0, 0), unit, maxDistance, filter, &outHit,
-                 nullptr);
+    return SphereSweepQuery(impl_->world, radius, ray.origin, unit, maxDistance, filter, &outHit, nullptr);
 }
 
 int Physics::SphereCastAll(const Ray& ray, float radius, std::vector<RaycastHit>& outHits, float maxDistance,
@@ -307,9 +401,7 @@ int Physics::SphereCastAll(const Ray& ray, float radius, std::vector<RaycastHit>
     }
     Prepare();
     const QueryFilter filter = MakeFilter(layerMask, triggers, queriesHitTriggers_);
-    const btSphereShape shape(std::max(radius, 1e-4f));
-    Sweep(impl_->world, shape, ray.origin, glm::quat(1, 0, 0, 0), unit, maxDistance, filter, nullptr,
-          &outHits);
+    SphereSweepQuery(impl_->world, radius, ray.origin, unit, maxDistance, filter, nullptr, &outHits);
     return static_cast<int>(outHits.size());
 }
 

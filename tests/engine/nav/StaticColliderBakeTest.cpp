@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -62,6 +64,23 @@ TEST_F(StaticColliderBakeTest, StaticCollidersAreBakedAndMovingOrTriggerOnesAreN
         wall.Object().Destroy();
         Step();
     }
+}
+
+TEST_F(StaticColliderBakeTest, ALevelCopiedFromATemplateBakesItsCollidersOnEnable) {
+    // The template lives in the dormant store, as content templates do; its copy runs the hooks.
+    engine::SceneObject& original = world.Templates().CreateObject("Yard");
+    auto* surface = original.AddComponent<engine::NavMeshSurface>();
+    surface->size = {30.0f, 10.0f, 30.0f};
+    surface->levelKey = "levels/Yard";
+    engine::SceneObject& ground = world.Templates().CreateObject("Ground", &original.GetTransform());
+    ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<engine::BoxCollider>()->size = {30.0f, 1.0f, 30.0f};
+
+    world.Instantiate(original);
+    engine::NavigationService& nav = world.Get<engine::NavigationService>();
+    EXPECT_TRUE(nav.HasNavMesh());
+    EXPECT_EQ(nav.CurrentKey(), "levels/Yard");
+    EXPECT_TRUE(nav.SamplePosition({2.0f, 0.3f, 2.0f}, 1.0f).has_value());
 }
 
 }  // namespace

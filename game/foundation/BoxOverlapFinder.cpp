@@ -1,0 +1,18 @@
+#include "game/foundation/BoxOverlapFinder.h"
+
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void BoxOverlapFinder::Reflect(engine::Fields& fields) {
+    OverlapFinder::Reflect(fields);
+    fields("halfExtents", halfExtents)("rotation", rotation);
+}
+
+int BoxOverlapFinder::Overlap(engine::Physics& physics, const glm::vec3& position,
+                              std::vector<engine::Collider*>& outColliders) const {
+    return physics.OverlapBox(position, halfExtents, outColliders, engine::Transform::Euler(rotation),
+                              physics.MaskOf(settings.layerMask), settings.triggerInteraction);
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+// The finder assets content may name.
+void RegisterFinderTypes(engine::TypeRegistry& types);
+
+}  // namespace game
