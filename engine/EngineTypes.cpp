@@ -4,6 +4,7 @@
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterAnimTypes(types);
     RegisterTweenTypes(types);
+    RegisterCameraTypes(types);
 }
 
 }  // namespace engine

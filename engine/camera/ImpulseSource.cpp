@@ -1,0 +1,32 @@
+#include "engine/camera/ImpulseSource.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void ImpulseSource::Reflect(Fields& fields) {
+    fields("signal", signal)("defaultVelocity", defaultVelocity)("impactRadius", impactRadius, {0.0, 1e7})(
+        "dissipationDistance", dissipationDistance, {0.0, 1e7})("useRealTime", useRealTime);
+}
+
+void ImpulseSource::GenerateImpulse() {
+    GenerateImpulseAt(GetTransform().Position(), defaultVelocity);
+}
+
+void ImpulseSource::GenerateImpulse(const glm::vec3& velocity) {
+    GenerateImpulseAt(GetTransform().Position(), velocity);
+}
+
+void ImpulseSource::GenerateImpulseAt(const glm::vec3& position, const glm::vec3& velocity) {
+    Impulse impulse;
+    impulse.signal = signal;
+    impulse.position = position;
+    impulse.velocity = velocity;
+    impulse.impactRadius = impactRadius;
+    impulse.dissipationDistance = dissipationDistance;
+    impulse.useRealTime = useRealTime;
+    GetWorld().Get<Impulses>().Raise(impulse);
+}
+
+}  // namespace engine

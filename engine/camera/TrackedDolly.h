@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/camera/DollyPath.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// Places a virtual camera on a dolly path at a normalised position. With auto-dolly on, the position
+// follows the path point nearest to the camera's follow target instead.
+struct TrackedDolly {
+    Ref<DollyPath> path;
+    // 0 = first waypoint, 1 = last, by length.
+    float pathPosition = 0.0f;
+    // Displacement in the path's frame at that point: x right, y up, z along the path.
+    glm::vec3 pathOffset{0.0f};
+    bool autoDolly = false;
+    // Face along the path when the camera has no aim of its own.
+    bool orientToPath = false;
+
+    void Reflect(Fields& fields) {
+        fields("path", path)("pathPosition", pathPosition, {0.0, 1.0})("pathOffset", pathOffset)(
+            "autoDolly", autoDolly)("orientToPath", orientToPath);
+    }
+};
+
+}  // namespace engine
