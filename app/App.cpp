@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/SdkSetup.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -97,6 +98,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     const std::filesystem::path dataDir = options.dataDir.value_or(engine::DefaultDataDir());
     auto& store = world.Adopt(engine::KeyValueStore::Open(dataDir / engine::StoreFileName, world.GetLog()));
     world.Emplace<game::DataSaver>(store, world.GetLog());
+    engine::SdkOptions sdk = options.sdk;
+    // Nobody can press an advert's close control without a window.
+    sdk.adsAutoClose = sdk.adsAutoClose || options.headless;
+    engine::InstallSdk(world, &content, sdk, dataDir, options.headless);
 
     // Declared after the world and destroyed before it: the renderer first, then the window with its GL.
     std::unique_ptr<engine::Window> window;

@@ -30,8 +30,8 @@ std::string UsageText() {
            "  --font FILE         bake this TrueType font for the UI (default: DejaVuSans)\n"
            "  --dump-navmesh FILE bake the first level's navmesh, write it as OBJ and exit (no window)\n"
            "  --debug-physics     draw colliders and the navmesh as lines in the window\n"
-           "  --check-content     list every content error and exit (non-zero if any)\n"
-           "  --help              show this text\n";
+           "  --check-content     list every content error and exit (non-zero if any)\n" +
+           engine::SdkUsageText() + "  --help              show this text\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args,
@@ -102,6 +102,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
             if (!value(text))
                 break;
             options.scene = text;
+        } else if (engine::ParseSdkOption(args, i, options.sdk, result.error)) {
+            if (!result.Ok())
+                break;
         } else {
             result.error = "unknown option '" + arg + "'";
             break;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/SdkSetup.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -30,6 +32,8 @@ struct Options {
     std::optional<std::filesystem::path> dumpNavMesh;
     // Draws colliders and the navmesh as lines in the window.
     bool debugPhysics = false;
+    // The ad network and analytics stand-ins' overrides (--ads-*, --analytics-out).
+    engine::SdkOptions sdk;
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/sdk/SdkTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimTypes(types);
     RegisterTweenTypes(types);
     RegisterCameraTypes(types);
+    RegisterSdkTypes(types);
 }
 
 }  // namespace engine

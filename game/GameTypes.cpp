@@ -10,6 +10,8 @@
 #include "game/foundation/PoolObjectsCreator.h"
 #include "game/foundation/PoolObjectsHolder.h"
 #include "game/shooting/ShootingTypes.h"
+#include "game/services/ServicesTypes.h"
+#include "game/ui/WidgetTypes.h"
 #include "game/units/RagdollController.h"
 
 namespace game {
@@ -29,6 +31,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<RoutineRunner>();
     // Shooting.
     RegisterShootingTypes(types);
+    // Services and widgets.
+    RegisterServicesTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 }  // namespace game

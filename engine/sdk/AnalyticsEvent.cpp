@@ -1,0 +1,51 @@
+#include "engine/sdk/AnalyticsEvent.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+std::string ParametersToJson(const AnalyticsParameters& parameters) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters) {
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, float>) {
+                    // The shortest decimal that reads back as the same float: 0.1f is written 0.1.
+                    object[key] = std::stod(fmt::format("{}", v));
+                } else {
+                    object[key] = v;
+                }
+            },
+            value);
+    }
+    return object.dump();
+}
+
+bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParameters) {
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (!object.is_object()) {
+        return false;
+    }
+    AnalyticsParameters result;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_boolean()) {
+            result.emplace_back(key, value.get<bool>());
+        } else if (value.is_number_integer()) {
+            result.emplace_back(key, value.get<int>());
+        } else if (value.is_number_float()) {
+            result.emplace_back(key, value.get<float>());
+        } else if (value.is_string()) {
+            result.emplace_back(key, value.get<std::string>());
+        } else {
+            return false;
+        }
+    }
+    outParameters = std::move(result);
+    return true;
+}
+
+}  // namespace engine

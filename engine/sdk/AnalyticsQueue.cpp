@@ -1,0 +1,322 @@
+#include "engine/sdk/AnalyticsQueue.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// AUTOINCREMENT keeps ids rising even after every row was deleted, so an id is never handed out twice.
+constexpr const char* CreateSchema =
+    "CREATE TABLE IF NOT EXISTS events ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " name TEXT NOT NULL,"
+    " parameters TEXT NOT NULL,"
+    " created_at REAL NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS export_state ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value INTEGER NOT NULL) WITHOUT ROWID;";
+
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    const char* data = text.data() != nullptr ? text.data() : "";
+    sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text != nullptr ? text : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool FirstRow(sqlite3* db, const char* sql, std::string& outProblem, std::string* outValue = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        outProblem = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && outValue != nullptr) {
+        *outValue = ColumnText(statement, 0);
+    }
+    while (rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+    }
+    if (rc != SQLITE_DONE) {
+        outProblem = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+// Opens the file and proves it sound: WAL journal, full sync, passes the integrity check.
+sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, bool& outBusy) {
+    outBusy = false;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](std::string problem) -> sqlite3* {
+        const int code = db != nullptr ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
+        outBusy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        outProblem = std::move(problem);
+        sqlite3_close(db);
+        return nullptr;
+    };
+    if (rc != SQLITE_OK) {
+        return fail(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+    sqlite3_busy_timeout(db, 2000);
+    std::string problem;
+    std::string value;
+    if (!FirstRow(db, "PRAGMA journal_mode=WAL", problem, &value)) {
+        return fail(problem);
+    }
+    if (value != "wal") {
+        return fail("the journal cannot be switched to WAL (got '" + value + "')");
+    }
+    if (!FirstRow(db, "PRAGMA synchronous=FULL", problem)) {
+        return fail(problem);
+    }
+    if (!FirstRow(db, "PRAGMA integrity_check", problem, &value)) {
+        return fail(problem);
+    }
+    if (value != "ok") {
+        return fail("integrity check failed: " + value);
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return fail("the file is read-only");
+    }
+    return db;
+}
+
+// Renames a broken file (and its WAL, which would otherwise be replayed into the fresh one) aside.
+fs::path MoveAside(const fs::path& file, std::string& outProblem) {
+    const std::string stem = file.filename().string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    fs::path aside = file.parent_path() / stem;
+    std::error_code error;
+    for (int attempt = 2; fs::exists(aside, error); ++attempt) {
+        aside = file.parent_path() / (stem + "-" + std::to_string(attempt));
+    }
+    fs::rename(file, aside, error);
+    if (error) {
+        outProblem = error.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path sidecar(file.string() + suffix);
+        if (fs::exists(sidecar, error)) {
+            fs::rename(sidecar, fs::path(aside.string() + suffix), error);
+            if (error && !fs::remove(sidecar, error)) {
+                outProblem = "cannot move " + sidecar.string();
+                return {};
+            }
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Open(const fs::path& file, Log& log) {
+    std::error_code error;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), error);
+    }
+    std::string problem;
+    bool busy = false;
+    if (!error) {
+        if (sqlite3* db = OpenVerified(file, problem, busy)) {
+            if (auto queue = Create(db, file, &log, problem)) {
+                return queue;
+            }
+        }
+    } else {
+        problem = error.message();
+    }
+    if (!error && !busy && fs::is_regular_file(file, error)) {
+        std::string moveProblem;
+        const fs::path aside = MoveAside(file, moveProblem);
+        if (!aside.empty()) {
+            log.Error("analytics queue: {} is unusable ({}); moved it to {}", file.string(), problem,
+                      aside.string());
+            if (sqlite3* db = OpenVerified(file, problem, busy)) {
+                if (auto queue = Create(db, file, &log, problem)) {
+                    return queue;
+                }
+            }
+        } else {
+            problem += "; cannot move it aside: " + moveProblem;
+        }
+    }
+    log.Error("analytics queue: cannot use {} ({}); events are kept in memory this session", file.string(),
+              problem);
+    return OpenInMemory(&log);
+}
+
+std::unique_ptr<AnalyticsQueue> AnalyticsQueue::OpenInMemory(Log* log) {
+    sqlite3* db = nullptr;
+    std::string problem;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+        if (auto queue = Create(db, {}, log, problem)) {
+            return queue;
+        }
+    } else {
+        sqlite3_close(db);
+    }
+    if (log != nullptr) {
+        log->Error("analytics queue: cannot open even a queue in memory ({}); events are dropped", problem);
+    }
+    return std::unique_ptr<AnalyticsQueue>(new AnalyticsQueue(nullptr, {}, log));
+}
+
+std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Create(sqlite3* db, fs::path path, Log* log,
+                                                       std::string& outProblem) {
+    std::unique_ptr<AnalyticsQueue> queue(new AnalyticsQueue(db, std::move(path), log));
+    char* message = nullptr;
+    if (sqlite3_exec(db, CreateSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        outProblem = message != nullptr ? message : "cannot create the tables";
+        sqlite3_free(message);
+        return nullptr;
+    }
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&queue->insert_, "INSERT INTO events (name, parameters, created_at) VALUES (?1, ?2, ?3)"},
+        {&queue->pending_,
+         "SELECT id, name, parameters, created_at FROM events WHERE id > "
+         "(SELECT COALESCE(MAX(value), 0) FROM export_state WHERE key = 'exported_through') "
+         "ORDER BY id LIMIT ?1"},
+        {&queue->erase_, "DELETE FROM events WHERE id <= ?1"},
+        {&queue->setMark_,
+         "INSERT INTO export_state (key, value) VALUES ('exported_through', ?1) "
+         "ON CONFLICT(key) DO UPDATE SET value = MAX(value, excluded.value)"},
+        {&queue->getMark_, "SELECT value FROM export_state WHERE key = 'exported_through'"},
+        {&queue->count_, "SELECT COUNT(*) FROM events"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
+            outProblem = sqlite3_errmsg(db);
+            return nullptr;
+        }
+    }
+    return queue;
+}
+
+AnalyticsQueue::AnalyticsQueue(sqlite3* db, fs::path path, Log* log)
+    : db_(db), path_(std::move(path)), log_(log) {}
+
+AnalyticsQueue::~AnalyticsQueue() {
+    for (sqlite3_stmt* statement : {insert_, pending_, erase_, setMark_, getMark_, count_}) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db_);
+}
+
+bool AnalyticsQueue::Exec(const char* sql) const {
+    char* message = nullptr;
+    const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok && log_ != nullptr) {
+        log_->Error("analytics queue: '{}' failed: {}", sql, message != nullptr ? message : "?");
+    }
+    sqlite3_free(message);
+    return ok;
+}
+
+bool AnalyticsQueue::Push(std::string_view name, const AnalyticsParameters& parameters, double createdAt) {
+    if (insert_ == nullptr) {
+        return false;
+    }
+    ResetOnExit reset(insert_);
+    BindText(insert_, 1, name);
+    BindText(insert_, 2, ParametersToJson(parameters));
+    sqlite3_bind_double(insert_, 3, createdAt);
+    // Outside an explicit transaction the insert commits on its own, synced (synchronous=FULL).
+    if (sqlite3_step(insert_) != SQLITE_DONE) {
+        if (log_ != nullptr) {
+            log_->Error("analytics queue: cannot store the event '{}': {}", name, sqlite3_errmsg(db_));
+        }
+        return false;
+    }
+    return true;
+}
+
+std::vector<QueuedEvent> AnalyticsQueue::Pending(std::size_t limit) const {
+    std::vector<QueuedEvent> events;
+    if (pending_ == nullptr) {
+        return events;
+    }
+    ResetOnExit reset(pending_);
+    sqlite3_bind_int64(pending_, 1, static_cast<sqlite3_int64>(limit));
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(pending_)) == SQLITE_ROW) {
+        QueuedEvent event;
+        event.id = sqlite3_column_int64(pending_, 0);
+        event.name = ColumnText(pending_, 1);
+        event.parametersJson = ColumnText(pending_, 2);
+        event.createdAt = sqlite3_column_double(pending_, 3);
+        events.push_back(std::move(event));
+    }
+    if (rc != SQLITE_DONE && log_ != nullptr) {
+        log_->Error("analytics queue: reading queued events failed: {}", sqlite3_errmsg(db_));
+    }
+    return events;
+}
+
+bool AnalyticsQueue::Commit(std::int64_t exportedThrough) {
+    if (db_ == nullptr || !Exec("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    bool ok = true;
+    for (sqlite3_stmt* statement : {erase_, setMark_}) {
+        ResetOnExit reset(statement);
+        sqlite3_bind_int64(statement, 1, exportedThrough);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        if (log_ != nullptr) {
+            log_->Error("analytics queue: cannot drop exported events: {}", sqlite3_errmsg(db_));
+        }
+        Exec("ROLLBACK");
+        return false;
+    }
+    return Exec("COMMIT");
+}
+
+std::size_t AnalyticsQueue::Count() const {
+    if (count_ == nullptr) {
+        return 0;
+    }
+    ResetOnExit reset(count_);
+    return sqlite3_step(count_) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count_, 0)) : 0;
+}
+
+std::int64_t AnalyticsQueue::ExportedThrough() const {
+    if (getMark_ == nullptr) {
+        return 0;
+    }
+    ResetOnExit reset(getMark_);
+    return sqlite3_step(getMark_) == SQLITE_ROW ? sqlite3_column_int64(getMark_, 0) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "game/services/HapticsManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "engine/sdk/Haptics.h"
+
+namespace game {
+
+void HapticsManager::Reflect(engine::Fields& fields) {
+    fields("eventChannel", eventChannel);
+}
+
+void HapticsManager::OnCreate() {
+    if (eventChannel != nullptr) {
+        eventChannel->OnHapticFeedbackRequested().Subscribe(this, &HapticsManager::TryPlay);
+    }
+}
+
+void HapticsManager::TryPlay(HapticTypes kind) {
+    if (_isActive) {
+        GetWorld().Get<engine::Haptics>().Play(kind);
+    }
+}
+
+void HapticFeedback::Reflect(engine::Fields& fields) {
+    fields("iOSFeedbackType", iOSFeedbackType)("androidFeedbackType", androidFeedbackType)("eventChannel",
+                                                                                           eventChannel);
+}
+
+void HapticFeedback::Execute() {
+    if (eventChannel != nullptr) {
+        eventChannel->RaiseEvent(androidFeedbackType, GetWorld().GetLog());
+    }
+}
+
+void HapticContinuousFeedback::Reflect(engine::Fields& fields) {
+    fields("framesFrequency", framesFrequency, {0, 100000})("type", type)("eventChannel", eventChannel);
+}
+
+void HapticContinuousFeedback::Call(float duration) {
+    StartRoutine(Vibrate(duration));
+}
+
+void HapticContinuousFeedback::Stop() {
+    StopAllRoutines();
+}
+
+engine::Routine HapticContinuousFeedback::Vibrate(float duration) {
+    const engine::Time& time = GetWorld().GetTime();
+    const double start = time.GameTime();
+    while (start + duration > time.GameTime()) {
+        if (eventChannel != nullptr) {
+            eventChannel->RaiseEvent(type, GetWorld().GetLog());
+        }
+        // At least one frame between pulses: a frequency of 0 would otherwise never let time move on.
+        for (int frame = 0; frame < std::max(1, framesFrequency); ++frame) {
+            co_await engine::NextFrame{};
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/ui/CounterIntValuePresenter.h"
+
+#include "engine/core/Fields.h"
+#include "game/foundation/AbbrevationUtility.h"
+
+namespace game {
+
+void CounterIntValuePresenter::Reflect(engine::Fields& fields) {
+    fields("animate", animate)("view", view)("intValueHolder", intValueHolder);
+}
+
+void CounterIntValuePresenter::OnEnable() {
+    IntValueSource* source = intValueHolder.Get();
+    if (source == nullptr) {
+        return;
+    }
+    _listened = source;
+    source->ValueChanged().Subscribe(this, &CounterIntValuePresenter::OnValueChanged);
+    if (CounterView* counter = view.Get()) {
+        counter->UpdateCount(AbbrevationUtility::AbbreviateNumber(source->Value()));
+    }
+}
+
+void CounterIntValuePresenter::OnDisable() {
+    if (IntValueSource* source = _listened.Get()) {
+        source->ValueChanged().Unsubscribe(this, &CounterIntValuePresenter::OnValueChanged);
+    }
+    _listened = nullptr;
+}
+
+void CounterIntValuePresenter::OnValueChanged(int value) {
+    CounterView* counter = view.Get();
+    if (counter == nullptr) {
+        return;
+    }
+    std::string text = AbbrevationUtility::AbbreviateNumber(value);
+    if (animate) {
+        counter->UpdateCountAnimated(std::move(text));
+    } else {
+        counter->UpdateCount(std::move(text));
+    }
+}
+
+}  // namespace game
