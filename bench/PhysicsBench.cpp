@@ -1,5 +1,5 @@
-// Costs of the physics platform in a level-sized scene: 30 animated humanoids of 11 kinematic parts each.
-// `allocs` is heap allocations per iteration.
+// Costs of the physics platform in a level-sized scene: 30 animated humanoids of 12 kinematic parts each,
+// and 20 crowd agents walking between the buildings. `allocs` is heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +9,8 @@
 #include "AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +26,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 }
 
 constexpr int HumanoidCount = 30;
+constexpr int AgentCount = 20;
 constexpr int EnemyLayer = 6;
 
 engine::SceneObject& Part(engine::Scene& scene, const char* name, engine::Transform* parent,
@@ -45,7 +48,7 @@ void Box(engine::SceneObject& object, const glm::vec3& size) {
     object.AddComponent<engine::BoxCollider>()->size = size;
 }
 
-// Hips, spine, chest, head, two upper and lower arms, two upper and lower legs: 11 bodies.
+// Hips, spine, chest, head, two upper and lower arms, two upper and lower legs: 12 bodies.
 engine::SceneObject& Humanoid(engine::Scene& scene, const glm::vec3& at) {
     engine::SceneObject& hips = Part(scene, "Hips", nullptr, at + glm::vec3(0, 1, 0));
     Box(hips, {0.35f, 0.2f, 0.2f});
@@ -75,11 +78,11 @@ struct Level {
     Level() {
         world.GetLog().SetConsole(false);
         engine::Scene& scene = world.ActiveScene();
-        engine::SceneObject& ground = scene.CreateObject("Ground");
+        engine::SceneObject& ground = scene.CreateObject("Ground", &root.GetTransform());
         ground.GetTransform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>()->size = {100, 1, 100};
         for (int i = 0; i < 20; ++i) {
-            engine::SceneObject& building = scene.CreateObject("Building");
+            engine::SceneObject& building = scene.CreateObject("Building", &root.GetTransform());
             building.GetTransform().SetPosition(
                 {-40.0f + static_cast<float>(i % 5) * 20.0f, 4, -40.0f + static_cast<float>(i / 5) * 20.0f});
             building.AddComponent<engine::BoxCollider>()->size = {6, 8, 6};
@@ -91,23 +94,52 @@ struct Level {
         }
         physics = &world.Get<engine::Physics>();
         physics->SyncTransforms();
+        nav = &world.Get<engine::NavigationService>();
+        nav->BuildLevel("bench", root);
+        for (int i = 0; i < AgentCount; ++i) {
+            engine::SceneObject& walker = scene.CreateObject("Walker");
+            walker.GetTransform().SetPosition({-45.0f + static_cast<float>(i) * 4.5f, 0, -48.0f});
+            agents.push_back(walker.AddComponent<engine::NavMeshAgent>());
+            agents.back()->speed = 3.5f;
+        }
+        nav->UpdateCrowd(0.02f);
+        for (size_t i = 0; i < agents.size(); ++i) {
+            Retarget(i);
+        }
+    }
+
+    // Walkers cross the level from one edge to the other and back, weaving between the buildings.
+    void Retarget(size_t i) {
+        const float z = agents[i]->GetTransform().Position().z < 0.0f ? 45.0f : -45.0f;
+        agents[i]->SetDestination({45.0f - static_cast<float>(i) * 4.5f, 0, z});
+    }
+    void Walk(float dt) {
+        nav->UpdateCrowd(dt);
+        for (size_t i = 0; i < agents.size(); ++i) {
+            if (!agents[i]->PathPending() && agents[i]->RemainingDistance() < 1.0f) {
+                Retarget(i);
+            }
+        }
     }
 
     // Every bone moves a little each frame, as an animation would move it.
     void Animate(float t) {
         for (size_t i = 0; i < hips.size(); ++i) {
-            engine::Transform& root = hips[i]->GetTransform();
+            engine::Transform& pelvis = hips[i]->GetTransform();
             const float phase = t + static_cast<float>(i);
-            root.SetLocalRotation(engine::Transform::Euler({0, std::sin(phase) * 20.0f, 0}));
-            for (engine::Transform* child : root.Children()) {
+            pelvis.SetLocalRotation(engine::Transform::Euler({0, std::sin(phase) * 20.0f, 0}));
+            for (engine::Transform* child : pelvis.Children()) {
                 child->SetLocalRotation(engine::Transform::Euler({std::sin(phase * 2.0f) * 30.0f, 0, 0}));
             }
         }
     }
 
     engine::World world;
+    engine::SceneObject& root = world.ActiveScene().CreateObject("Level");
     engine::Physics* physics = nullptr;
+    engine::NavigationService* nav = nullptr;
     std::vector<engine::SceneObject*> hips;
+    std::vector<engine::NavMeshAgent*> agents;
 };
 
 // What the crosshair sweep does: a 0.2 m sphere from the firing position towards the crowd.
@@ -141,19 +173,21 @@ void BM_SphereCast(benchmark::State& state) {
 }
 BENCHMARK(BM_SphereCast)->Unit(benchmark::kMicrosecond);
 
-// One fixed step: the animated bones are pushed into the simulation, the world is stepped and contacts
-// are gathered.
+// One fixed step: the animated bones are pushed into the simulation, the world is stepped, contacts are
+// gathered, and the crowd moves its 20 agents.
 void BM_PhysicsStep(benchmark::State& state) {
     Level level;
     float t = 0.0f;
     for (int i = 0; i < 10; ++i) {
         level.Animate(t += 0.02f);
         level.physics->Simulate(0.02f);
+        level.Walk(0.02f);
     }
     const std::uint64_t before = longshot_bench::AllocationCount();
     for (auto _ : state) {
         level.Animate(t += 0.02f);
         level.physics->Simulate(0.02f);
+        level.Walk(0.02f);
     }
     ReportAllocations(state, before);
 }

@@ -37,7 +37,9 @@ bool Usable(const std::string& interface, const std::string& flagsText) {
 
 std::string ReadFile(const char* path) {
     std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 }  // namespace
