@@ -9,6 +9,7 @@
 #include "game/foundation/PoolObject.h"
 #include "game/foundation/PoolObjectsCreator.h"
 #include "game/foundation/PoolObjectsHolder.h"
+#include "game/levels/LevelsTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/WidgetTypes.h"
@@ -31,6 +32,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<RoutineRunner>();
     // Shooting.
     RegisterShootingTypes(types);
+    // Levels and progression.
+    RegisterLevelsTypes(types);
     // Services and widgets.
     RegisterServicesTypes(types);
     RegisterWidgetTypes(types);

@@ -1,0 +1,36 @@
+#include "game/flow/AddRewardForEnemy.h"
+
+#include "engine/core/Fields.h"
+#include "game/flow/IntValueHolder.h"
+
+namespace game {
+
+void AddRewardForEnemy::Reflect(engine::Fields& fields) {
+    fields("enemyReward", enemyReward, {0, 1e6})("bossReward", bossReward, {0, 1e6})("coinsHolder",
+                                                                                     coinsHolder);
+}
+
+void AddRewardForEnemy::AddReward(KilledUnitKind unit) {
+    switch (unit) {
+        case KilledUnitKind::SingleEnemy:
+            AddReward(enemyReward);
+            break;
+        case KilledUnitKind::Boss:
+            AddReward(bossReward);
+            break;
+        case KilledUnitKind::Other:
+            break;
+    }
+}
+
+void AddRewardForEnemy::AddReward(int value) {
+    totalLevelReward_ += value;
+}
+
+void AddRewardForEnemy::Save() {
+    if (totalLevelReward_ > 0 && coinsHolder) {
+        coinsHolder->Add(totalLevelReward_);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/flow/IntValueHolder.h"
+
+namespace game {
+
+// Which kind of unit died, for the coins it is worth.
+enum class KilledUnitKind { SingleEnemy, Boss, Other };
+
+// Counts the coins of the level being played; they reach the wallet only when the level is won.
+class AddRewardForEnemy : public engine::Component {
+public:
+    static constexpr const char* TypeName = "AddRewardForEnemy";
+
+    int enemyReward = 0;
+    int bossReward = 0;
+    engine::Ref<IntValueHolder> coinsHolder;
+
+    void Reflect(engine::Fields& fields) override;
+
+    int TotalLevelReward() const { return totalLevelReward_; }
+
+    // A single enemy is worth enemyReward, a boss bossReward, any other unit nothing.
+    void AddReward(KilledUnitKind unit);
+    void AddReward(int value);
+    // Banks the level's coins; the total stays for the victory panel.
+    void Save();
+    void Clear() { totalLevelReward_ = 0; }
+
+private:
+    int totalLevelReward_ = 0;
+};
+
+}  // namespace game

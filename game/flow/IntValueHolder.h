@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "game/ui/IntValueSource.h"
+
+namespace game {
+
+// One stored integer, the coin wallet. Loaded ahead of ordinary components so that they read the stored
+// balance, and written (hex-encoded) at every change.
+class IntValueHolder : public IntValueSource {
+public:
+    static constexpr const char* TypeName = "IntValueHolder";
+    static constexpr int ExecutionOrder = -100;
+
+    // The storage key.
+    std::string id;
+    int defaultValue = 0;
+
+    void Reflect(engine::Fields& fields) override;
+
+    const std::string& Id() const { return id; }
+    int Value() const override { return value_; }
+    engine::Event<int>& ValueChanged() override { return valueChanged_; }
+
+    // Only positive amounts; anything else is logged ("Wrong value to add") and changes nothing. The
+    // balance stops at the largest int rather than wrapping negative.
+    void Add(int amount);
+    // False, changing nothing, when the balance is short or the amount is negative.
+    bool TrySpend(int amount);
+    void Save();
+
+protected:
+    void OnCreate() override;
+
+private:
+    int value_ = 0;
+    engine::Signal<int> valueChanged_;
+};
+
+}  // namespace game

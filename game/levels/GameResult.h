@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/services/LevelServices.h"
+
+namespace game {
+
+class GameResultEventChannel;
+class ILastShotSource;
+
+// Turns the result channel's signals into the level's outcome: records it and tells the gameplay state.
+// The outcome stays until the next one arrives, across levels.
+class GameResult : public engine::Component, public IGameResult {
+public:
+    static constexpr const char* TypeName = "GameResult";
+
+    GameResultEventChannel* eventChannel = nullptr;
+
+    void Reflect(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
+
+    GameResultType ResultType() const override { return resultType_; }
+    engine::Event<>& Won() { return won_; }
+    engine::Event<>& Lost() { return lost_; }
+    engine::Event<>& LastShot() { return lastShot_; }
+
+    void Complete();
+    void Lose();
+    void CallLastShot();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ILastShotSource* _shootController = nullptr;
+    GameResultType resultType_ = GameResultType::None;
+    // Held as connections so that disabling never has to reach a source that is already gone (the
+    // shoot controller may be torn down first when the scene closes).
+    engine::ScopedConnection completedConnection_;
+    engine::ScopedConnection lostConnection_;
+    engine::ScopedConnection lastShotConnection_;
+    engine::Signal<> won_;
+    engine::Signal<> lost_;
+    engine::Signal<> lastShot_;
+};
+
+}  // namespace game

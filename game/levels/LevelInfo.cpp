@@ -1,0 +1,12 @@
+#include "game/levels/LevelInfo.h"
+
+#include "game/levels/LocationEnvironmentData.h"
+
+namespace game {
+
+void LevelInfo::Reflect(engine::Fields& fields) {
+    fields("EnemiesContainer", EnemiesContainer)("Difficult", Difficult)("Type", Type)("EnvironmentData",
+                                                                                       EnvironmentData);
+}
+
+}  // namespace game

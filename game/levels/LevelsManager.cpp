@@ -1,0 +1,292 @@
+#include "game/levels/LevelsManager.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "game/flow/DataSaver.h"
+#include "game/foundation/ArrayExtension.h"
+#include "game/levels/LevelInfo.h"
+#include "game/levels/LevelsSet.h"
+#include "game/levels/SeededDraw.h"
+
+namespace game {
+
+void LevelsManager::Reflect(engine::Fields& fields) {
+    fields("settings", settings);
+}
+
+DataSaver* LevelsManager::Saver() const {
+    return GetWorld().Find<DataSaver>();
+}
+
+void LevelsManager::Initialize() {
+    DataSaver* saver = Saver();
+    if (saver == nullptr) {
+        GetWorld().GetLog().Error("LevelsManager: no stored progress to read; starting from level 1");
+    }
+    // The counter is 1-based; a stored value below that is as unreadable as text.
+    level_ = saver != nullptr ? saver->GetIntProperty(LevelKey, 1) : 1;
+    if (level_ < 1) {
+        level_ = 1;
+    }
+    isNewLevel_ = true;
+    totalGamesPlayed_ = saver != nullptr ? saver->GetIntProperty(TotalGamesCountKey, 0) : 0;
+    totalLevels_ = settings != nullptr ? settings->TotalLevels() : 0;
+
+    _availableLevelsList.reset();
+    if (saver != nullptr) {
+        _availableLevelsList = saver->Get<IndicesList>(LevelsLoopKey);
+    }
+    if (_availableLevelsList) {
+        // A catalogue that shrank in an update leaves positions that no longer exist: forget them.
+        std::erase_if(_availableLevelsList->_indices,
+                      [this](int position) { return position < 0 || position >= totalLevels_; });
+        if (_availableLevelsList->Count() == 0) {
+            _availableLevelsList.reset();
+        }
+    }
+    if (!_availableLevelsList && level_ > totalLevels_) {
+        ResetAvailableLevels();
+    }
+
+    _randomSetData.reset();
+    if (saver != nullptr) {
+        _randomSetData = saver->Get<RandomSetsData>(RandomSetDataKey);
+    }
+    if (!_randomSetData && level_ > totalLevels_) {
+        CreateRandomSetData();
+    }
+    LoadLevel();
+}
+
+void LevelsManager::NextLevel() {
+    ++level_;
+    StoreLevel();
+    isNewLevel_ = true;
+    NextRandomLevelLocation();
+    LoadLevel();
+}
+
+void LevelsManager::SetLevel(int level) {
+    level_ = std::max(level, 1);
+    StoreLevel();
+    LoadLevel();
+}
+
+void LevelsManager::NextDebugLevel() {
+    isNewLevel_ = true;
+    level_ = level_ + 1 > totalLevels_ ? 1 : level_ + 1;
+    LoadLevel();
+}
+
+void LevelsManager::PreviousDebugLevel() {
+    level_ = level_ - 1 < 1 ? totalLevels_ : level_ - 1;
+    LoadLevel();
+}
+
+void LevelsManager::IncrementTotalGamesPlayed() {
+    ++totalGamesPlayed_;
+    if (DataSaver* saver = Saver()) {
+        saver->SaveProperty(TotalGamesCountKey, totalGamesPlayed_);
+    }
+}
+
+LevelInfo* LevelsManager::GetInfo(int number) const {
+    if (settings == nullptr || number < 1 || number > totalLevels_) {
+        return nullptr;
+    }
+    int remaining = number;
+    for (int set = 0; set < settings->SetCount(); ++set) {
+        const int count = settings->LevelCount(set);
+        if (remaining <= count) {
+            return settings->Set(set)->Level(remaining - 1);
+        }
+        remaining -= count;
+    }
+    return nullptr;
+}
+
+void LevelsManager::ResetLevel() {
+    _setIndex = 0;
+    _levelIndex = 0;
+    level_ = 1;
+    levelNumber_ = 1;
+    const LevelsSet* first = settings != nullptr ? settings->Set(0) : nullptr;
+    info_ = first != nullptr ? first->Level(0) : nullptr;
+    StoreLevel();
+}
+
+LevelsSet* LevelsManager::CurrentSet() const {
+    return settings != nullptr ? settings->Set(_setIndex) : nullptr;
+}
+
+int LevelsManager::NextSetIndex() const {
+    const int count = settings != nullptr ? settings->SetCount() : 0;
+    return count > 0 ? (_setIndex + 1) % count : 0;
+}
+
+LevelsSet* LevelsManager::NextSet() const {
+    return settings != nullptr ? settings->Set(NextSetIndex()) : nullptr;
+}
+
+int LevelsManager::LevelsLoopCalculated() const {
+    return totalLevels_ > 0 ? (level_ - 1) / totalLevels_ : 0;
+}
+
+bool LevelsManager::IsRandomLevel() const {
+    return settings != nullptr && settings->LevelsEndSelection != LevelsEndSelection::Loop;
+}
+
+bool LevelsManager::TryGetCurrentLevelLabels(LevelLabels& outLabels) const {
+    const LevelInfo* info = Info();
+    if (info == nullptr) {
+        return false;
+    }
+    outLabels = info->Labels();
+    return true;
+}
+
+void LevelsManager::StoreLevel() {
+    if (DataSaver* saver = Saver()) {
+        saver->SaveProperty(LevelKey, level_);
+    }
+}
+
+bool LevelsManager::HasPlayableCatalogue() const {
+    return settings != nullptr && settings->SetCount() > 0 && settings->LevelCount(0) > 0 && totalLevels_ > 0;
+}
+
+bool LevelsManager::SetIsPlayable(int setIndex) const {
+    return settings != nullptr && settings->LevelCount(setIndex) > 0;
+}
+
+void LevelsManager::LoadLevel() {
+    if (!HasPlayableCatalogue()) {
+        return;
+    }
+    if (level_ <= totalLevels_) {
+        LoadLevelByNumber(level_);
+        return;
+    }
+    switch (settings->LevelsEndSelection) {
+        case LevelsEndSelection::Loop:
+            LoadLevelByNumber((level_ - 1) % totalLevels_ + 1);
+            break;
+        case LevelsEndSelection::RandomLevel:
+            LoadLevelByNumber(SeededDraw(level_ % totalLevels_, totalLevels_) + 1);
+            break;
+        case LevelsEndSelection::RandomNotRepeatLevel:
+            LoadRandomNotRepeatLevel();
+            break;
+        case LevelsEndSelection::RandomLocation:
+            LoadRandomLocation();
+            break;
+    }
+}
+
+void LevelsManager::LoadLevelByNumber(int number) {
+    // Outside the catalogue the previous position stays, as it does past the last set.
+    if (number < 1 || number > totalLevels_) {
+        return;
+    }
+    int remaining = number;
+    for (int set = 0; set < settings->SetCount(); ++set) {
+        const int count = settings->LevelCount(set);
+        if (remaining <= count) {
+            _setIndex = set;
+            _levelIndex = remaining - 1;
+            break;
+        }
+        remaining -= count;
+    }
+    SelectSetLevel(_setIndex, _levelIndex);
+}
+
+void LevelsManager::SelectSetLevel(int setIndex, int levelIndex) {
+    _setIndex = setIndex;
+    _levelIndex = levelIndex;
+    levelNumber_ = levelIndex + 1 + settings->LevelsBefore(setIndex);
+    const LevelsSet* set = settings->Set(setIndex);
+    info_ = set != nullptr ? set->Level(levelIndex) : nullptr;
+}
+
+void LevelsManager::LoadRandomNotRepeatLevel() {
+    if (!_availableLevelsList || _availableLevelsList->Count() == 0) {
+        ResetAvailableLevels();
+    }
+    IndicesList& available = *_availableLevelsList;
+    const int position = SeededDraw(level_, available.Count());
+    LoadLevelByNumber(available[position] + 1);
+    available.RemoveAt(position);
+    if (available.Count() == 0) {
+        ResetAvailableLevels();
+    } else if (DataSaver* saver = Saver()) {
+        saver->Save(LevelsLoopKey, available);
+    }
+}
+
+void LevelsManager::ResetAvailableLevels() {
+    _availableLevelsList = IndicesList(ArrayExtension::CreateIntArrayFromRange(0, totalLevels_));
+    if (DataSaver* saver = Saver()) {
+        saver->Save(LevelsLoopKey, *_availableLevelsList);
+    }
+}
+
+void LevelsManager::CreateRandomSetData() {
+    const int setCount = settings != nullptr ? settings->SetCount() : 0;
+    _randomSetData = RandomSetsData(settings != nullptr ? settings->skipSets : 0, setCount);
+    StoreRandomSetData();
+}
+
+void LevelsManager::StoreRandomSetData() {
+    if (DataSaver* saver = Saver(); saver != nullptr && _randomSetData) {
+        saver->Save(RandomSetDataKey, *_randomSetData);
+    }
+}
+
+void LevelsManager::LoadRandomLocation() {
+    const auto setFinished = [this](const RandomSetsData& data) {
+        return data.CurrentLevelIndex >= settings->LevelCount(data.CurrentSetIndex);
+    };
+    if (!_randomSetData || (_randomSetData->AvailableSets.Count() == 0 &&
+                            _randomSetData->CurrentSetIndex >= 0 && setFinished(*_randomSetData))) {
+        CreateRandomSetData();
+    }
+    RandomSetsData* data = &*_randomSetData;
+    if (data->CurrentSetIndex == -1 || setFinished(*data)) {
+        // Stored data can name sets the catalogue no longer has; such draws are skipped. Every set gets
+        // one chance per cycle, so this ends: a fresh cycle always holds a drawable set or degenerates
+        // to set 0, which a playable catalogue has.
+        const int attempts = settings->SetCount() + 2;
+        bool drawn = false;
+        for (int attempt = 0; attempt < attempts && !drawn; ++attempt) {
+            if (data->AvailableSets.Count() == 0) {
+                CreateRandomSetData();
+                data = &*_randomSetData;
+            }
+            const int position = data->AvailableSets.RandomIndex(GetWorld().GetRandom());
+            data->CurrentSetIndex = data->AvailableSets[position];
+            data->AvailableSets.RemoveAt(position);
+            data->CurrentLevelIndex = 0;
+            drawn = SetIsPlayable(data->CurrentSetIndex);
+        }
+        if (!drawn) {
+            data->CurrentSetIndex = 0;
+        }
+        StoreRandomSetData();
+    }
+    SelectSetLevel(data->CurrentSetIndex, data->CurrentLevelIndex);
+}
+
+void LevelsManager::NextRandomLevelLocation() {
+    if (level_ <= totalLevels_ || !_randomSetData) {
+        return;
+    }
+    _randomSetData->CurrentLevelIndex += 1;
+    StoreRandomSetData();
+}
+
+}  // namespace game

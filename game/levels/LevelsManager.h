@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Container.h"
+#include "engine/core/Ref.h"
+#include "game/levels/IndicesList.h"
+#include "game/levels/LevelInfo.h"
+#include "game/levels/LevelsSettings.h"
+#include "game/levels/RandomSetsData.h"
+#include "game/services/LevelServices.h"
+
+namespace game {
+
+class DataSaver;
+class LevelsSet;
+
+// The player's ever-growing level counter and which catalogue level it plays: the catalogue in order
+// first, then one of the end-of-catalogue modes. The counter and both cycle records are stored the
+// moment they change; the selection itself is recomputed from them.
+class LevelsManager : public engine::Component, public engine::IInitializable, public ILevelsManager {
+public:
+    static constexpr const char* TypeName = "LevelsManager";
+    static constexpr const char* LevelKey = "LevelKey";
+    static constexpr const char* TotalGamesCountKey = "TotalGamesCountKey";
+    static constexpr const char* LevelsLoopKey = "LevelsLoopKey";
+    static constexpr const char* RandomSetDataKey = "RandomSetDataKey";
+
+    LevelsSettings* settings = nullptr;
+
+    void Reflect(engine::Fields& fields) override;
+    // Loads the stored progress and selects the level to play.
+    void Initialize() override;
+
+    // Advances and stores the counter after a win, then selects.
+    void NextLevel();
+    // Jumps to `level` (stored); values below 1 go to 1.
+    void SetLevel(int level);
+    // Developer stepping through the catalogue; not stored.
+    void NextDebugLevel();
+    void PreviousDebugLevel();
+    void IncrementTotalGamesPlayed() override;
+    // The template at catalogue number `number` (1-based), nothing outside the catalogue. Looking does
+    // not change the selection: the developer level select browses with it.
+    LevelInfo* GetInfo(int number) const;
+    // Back to the first level of the catalogue (stored).
+    void ResetLevel();
+    void Reset() { isNewLevel_ = false; }
+
+    int Level() const override { return level_; }
+    LevelInfo* Info() const { return info_.Get(); }
+    int TotalLevels() const override { return totalLevels_; }
+    int SetIndex() const { return _setIndex; }
+    int LevelIndex() const { return _levelIndex; }
+    int LevelNumber() const override { return levelNumber_; }
+    int TotalGamesPlayed() const override { return totalGamesPlayed_; }
+    bool IsNewLevel() const { return isNewLevel_; }
+    LevelsSet* CurrentSet() const;
+    int NextSetIndex() const;
+    LevelsSet* NextSet() const;
+    // Times the catalogue has been completed.
+    int LevelsLoopCalculated() const;
+    bool IsRandomLevel() const override;
+    bool TryGetCurrentLevelLabels(LevelLabels& outLabels) const override;
+
+    // The no-repeat cycle's unplayed catalogue positions and the random-location cycle, when they exist.
+    const std::optional<IndicesList>& AvailableLevels() const { return _availableLevelsList; }
+    const std::optional<RandomSetsData>& RandomSetData() const { return _randomSetData; }
+
+private:
+    DataSaver* Saver() const;
+    void StoreLevel();
+    bool HasPlayableCatalogue() const;
+
+    void LoadLevel();
+    void LoadLevelByNumber(int number);
+    void LoadRandomNotRepeatLevel();
+    void LoadRandomLocation();
+    void SelectSetLevel(int setIndex, int levelIndex);
+    void ResetAvailableLevels();
+    void CreateRandomSetData();
+    void StoreRandomSetData();
+    void NextRandomLevelLocation();
+    bool SetIsPlayable(int setIndex) const;
+
+    int level_ = 1;
+    int totalGamesPlayed_ = 0;
+    int totalLevels_ = 0;
+    int _setIndex = 0;
+    int _levelIndex = 0;
+    int levelNumber_ = 0;
+    bool isNewLevel_ = false;
+    engine::Ref<LevelInfo> info_;
+    std::optional<IndicesList> _availableLevelsList;
+    std::optional<RandomSetsData> _randomSetData;
+};
+
+}  // namespace game

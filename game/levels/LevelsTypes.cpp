@@ -1,0 +1,35 @@
+#include "game/levels/LevelsTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/flow/AddRewardForEnemy.h"
+#include "game/flow/IntValueHolder.h"
+#include "game/flow/TutorialDataHolder.h"
+#include "game/levels/GameResult.h"
+#include "game/levels/GameResultEventChannel.h"
+#include "game/levels/LevelInfo.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/LevelsSet.h"
+#include "game/levels/LevelsSettings.h"
+#include "game/levels/LocationEnvironmentData.h"
+#include "game/levels/UnlockItemProgression.h"
+#include "game/lobby/LobbyTypes.h"
+
+namespace game {
+
+void RegisterLevelsTypes(engine::TypeRegistry& types) {
+    types.Register<LevelInfo>();
+    types.Register<LevelsManager>();
+    types.Register<GameResult>();
+    types.Register<UnlockItemProgression>();
+    types.Register<IntValueHolder>();
+    types.Register<AddRewardForEnemy>();
+    types.Register<TutorialDataHolder>();
+    types.RegisterAsset<LevelsSettings>();
+    types.RegisterAsset<LevelsSet>();
+    types.RegisterAsset<LocationEnvironmentData>();
+    types.RegisterAsset<FogStaticData>();
+    types.RegisterAsset<GameResultEventChannel>();
+    RegisterLobbyTypes(types);
+}
+
+}  // namespace game

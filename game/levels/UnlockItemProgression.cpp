@@ -1,0 +1,62 @@
+#include "game/levels/UnlockItemProgression.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "game/flow/DataSaver.h"
+
+namespace game {
+
+void UnlockItemProgression::Reflect(engine::Fields& fields) {
+    fields("defaultUnlockedCount", defaultUnlockedCount, {0, 1e6})("stepsToUnlock", stepsToUnlock, {1, 1e6});
+}
+
+void UnlockItemProgression::OnCreate() {
+    UnlockItemProgressionData fresh;
+    fresh.ItemsUnlocked = defaultUnlockedCount;
+    // Not stored until the first win changes it.
+    const DataSaver* saver = GetWorld().Find<DataSaver>();
+    _progressionData = saver != nullptr ? saver->GetEncrypted(fresh) : fresh;
+    if (stepsToUnlock.empty()) {
+        GetWorld().GetLog().Error("UnlockItemProgression: no stepsToUnlock; every win unlocks an item");
+    }
+}
+
+int UnlockItemProgression::CurrentStepsToUnlock() const {
+    if (stepsToUnlock.empty()) {
+        return 1;
+    }
+    // A stored count below a since-raised default must not index before the first entry.
+    const int unlockedByPlay = std::max(0, _progressionData.ItemsUnlocked - defaultUnlockedCount);
+    const int last = static_cast<int>(stepsToUnlock.size()) - 1;
+    return std::max(1, stepsToUnlock[static_cast<std::size_t>(std::min(unlockedByPlay, last))]);
+}
+
+int UnlockItemProgression::ProgressionPercent() const {
+    return static_cast<int>(static_cast<float>(_progressionData.Step) /
+                            static_cast<float>(CurrentStepsToUnlock()) * 100.0f);
+}
+
+void UnlockItemProgression::RefreshPercent() {
+    const float ratio =
+        static_cast<float>(_progressionData.Step) / static_cast<float>(CurrentStepsToUnlock());
+    progressionPercentNormalized_ = std::clamp(ratio, 0.0f, 1.0f);
+}
+
+bool UnlockItemProgression::UpdateProgression() {
+    _progressionData.Step += 1;
+    RefreshPercent();
+    // At or past the goal: a stored step beyond a since-shortened goal still unlocks instead of never.
+    if (_progressionData.Step >= CurrentStepsToUnlock()) {
+        _progressionData.ItemsUnlocked += 1;
+        _progressionData.Step = 0;
+    }
+    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
+        saver->SaveEncrypted(_progressionData);
+    }
+    return _progressionData.Step == 0;
+}
+
+}  // namespace game

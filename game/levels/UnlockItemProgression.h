@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/levels/UnlockItemProgressionData.h"
+
+namespace game {
+
+// The meter that every win advances towards the next unlockable gun item.
+class UnlockItemProgression : public engine::Component {
+public:
+    static constexpr const char* TypeName = "UnlockItemProgression";
+
+    // ItemsUnlocked on a fresh device.
+    int defaultUnlockedCount = 0;
+    // Wins for the 1st, 2nd, ... item unlocked by play; the last entry repeats for every later item.
+    std::vector<int> stepsToUnlock;
+
+    void Reflect(engine::Fields& fields) override;
+
+    int ItemsUnlocked() const { return _progressionData.ItemsUnlocked; }
+    int Step() const { return _progressionData.Step; }
+    int CurrentStepsToUnlock() const;
+    // Truncated whole percent of the meter.
+    int ProgressionPercent() const;
+    // Step / CurrentStepsToUnlock at the last refresh, 0..1.
+    float ProgressionPercentNormalized() const { return progressionPercentNormalized_; }
+
+    void RefreshPercent();
+    // Counts a win and stores the meter; true when this win unlocked an item.
+    bool UpdateProgression();
+
+protected:
+    void OnCreate() override;
+
+private:
+    UnlockItemProgressionData _progressionData;
+    float progressionPercentNormalized_ = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+// Progress towards the next unlockable item: items unlocked so far (those given at start included) and
+// wins counted since the last unlock. Stored hex-encoded under its type name.
+struct UnlockItemProgressionData {
+    static constexpr const char* TypeName = "UnlockItemProgressionData";
+
+    int ItemsUnlocked = 0;
+    int Step = 0;
+
+    template <class Fields>
+    void Reflect(Fields& fields) {
+        fields("ItemsUnlocked", ItemsUnlocked)("Step", Step);
+    }
+    bool operator==(const UnlockItemProgressionData&) const = default;
+};
+
+}  // namespace game
