@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/flow/FlowTypes.h"
 #include "game/flow/RoutineRunner.h"
 #include "game/foundation/Empty.h"
 #include "game/foundation/FinderTypes.h"
@@ -10,8 +11,8 @@
 #include "game/foundation/PoolObjectsCreator.h"
 #include "game/foundation/PoolObjectsHolder.h"
 #include "game/levels/LevelsTypes.h"
-#include "game/shooting/ShootingTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shooting/ShootingTypes.h"
 #include "game/ui/WidgetTypes.h"
 #include "game/units/RagdollController.h"
 
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterRagdollTypes(types);
     // Flow.
     types.Register<RoutineRunner>();
+    RegisterFlowTypes(types);
     // Shooting.
     RegisterShootingTypes(types);
     // Levels and progression.

@@ -1,0 +1,12 @@
+#include "game/flow/GameOverPanel.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void GameOverPanel::Reflect(engine::Fields& fields) {
+    ReflectShared(fields);
+    fields("restartButton", restartButton);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/flow/GameplayInstaller.h"
+
+#include "engine/core/Fields.h"
+#include "game/levels/ILastShotSource.h"
+
+namespace game {
+
+void GameplayInstaller::Reflect(engine::Fields& fields) {
+    fields("enemiesManager", enemiesManager)("shootController", shootController)(
+        "gameplayController", gameplayController)("loseCamera", loseCamera);
+}
+
+void GameplayInstaller::InstallBindings(engine::Container& container) {
+    if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
+        container.BindInstanceWithInterfaces<IFlowEnemiesManager>(enemies);
+    }
+    if (engine::SceneObject* holder = shootController.Get()) {
+        if (auto* shooting = holder->GetComponent<IFlowShootController>()) {
+            container.BindInstanceWithInterfaces<IFlowShootController>(shooting);
+        }
+        // The game result listens for the last shot on the same controller.
+        if (auto* lastShot = holder->GetComponent<ILastShotSource>()) {
+            container.BindInstance<ILastShotSource>(lastShot);
+        }
+    }
+    if (GameplayController* controller = gameplayController.Get()) {
+        container.BindInstanceWithInterfaces<GameplayController>(controller);
+    }
+    if (IFlowLoseCamera* camera = SeamOn<IFlowLoseCamera>(loseCamera)) {
+        container.BindInstanceWithInterfaces<IFlowLoseCamera>(camera);
+    }
+}
+
+}  // namespace game

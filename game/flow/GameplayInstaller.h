@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Container.h"
+#include "engine/core/Ref.h"
+#include "game/flow/FlowSeams.h"
+#include "game/flow/GameplayController.h"
+
+namespace game {
+
+// Binds the level's actors. The spawners and the final bullet controller join with the units and
+// shooting subsystems.
+class GameplayInstaller : public engine::Component, public engine::IInstaller {
+public:
+    static constexpr const char* TypeName = "GameplayInstaller";
+
+    engine::Ref<engine::SceneObject> enemiesManager;  // carries the IFlowEnemiesManager
+    // The object carrying the shoot controller.
+    engine::Ref<engine::SceneObject> shootController;
+    engine::Ref<GameplayController> gameplayController;
+    engine::Ref<engine::SceneObject> loseCamera;  // carries the IFlowLoseCamera
+
+    void Reflect(engine::Fields& fields) override;
+    void InstallBindings(engine::Container& container) override;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/flow/LobbyState.h"
+
+#include "engine/core/Container.h"
+#include "engine/core/Fields.h"
+#include "game/flow/GameStatesManager.h"
+
+namespace game {
+
+void LobbyState::Reflect(engine::Fields& fields) {
+    fields("lobby", lobby);
+}
+
+void LobbyState::Inject(engine::Container& container) {
+    _levelsLoader = container.TryResolve<IFlowLevelsLoader>();
+}
+
+void LobbyState::Enter(GameState* /*from*/) {
+    if (IFlowLobby* live = SeamOn<IFlowLobby>(lobby); live != nullptr && Manager() != nullptr) {
+        live->Finished().Subscribe(Manager(), &GameStatesManager::ToMenu);
+    }
+    if (_levelsLoader != nullptr) {
+        _levelsLoader->Unload();
+    }
+}
+
+void LobbyState::Exit(GameState* /*to*/) {
+    if (IFlowLobby* live = SeamOn<IFlowLobby>(lobby); live != nullptr && Manager() != nullptr) {
+        live->Finished().Unsubscribe(Manager(), &GameStatesManager::ToMenu);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/flow/VictoryPanel.h"
+
+#include <string>
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void VictoryPanel::Reflect(engine::Fields& fields) {
+    ReflectShared(fields);
+    fields("nextLevelButton", nextLevelButton)("coinsRewardText", coinsRewardText);
+}
+
+void VictoryPanel::LoadRewardValue(int value) {
+    if (engine::Text* text = coinsRewardText.Get()) {
+        text->SetText("+" + std::to_string(value));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/flow/AddRewardForEnemy.h"
+#include "game/flow/FlowSeams.h"
+#include "game/flow/GameState.h"
+#include "game/flow/VictoryPanel.h"
+
+namespace game {
+
+class AdvertisingManager;
+class AnalyticsManager;
+class GameplayController;
+class LevelsManager;
+class PanelsHolder;
+class TransitionPanel;
+
+// The win: after a short real-time pause the level advances and the reward sequence plays.
+class VictoryState : public GameState {
+public:
+    static constexpr const char* TypeName = "VictoryState";
+    // Real seconds before the sequence; the bullet-camera replay needs longer to finish.
+    static constexpr float ShowDelay = 1.0f;
+    static constexpr float LastShotShowDelay = 4.0f;
+
+    engine::Ref<engine::SceneObject> unlockItemController;  // carries the IFlowUnlockItemController
+    engine::Ref<engine::SceneObject> fadeBackground;        // carries the IFlowFadeBackground
+    engine::Ref<VictoryPanel> victoryPanel;
+    engine::Ref<AddRewardForEnemy> coinsRewardHolder;
+
+    void Reflect(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
+
+    void Enter(GameState* from) override;
+    void Exit(GameState* to) override;
+    GameStateName Name() const override { return GameStateName::Victory; }
+
+    void Show();
+    void ShowButton();
+    // Bound to the next-level button.
+    void StartTransitionToMenu();
+
+private:
+    engine::Routine ShowAfter(float seconds);
+    engine::Routine ActivateVictorySequence();
+
+    LevelsManager* _levelsManager = nullptr;
+    AnalyticsManager* _analytics = nullptr;
+    PanelsHolder* _panelsHolder = nullptr;
+    TransitionPanel* _transitionPanel = nullptr;
+    GameplayController* _gameplayController = nullptr;
+    IFlowShootController* _shootController = nullptr;
+    AdvertisingManager* _advertisingManager = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/flow/VirtualCamera.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+void VirtualCamera::Reflect(engine::Fields& fields) {
+    fields("name", name);
+}
+
+void VirtualCamera::Initialize() {
+    camera_ = Object().GetComponent<engine::VirtualCamera>();
+}
+
+}  // namespace game
