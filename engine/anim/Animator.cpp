@@ -39,7 +39,9 @@ void Animator::OnDisable() {
     if (auto* system = GetWorld().Find<AnimationSystem>()) {
         system->Remove(*this);
     }
-    if (!keepStateOnDisable) {
+    // A destroyed animator has nothing to come back to; its controller may already be gone with the
+    // content that loaded it.
+    if (!keepStateOnDisable && !IsDestroyed()) {
         ResetToDefaults();
     }
 }
