@@ -53,6 +53,12 @@ void AdNetwork::Tick() {
     if (!panel_ && !panelUnit_.empty()) {
         FinishShow(panelFormat_, panelUnit_);
     }
+    // A banner lives above the scenes: one asked to show comes back in the next scene.
+    for (auto& [unit, view] : banners_) {
+        if (view.showing && view.loaded && !view.object) {
+            BuildBanner(view);
+        }
+    }
     const double now = world_.GetTime().RealTime();
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
@@ -231,6 +237,7 @@ void AdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition positio
     }
     view.object = nullptr;
     view.loaded = false;
+    view.showing = false;  // a new banner waits for ShowBanner
     After(config_.loadLatency, [this, adUnitId] {
         BannerView& loading = banners_[adUnitId];
         const std::string code = LoadOutcome(adUnitId);

@@ -63,7 +63,8 @@ public:
     Event<const AdInfo&, const AdReward&>& RewardedReceivedReward() { return rewardReceived_; }
     Event<const AdInfo&>& RewardedRevenuePaid() { return rewarded_.revenuePaid; }
 
-    // Banners: made (and loaded) by CreateBanner, shown and hidden by unit id.
+    // Banners: made (and loaded) by CreateBanner, hidden until ShowBanner, shown and hidden by unit id; a
+    // banner that is showing stays up when the scene is replaced.
     void CreateBanner(const std::string& adUnitId, BannerPosition position, Color background);
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);
@@ -75,6 +76,9 @@ public:
 
     // The full-screen advert on screen, if any.
     AdPanel* ShownPanel() const;
+    // True from a show until the advert is closed (or went with its scene): gameplay input should not
+    // see presses meant for the advert.
+    bool IsFullScreenAdShowing() const { return !panelUnit_.empty() && ShownPanel() != nullptr; }
 
 private:
     enum class Format { Interstitial, Rewarded, Banner };

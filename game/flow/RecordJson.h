@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -21,7 +24,10 @@ namespace game {
 //       void Reflect(Fields& fields) { fields("GunId", GunId); }
 //   };
 //
-// Field values are integers, bools, strings, lists of those, or records (written as nested objects).
+// Field values are integers, bools, floats, doubles, strings, lists of those, or records (written as
+// nested objects). Floats are written as the shortest text that reads back as the same float, so 0.1f is
+// 0.1 and not 0.100000001490116; whole numbers keep a ".0". Numbers read into a float or double field
+// may be written either way (3 or 3.0).
 class RecordJsonWriter;
 class RecordJsonReader;
 
@@ -90,10 +96,27 @@ private:
 
 namespace record_json {
 
+// Carried as the double nearest the float's shortest decimal text, so the JSON writer's own shortest form
+// of that double is the same text. Non-finite values have no JSON form and are written as null.
+inline nlohmann::ordered_json FloatToJson(float value) {
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    double shortest = value;
+    std::from_chars(buffer, written.ptr, shortest);
+    return shortest;
+}
+
 template <class T>
 nlohmann::ordered_json ToJson(const T& value) {
     if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) {
         return value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return FloatToJson(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::isfinite(value) ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
     } else if constexpr (IsList<T>::value) {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
         for (const auto& item : value) {
@@ -101,7 +124,7 @@ nlohmann::ordered_json ToJson(const T& value) {
         }
         return array;
     } else {
-        static_assert(JsonRecord<T>, "a record field must be an integer, bool, string, list or record");
+        static_assert(JsonRecord<T>, "a record field must be a number, bool, string, list or record");
         RecordJsonWriter writer;
         // Reflect only reads through the writer.
         const_cast<T&>(value).Reflect(writer);
@@ -135,6 +158,24 @@ bool FromJson(const nlohmann::ordered_json& json, T& outValue) {
         }
         outValue = static_cast<T>(number);
         return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) {
+            return false;
+        }
+        const double number = json.get<double>();
+        if constexpr (std::is_same_v<T, float>) {
+            // The shortest text of the largest float reads as a double just above it; anything that
+            // would round to infinity does not fit.
+            const double limit = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+            if (!(std::fabs(number) < limit)) {
+                return false;
+            }
+            const double largest = std::numeric_limits<float>::max();
+            outValue = static_cast<float>(std::clamp(number, -largest, largest));
+        } else {
+            outValue = static_cast<T>(number);
+        }
+        return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) {
             return false;
@@ -154,7 +195,7 @@ bool FromJson(const nlohmann::ordered_json& json, T& outValue) {
         outValue = std::move(list);
         return true;
     } else {
-        static_assert(JsonRecord<T>, "a record field must be an integer, bool, string, list or record");
+        static_assert(JsonRecord<T>, "a record field must be a number, bool, string, list or record");
         if (!json.is_object()) {
             return false;
         }

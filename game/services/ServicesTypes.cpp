@@ -4,12 +4,14 @@
 #include "game/services/AdvertisingKeysStorage.h"
 #include "game/services/AdvertisingManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionController.h"
 #include "game/services/EventsAnalyticsProvider.h"
 #include "game/services/HapticFeedbackEventChannel.h"
 #include "game/services/HapticsManager.h"
 #include "game/services/MediationAdvertisingProvider.h"
 #include "game/services/ServicesInstaller.h"
 #include "game/services/SettingsUi.h"
+#include "game/services/SocialEventsManager.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
     types.Register<HapticContinuousFeedback>();
     types.Register<SettingsUi>();
     types.Register<ServicesInstaller>();
+    types.Register<SocialEventsManager>();
+    types.Register<AttributionController>();
 }
 
 }  // namespace game

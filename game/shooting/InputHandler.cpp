@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
@@ -34,16 +35,32 @@ void InputHandler::OnCreate() {
         InputResult(_heightScaleFactor, static_cast<float>(GetWorld().Get<engine::Screen>().Width()));
 }
 
+bool InputHandler::IsBlocked() const {
+    const engine::AdNetwork* ads = GetWorld().Find<engine::AdNetwork>();
+    return ads != nullptr && ads->IsFullScreenAdShowing();
+}
+
 void InputHandler::OnUpdate() {
     const float now = static_cast<float>(GetWorld().GetTime().GameTime());
     const glm::vec2 position = _input->PointerPosition();
     if (_input->PointerWentDown()) {
+        _gestureBlocked = IsBlocked();
+        if (_gestureBlocked) {
+            return;
+        }
         Press(position, now);
         _events->down_.Raise(_inputResult);
     } else if (_input->PointerHeld()) {
+        if (_gestureBlocked || IsBlocked()) {
+            return;
+        }
         Sample(position, now);
         _events->drag_.Raise(_inputResult);
     } else if (_input->PointerWentUp()) {
+        if (_gestureBlocked) {
+            _gestureBlocked = false;
+            return;
+        }
         Sample(position, now);
         _events->up_.Raise(_inputResult);
     }

@@ -32,7 +32,10 @@ private:
 
 // Turns the primary pointer into press, drag and release gestures. Each frame exactly one of: a press
 // (the pointer went down), a drag (it is held, raised also when it did not move) or a release (it went
-// up). A press and release within one frame is only a press.
+// up). A press and release within one frame is only a press. While a full-screen advert is up the pointer
+// belongs to the advert: a press made then is not seen, nor its drags and release (even if the advert
+// closes first); a gesture begun before the advert gets no drags while it is up but still gets its
+// release, so no listener is left waiting for one.
 class InputHandler : public engine::Component {
 public:
     // Move threshold as a fraction of the screen width, on both axes.
@@ -59,11 +62,14 @@ private:
     void Press(glm::vec2 position, float now);
     void Sample(glm::vec2 position, float now);
     void UpdateState();
+    bool IsBlocked() const;
 
     engine::Input* _input = nullptr;
     InputHandlerEvents* _events = nullptr;
     float _heightScaleFactor = 1.0f;
     InputResult _inputResult;
+    // The current press was made while input was blocked.
+    bool _gestureBlocked = false;
 };
 
 }  // namespace game

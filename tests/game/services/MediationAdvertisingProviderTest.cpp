@@ -33,7 +33,8 @@ protected:
     }
 
     // Builds the services object and runs injection and initialisation as the scene load does.
-    void Start() {
+    void Start() { Start(container); }
+    void Start(engine::Container& target) {
         auto& object = scene().CreateObject("Services");
         provider = object.AddComponent<game::MediationAdvertisingProvider>();
         provider->advertisingKeysStorage = &keys;
@@ -44,12 +45,12 @@ protected:
         auto* installer = object.AddComponent<game::ServicesInstaller>();
         installer->analyticsManager = analytics;
         installer->advertisingManager = manager;
-        container.BindInstance<game::ILevelsManager>(&levels);
-        container.BindInstance<game::IGameResult>(&levels);
-        installer->InstallBindings(container);
-        container.InjectConstructed();
-        container.InjectScene(scene());
-        container.InitializeAll();
+        target.BindInstance<game::ILevelsManager>(&levels);
+        target.BindInstance<game::IGameResult>(&levels);
+        installer->InstallBindings(target);
+        target.InjectConstructed();
+        target.InjectScene(scene());
+        target.InitializeAll();
     }
 
     engine::AdNetwork& network() { return world.Get<engine::AdNetwork>(); }
@@ -169,6 +170,150 @@ TEST_F(AdvertisingTest, AMissingUnitKeyGoesToTheNetworkEmptyAndFailsToLoad) {
     EXPECT_EQ(codes[0], "InvalidAdUnit");
     EXPECT_EQ(provider->InterstitialRetryAttempt(), 1.0f);
     EXPECT_FALSE(provider->CanShowInterstitial(10, GameResultType::GameOver));
+}
+
+// "event:ad_type:placement:result" for every queued advert event.
+std::vector<std::string> AdEvents(engine::World& world) {
+    std::vector<std::string> out;
+    for (const auto& event : services_test::QueuedEvents(world)) {
+        std::string line = event.name;
+        for (int i = 0; i < 3; ++i) {
+            line += ":" + std::get<std::string>(event.parameters[static_cast<std::size_t>(i)].second);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(AdvertisingTest, TheRewardedPathReportsItsStartAndRewardAndReloadsAfterTheClose) {
+    // Only a rewarded unit, to keep the interstitial out of the way.
+    keys.AndroidKeys = {{game::AdvertisingType::Rewarded, "test-rewarded"}};
+    Start();
+    Step(3);
+    int successes = 0;
+    int failures = 0;
+    provider->SetRewardedCallbacks([&] { ++successes; }, [&] { ++failures; });
+    EXPECT_FALSE(provider->TryShowRewardedAd()) << "nothing loaded before the rewarded set-up";
+    provider->InitializeRewardedAds();
+    Step(3);
+    ASSERT_TRUE(provider->IsRewardedAdReady());
+    EXPECT_TRUE(world.GetLog().HasCaptured("Rewarded ad loaded"));
+    ASSERT_TRUE(provider->TryShowRewardedAd());
+    EXPECT_TRUE(network().IsFullScreenAdShowing());
+    EXPECT_FALSE(manager->IsAdActive()) << "only interstitials count as the active advert";
+    StepSeconds(network().Config().countdown + 0.1);
+    engine::AdPanel* panel = network().ShownPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->Close();
+    Step(3);
+    EXPECT_TRUE(provider->IsRewardedAdReady()) << "a new rewarded advert is loaded after the close";
+    for (const char* line : {"Rewarded ad displayed", "Rewarded ad received reward", "Rewarded ad dismissed",
+                             "Rewarded ad revenue paid"}) {
+        EXPECT_TRUE(world.GetLog().HasCaptured(line)) << line;
+    }
+    const std::vector<std::string> expected = {
+        "video_ads_available:REWARDED::SUCCESS", "video_ads_started:REWARDED::DISPLAYER",
+        "video_ads_watch:REWARDED::REWARDED", "video_ads_available:REWARDED::SUCCESS"};
+    // The interstitial unit has no key here, so only its failed loads happen, which report nothing.
+    EXPECT_EQ(AdEvents(world), expected);
+    EXPECT_EQ(successes + failures, 0) << "the stored callbacks are never called";
+}
+
+TEST_F(AdvertisingTest, RewardedLoadsBackOffAndADisplayFailureReloadsAtOnce) {
+    keys.AndroidKeys.push_back({game::AdvertisingType::Rewarded, "test-rewarded"});
+    network().Config().failRate = 1.0f;
+    std::vector<double> loads;
+    auto connection = network().RewardedLoadFailed().Connect(
+        [&](const std::string&, const engine::AdError&) { loads.push_back(world.GetTime().RealTime()); });
+    Start();
+    provider->InitializeRewardedAds();
+    const float dt = 0.05f;
+    StepSeconds(2 + 4 + 8 + 1, dt);
+    ASSERT_EQ(loads.size(), 4u);
+    EXPECT_NEAR(loads[1] - loads[0], 2, 3 * dt);
+    EXPECT_NEAR(loads[2] - loads[1], 4, 3 * dt);
+    EXPECT_NEAR(loads[3] - loads[2], 8, 3 * dt);
+    EXPECT_EQ(provider->RewardedRetryAttempt(), 4);
+    EXPECT_TRUE(world.GetLog().HasCaptured("Load failed: NoFill\nRetrying in 16s..."));
+    EXPECT_TRUE(world.GetLog().HasCaptured("Rewarded ad failed to load with error code: NoFill"));
+
+    // Showing what is not ready fails to display, and the provider asks for a new load at once.
+    network().Config().failRate = 0.0f;
+    provider->ShowRewardedAd();
+    Step(3);
+    EXPECT_TRUE(world.GetLog().HasCaptured("Rewarded ad failed to display with error code: NotReady"));
+    EXPECT_TRUE(provider->IsRewardedAdReady());
+    EXPECT_EQ(provider->RewardedRetryAttempt(), 0);
+}
+
+TEST_F(AdvertisingTest, TheBannerIsCreatedHiddenAndFollowsShowAndHide) {
+    keys.AndroidKeys.push_back({game::AdvertisingType::Banner, "test-banner"});
+    Start();
+    provider->InitializeBannerAds();
+    Step(3);
+    EXPECT_TRUE(world.GetLog().HasCaptured("Banner ad loaded"));
+    EXPECT_FALSE(network().IsBannerShowing("test-banner"));
+    provider->ShowBanner();
+    provider->ShowBanner();
+    EXPECT_TRUE(network().IsBannerShowing("test-banner"));
+    provider->HideBanner();
+    EXPECT_FALSE(network().IsBannerShowing("test-banner"));
+    provider->ShowBanner();
+    EXPECT_TRUE(network().IsBannerShowing("test-banner")) << "shown again after a hide";
+}
+
+TEST_F(AdvertisingTest, ABannerWithoutAUnitKeyLogsItsLoadFailure) {
+    Start();
+    provider->InitializeBannerAds();
+    Step(3);
+    EXPECT_TRUE(world.GetLog().HasCaptured("Banner ad failed to load with error code: InvalidAdUnit"));
+    provider->ShowBanner();
+    EXPECT_FALSE(network().IsBannerShowing(""));
+}
+
+TEST_F(AdvertisingTest, ADisabledProviderHearsNoMoreNotifications) {
+    levels.level = 5;
+    levels.result = GameResultType::GameOver;
+    Start();
+    Step(3);
+    ASSERT_TRUE(manager->TryShowInterstitial());
+    StepSeconds(network().Config().countdown + 0.1);
+    provider->SetEnabled(false);
+    const std::size_t before = services_test::QueuedEvents(world).size();
+    network().ShownPanel()->Close();
+    Step(3);
+    EXPECT_EQ(services_test::QueuedEvents(world).size(), before);
+    EXPECT_TRUE(manager->IsAdActive()) << "the close was not heard";
+    EXPECT_FALSE(world.GetLog().HasCaptured("Interstitial dismissed"));
+}
+
+TEST_F(AdvertisingTest, ReplacingTheSceneDuringAnInterstitialLeavesNoDanglingHandlers) {
+    levels.level = 5;
+    levels.result = GameResultType::GameOver;
+    Start();
+    Step(3);
+    ASSERT_TRUE(manager->TryShowInterstitial());
+    Step(2);
+    ASSERT_TRUE(network().IsFullScreenAdShowing());
+    world.ReplaceActiveScene("Next");
+    provider = nullptr;
+    manager = nullptr;
+    Step(3);  // the network reports the close to nobody
+    EXPECT_FALSE(network().IsFullScreenAdShowing());
+    EXPECT_FALSE(world.GetLog().HasCaptured("Interstitial dismissed"));
+
+    // A fresh services object in the new scene takes over the already initialised network.
+    world.GetLog().ClearCaptured();
+    engine::Container next(world.GetLog());
+    Start(next);
+    Step(3);
+    EXPECT_TRUE(provider->IsInterstitialReady());
+    ASSERT_TRUE(manager->TryShowInterstitial());
+    StepSeconds(network().Config().countdown + 0.1);
+    network().ShownPanel()->Close();
+    Step(3);
+    EXPECT_FALSE(manager->IsAdActive());
+    EXPECT_TRUE(world.GetLog().HasCaptured("Interstitial dismissed"));
 }
 
 }  // namespace

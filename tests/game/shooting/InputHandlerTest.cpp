@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AdPanel.h"
 #include "game/shooting/InputHandler.h"
 #include "support/WorldFixture.h"
 
@@ -158,6 +160,75 @@ TEST_F(InputHandlerTest, EventsBelongToTheirWorld) {
     Step();
     EXPECT_EQ(Kinds(), "d");
     EXPECT_EQ(heardElsewhere, 0);
+}
+
+// A full-screen advert from the world's ad network, shown and closed on request.
+class InputUnderAdvertTest : public InputHandlerTest {
+protected:
+    InputUnderAdvertTest() {
+        auto& config = ads().Config();
+        config.initializeLatency = 0.0f;
+        config.loadLatency = 0.0f;
+        config.countdown = 0.2f;
+        ads().SetSdkKey("key");
+        ads().InitializeSdk();
+        Step();
+        ads().LoadInterstitial("unit");
+        Step(2);
+        EXPECT_TRUE(ads().IsInterstitialReady("unit"));
+    }
+    engine::AdNetwork& ads() { return world.Get<engine::AdNetwork>(); }
+    void ShowAdvert() {
+        ads().ShowInterstitial("unit");
+        ASSERT_TRUE(ads().IsFullScreenAdShowing());
+    }
+    void CloseAdvert() {
+        StepSeconds(0.3);
+        ASSERT_NE(ads().ShownPanel(), nullptr);
+        ads().ShownPanel()->Close();
+        ASSERT_FALSE(ads().IsFullScreenAdShowing());
+    }
+};
+
+TEST_F(InputUnderAdvertTest, APressMadeOnTheAdvertNeverReachesGameplayEvenAfterItCloses) {
+    ShowAdvert();
+    events().PushMouseDown({100, 100});
+    Step();
+    events().PushMouseMove({300, 300});
+    Step();
+    CloseAdvert();  // the finger is still down when the advert goes
+    Step(3);
+    events().PushMouseUp({300, 300});
+    Step();
+    EXPECT_EQ(Kinds(), "");
+
+    // The next press is the game's again.
+    events().PushMouseDown({500, 500});
+    Step();
+    events().PushMouseUp({500, 500});
+    Step();
+    EXPECT_EQ(Kinds(), "du");
+    EXPECT_EQ(heard[0].result.Position.Down, glm::vec3(500, 500, 0));
+}
+
+TEST_F(InputUnderAdvertTest, AGestureBegunBeforeTheAdvertGetsNoDragsWhileItIsUpButStillEnds) {
+    events().PushMouseDown({100, 100});
+    Step();
+    events().PushMouseMove({120, 120});
+    Step();
+    ShowAdvert();
+    events().PushMouseMove({400, 400});
+    Step(3);
+    events().PushMouseUp({400, 400});
+    Step();
+    EXPECT_EQ(Kinds(), "dmu");
+    EXPECT_TRUE(ads().IsFullScreenAdShowing());
+
+    // A press and release in one frame on the advert is swallowed as a whole.
+    events().PushMouseDown({200, 200});
+    events().PushMouseUp({200, 200});
+    Step(2);
+    EXPECT_EQ(Kinds(), "dmu");
 }
 
 }  // namespace

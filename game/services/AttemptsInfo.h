@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+// Tries and goals on the current level, kept under "AttemptsData" until the level is completed.
+struct AttemptsInfo {
+    int Attempts = 0;
+    int Goals = 0;
+    // Seconds.
+    float CompleteTime = 0.0f;
+
+    template <class Fields>
+    void Reflect(Fields& fields) {
+        fields("Attempts", Attempts)("Goals", Goals)("CompleteTime", CompleteTime);
+    }
+
+    bool operator==(const AttemptsInfo&) const = default;
+};
+
+}  // namespace game

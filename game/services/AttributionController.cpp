@@ -1,0 +1,11 @@
+#include "game/services/AttributionController.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void AttributionController::Reflect(engine::Fields& fields) {
+    fields("apiKey", apiKey);
+}
+
+}  // namespace game
