@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/SqliteFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -25,115 +25,12 @@ constexpr const char* CreateSchema =
     " key TEXT PRIMARY KEY NOT NULL,"
     " value INTEGER NOT NULL) WITHOUT ROWID;";
 
-class ResetOnExit {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    const char* data = text.data() != nullptr ? text.data() : "";
-    sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return std::string(text != nullptr ? text : "",
-                       static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-bool FirstRow(sqlite3* db, const char* sql, std::string& outProblem, std::string* outValue = nullptr) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        outProblem = sqlite3_errmsg(db);
-        return false;
-    }
-    int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW && outValue != nullptr) {
-        *outValue = ColumnText(statement, 0);
-    }
-    while (rc == SQLITE_ROW) {
-        rc = sqlite3_step(statement);
-    }
-    if (rc != SQLITE_DONE) {
-        outProblem = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-    return rc == SQLITE_DONE;
-}
-
-// Opens the file and proves it sound: WAL journal, full sync, passes the integrity check.
-sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, bool& outBusy) {
-    outBusy = false;
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](std::string problem) -> sqlite3* {
-        const int code = db != nullptr ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
-        outBusy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-        outProblem = std::move(problem);
-        sqlite3_close(db);
-        return nullptr;
-    };
-    if (rc != SQLITE_OK) {
-        return fail(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    }
-    sqlite3_busy_timeout(db, 2000);
-    std::string problem;
-    std::string value;
-    if (!FirstRow(db, "PRAGMA journal_mode=WAL", problem, &value)) {
-        return fail(problem);
-    }
-    if (value != "wal") {
-        return fail("the journal cannot be switched to WAL (got '" + value + "')");
-    }
-    if (!FirstRow(db, "PRAGMA synchronous=FULL", problem)) {
-        return fail(problem);
-    }
-    if (!FirstRow(db, "PRAGMA integrity_check", problem, &value)) {
-        return fail(problem);
-    }
-    if (value != "ok") {
-        return fail("integrity check failed: " + value);
-    }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        return fail("the file is read-only");
-    }
-    return db;
-}
-
-// Renames a broken file (and its WAL, which would otherwise be replayed into the fresh one) aside.
-fs::path MoveAside(const fs::path& file, std::string& outProblem) {
-    const std::string stem = file.filename().string() + ".corrupt-" + std::to_string(std::time(nullptr));
-    fs::path aside = file.parent_path() / stem;
-    std::error_code error;
-    for (int attempt = 2; fs::exists(aside, error); ++attempt) {
-        aside = file.parent_path() / (stem + "-" + std::to_string(attempt));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        outProblem = error.message();
-        return {};
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const fs::path sidecar(file.string() + suffix);
-        if (fs::exists(sidecar, error)) {
-            fs::rename(sidecar, fs::path(aside.string() + suffix), error);
-            if (error && !fs::remove(sidecar, error)) {
-                outProblem = "cannot move " + sidecar.string();
-                return {};
-            }
-        }
-    }
-    return aside;
-}
+using sqlite::BindText;
+using sqlite::ColumnText;
+using sqlite::MoveAside;
+using sqlite::OpenFailure;
+using sqlite::OpenVerified;
+using sqlite::ResetOnExit;
 
 }  // namespace
 
@@ -143,9 +40,9 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Open(const fs::path& file, Log& 
         fs::create_directories(file.parent_path(), error);
     }
     std::string problem;
-    bool busy = false;
+    OpenFailure failure = OpenFailure::None;
     if (!error) {
-        if (sqlite3* db = OpenVerified(file, problem, busy)) {
+        if (sqlite3* db = OpenVerified(file, problem, failure)) {
             if (auto queue = Create(db, file, &log, problem)) {
                 return queue;
             }
@@ -153,13 +50,13 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Open(const fs::path& file, Log& 
     } else {
         problem = error.message();
     }
-    if (!error && !busy && fs::is_regular_file(file, error)) {
+    if (!error && failure != OpenFailure::Busy && fs::is_regular_file(file, error)) {
         std::string moveProblem;
         const fs::path aside = MoveAside(file, moveProblem);
         if (!aside.empty()) {
             log.Error("analytics queue: {} is unusable ({}); moved it to {}", file.string(), problem,
                       aside.string());
-            if (sqlite3* db = OpenVerified(file, problem, busy)) {
+            if (sqlite3* db = OpenVerified(file, problem, failure)) {
                 if (auto queue = Create(db, file, &log, problem)) {
                     return queue;
                 }

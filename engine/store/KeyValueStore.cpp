@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/SqliteFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -25,131 +25,12 @@ constexpr const char* CreateTable =
     " value NOT NULL CHECK (typeof(value) IN ('text', 'integer'))"
     ") WITHOUT ROWID";
 
-// Puts a statement back for its next use; an unreset read would hold its snapshot and stall checkpoints.
-class ResetOnExit {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
-// A null destructor tells SQLite the bytes outlive the statement's use, which holds until the reset.
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    // An empty view may have no data pointer, which SQLite would bind as NULL.
-    const char* data = text.data() != nullptr ? text.data() : "";
-    sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), nullptr);
-}
-
-// Fails the way sqlite3_exec does; `outFirstRow` gets the first column of the first row, if any.
-bool Execute(sqlite3* db, const char* sql, std::string& outProblem, std::string* outFirstRow = nullptr) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        outProblem = sqlite3_errmsg(db);
-        return false;
-    }
-    int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW && outFirstRow != nullptr) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        *outFirstRow = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-    }
-    while (rc == SQLITE_ROW) {
-        rc = sqlite3_step(statement);
-    }
-    if (rc != SQLITE_DONE) {
-        outProblem = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-    return rc == SQLITE_DONE;
-}
-
-enum class OpenFailure { None, Busy, Unusable };
-
-// Opens the file and proves it sound: WAL journal, full sync, passes the integrity check.
-sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure& outFailure) {
-    outFailure = OpenFailure::Unusable;
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](std::string problem) -> sqlite3* {
-        const int code = db != nullptr ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
-        outFailure =
-            (code == SQLITE_BUSY || code == SQLITE_LOCKED) ? OpenFailure::Busy : OpenFailure::Unusable;
-        outProblem = std::move(problem);
-        sqlite3_close(db);
-        return nullptr;
-    };
-    if (rc != SQLITE_OK) {
-        return fail(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    }
-    // Another instance of the game may be mid-write; wait for it rather than judge the file broken.
-    sqlite3_busy_timeout(db, 2000);
-    std::string problem;
-    std::string mode;
-    if (!Execute(db, "PRAGMA journal_mode=WAL", problem, &mode)) {
-        return fail(problem);
-    }
-    if (mode != "wal") {
-        return fail("the journal cannot be switched to WAL (got '" + mode + "')");
-    }
-    if (!Execute(db, "PRAGMA synchronous=FULL", problem)) {
-        return fail(problem);
-    }
-    std::string verdict;
-    if (!Execute(db, "PRAGMA integrity_check", problem, &verdict)) {
-        return fail(problem);
-    }
-    if (verdict != "ok") {
-        return fail("integrity check failed: " + verdict);
-    }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        return fail("the file is read-only");
-    }
-    outFailure = OpenFailure::None;
-    return db;
-}
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32] = {};
-    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-// Renames the file to "<name>.corrupt-<time>", taking its WAL along: left behind, SQLite would replay
-// the old file's pages into the fresh one. Returns the new name, or empty when the file cannot move.
-fs::path MoveAside(const fs::path& file, std::string& outProblem) {
-    const std::string stem = file.filename().string() + ".corrupt-" + Timestamp();
-    fs::path aside = file.parent_path() / stem;
-    std::error_code error;
-    for (int attempt = 2; fs::exists(aside, error); ++attempt) {
-        aside = file.parent_path() / (stem + "-" + std::to_string(attempt));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        outProblem = error.message();
-        return {};
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const fs::path sidecar = fs::path(file.string() + suffix);
-        if (!fs::exists(sidecar, error)) {
-            continue;
-        }
-        fs::rename(sidecar, fs::path(aside.string() + suffix), error);
-        if (error && !fs::remove(sidecar, error)) {
-            outProblem = "cannot move " + sidecar.string() + ": " + error.message();
-            return {};
-        }
-    }
-    return aside;
-}
+using sqlite::BindText;
+using sqlite::Execute;
+using sqlite::MoveAside;
+using sqlite::OpenFailure;
+using sqlite::OpenVerified;
+using sqlite::ResetOnExit;
 
 }  // namespace
 
