@@ -28,8 +28,8 @@ namespace app {
 namespace {
 
 constexpr const char* StartScene = "scenes/Gameplay";
-// What the window shows until the game's own scenes can be played in it.
-constexpr const char* WindowScene = "scenes/Demo";
+// The window opens on the game itself; the demo scene stays reachable with --scene scenes/Demo.
+constexpr const char* WindowScene = "scenes/Gameplay";
 constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 
 volatile std::sig_atomic_t stopRequested = 0;

@@ -26,7 +26,7 @@ std::string UsageText() {
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   write frame N (--frames N, default 1) as a PNG and exit\n"
            "  --stats             print frame time, draw calls and triangles once a second\n"
-           "  --scene ID          start this content scene (default: the demo scene in a window)\n"
+           "  --scene ID          start this content scene (default: scenes/Gameplay)\n"
            "  --font FILE         bake this TrueType font for the UI (default: DejaVuSans)\n"
            "  --dump-navmesh FILE bake the first level's navmesh, write it as OBJ and exit (no window)\n"
            "  --debug-physics     draw colliders and the navmesh as lines in the window\n"

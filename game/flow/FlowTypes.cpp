@@ -19,6 +19,7 @@
 #include "game/flow/SharedPanel.h"
 #include "game/flow/StartGameTransition.h"
 #include "game/flow/StartGameTransitionState.h"
+#include "game/flow/StateButtonBinding.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/flow/UiInstaller.h"
 #include "game/flow/VictoryPanel.h"
@@ -54,6 +55,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<GameplayInstaller>();
     types.Register<LevelInstaller>();
     types.Register<UiInstaller>();
+    types.Register<StateButtonBinding>();
 }
 
 }  // namespace game

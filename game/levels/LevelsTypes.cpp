@@ -7,9 +7,11 @@
 #include "game/levels/GameResult.h"
 #include "game/levels/GameResultEventChannel.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LevelsSettings.h"
+#include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/lobby/LobbyTypes.h"
@@ -19,6 +21,8 @@ namespace game {
 void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<LevelInfo>();
     types.Register<LevelsManager>();
+    types.Register<LevelsLoader>();
+    types.Register<LocationEnvironmentCustomizer>();
     types.Register<GameResult>();
     types.Register<UnlockItemProgression>();
     types.Register<IntValueHolder>();

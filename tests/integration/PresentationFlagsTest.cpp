@@ -70,9 +70,11 @@ TEST(NavMeshDumpTest, WritesTheFirstLevelsNavMeshAsObjWithFacesOnItsOwnVertices)
 }
 
 TEST(NavMeshDumpTest, NoLevelOrNothingToBakeFailsWithAMessageAndWritesNothing) {
+    // Content with its project settings and no level at all (the shipped catalogue names its levels, so a
+    // copy without them would not load).
     testing_support::TempDir content;
-    std::filesystem::copy(LONGSHOT_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove_all(content.Path() / "levels");
+    std::filesystem::copy_file(std::filesystem::path(LONGSHOT_CONTENT_DIR) / "ProjectSettings.json",
+                               content.Path() / "ProjectSettings.json");
     testing_support::TempDir dir;
     const std::filesystem::path obj = dir.Path() / "none.obj";
     const std::string common = " --data-dir " + dir.Path().string() + " --content " + content.Path().string();

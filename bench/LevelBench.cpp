@@ -1,0 +1,121 @@
+// Building a catalogue level on menu entry: the copy of its template, its navmesh (baked, or from the
+// cache when the level was built before), the sky and fog, and the teardown of the previous copy. It
+// must fit in one frame so the transition never stalls. `allocs` is heap allocations per build.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Container.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationService.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/GameTypes.h"
+#include "game/flow/DataSaver.h"
+#include "game/levels/LevelsLoader.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/LevelsSet.h"
+#include "game/levels/LocationEnvironmentCustomizer.h"
+
+namespace {
+
+int CountObjects(const engine::SceneObject& object) {
+    int count = 1;
+    for (const engine::Transform* child : object.GetTransform().Children()) {
+        count += CountObjects(child->Object());
+    }
+    return count;
+}
+
+// The shipped content with a loader wired as the level installer wires it, set on the catalogue level
+// with the most objects.
+struct LevelBuildRig {
+    LevelBuildRig() : store(engine::KeyValueStore::OpenInMemory()) {
+        world.GetLog().SetConsole(false);
+        engine::RegisterEngineTypes(types);
+        game::RegisterGameTypes(types);
+        content = &world.Emplace<engine::ContentDatabase>(world, types);
+        world.Emplace<game::DataSaver>(*store, world.GetLog());
+        ok = content->Load(LONGSHOT_CONTENT_DIR);
+        auto* catalogue = content->Get<game::LevelsSettings>("settings/Levels");
+        if (!ok || catalogue == nullptr) {
+            ok = false;
+            return;
+        }
+        engine::SceneObject& systems = world.ActiveScene().CreateObject("Levels");
+        manager = systems.AddComponent<game::LevelsManager>();
+        manager->settings = catalogue;
+        manager->Initialize();
+        systems.AddComponent<game::LocationEnvironmentCustomizer>();
+        loader = systems.AddComponent<game::LevelsLoader>();
+        container = std::make_unique<engine::Container>(world.GetLog());
+        container->BindInstanceWithInterfaces<game::LevelsManager>(manager);
+        loader->Inject(*container);
+
+        int heaviest = 0;
+        for (int number = 1; number <= manager->TotalLevels(); ++number) {
+            const int objects = CountObjects(manager->GetInfo(number)->Object());
+            if (objects > heaviest) {
+                heaviest = objects;
+                heaviestNumber = number;
+                heaviestObjects = objects;
+            }
+        }
+        manager->SetLevel(heaviestNumber);
+    }
+
+    std::unique_ptr<engine::KeyValueStore> store;
+    engine::World world;
+    engine::TypeRegistry types;
+    engine::ContentDatabase* content = nullptr;
+    std::unique_ptr<engine::Container> container;
+    game::LevelsManager* manager = nullptr;
+    game::LevelsLoader* loader = nullptr;
+    int heaviestNumber = 1;
+    int heaviestObjects = 0;
+    bool ok = false;
+};
+
+// Argument 1: the level was built before, its navmesh comes from the cache; 0: it is baked.
+void BM_LevelBuild(benchmark::State& state) {
+    const bool cached = state.range(0) != 0;
+    LevelBuildRig rig;
+    if (!rig.ok) {
+        state.SkipWithError("the content did not load");
+        return;
+    }
+    auto& nav = rig.world.Get<engine::NavigationService>();
+    engine::Scene& scene = rig.world.ActiveScene();
+    rig.loader->LoadLevel();
+    scene.FlushDestroyed();
+    const int bakesBefore = nav.BakeCount();
+    const std::uint64_t before = longshot_bench::AllocationCount();
+    for (auto _ : state) {
+        if (!cached) {
+            state.PauseTiming();
+            nav.ClearCache();
+            state.ResumeTiming();
+        }
+        rig.loader->LoadLevel();
+        scene.FlushDestroyed();
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(longshot_bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
+    state.counters["bakes"] = benchmark::Counter(static_cast<double>(nav.BakeCount() - bakesBefore) /
+                                                 static_cast<double>(state.iterations()));
+    state.counters["objects"] = rig.heaviestObjects;
+    state.counters["level"] = rig.heaviestNumber;
+    if (!nav.HasNavMesh()) {
+        state.SkipWithError("the level has no navmesh");
+    }
+}
+BENCHMARK(BM_LevelBuild)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "game/flow/StateButtonBinding.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/flow/GameOverState.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/flow/VictoryState.h"
+
+namespace game {
+
+void StateButtonBinding::Reflect(engine::Fields& fields) {
+    fields("button", button)("action", action);
+}
+
+void StateButtonBinding::OnEnable() {
+    if (Button* target = button.Get()) {
+        connection_ = target->UpHandler().Connect([this] { Perform(); });
+    } else {
+        GetWorld().GetLog().Warning("StateButtonBinding on '{}' has no button", Object().Name());
+    }
+}
+
+void StateButtonBinding::OnDisable() {
+    connection_.Disconnect();
+}
+
+void StateButtonBinding::Perform() {
+    GameStatesManager* states = GameStatesManager::Instance(GetWorld());
+    if (states == nullptr) {
+        GetWorld().GetLog().Error("StateButtonBinding on '{}': there is no game state manager",
+                                  Object().Name());
+        return;
+    }
+    switch (action) {
+        case StateButtonAction::StartGame:
+            states->TryStartGame();
+            break;
+        case StateButtonAction::ToLobby:
+            states->ToLobby();
+            break;
+        case StateButtonAction::NextLevel:
+            if (auto* victory = dynamic_cast<VictoryState*>(states->FindState(GameStateName::Victory))) {
+                victory->StartTransitionToMenu();
+            }
+            break;
+        case StateButtonAction::Restart:
+            if (auto* defeat = dynamic_cast<GameOverState*>(states->FindState(GameStateName::GameOver))) {
+                defeat->StartTransitionToMenu();
+            }
+            break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "game/ui/Button.h"
+
+namespace game {
+
+// What a flow control does when it is released over.
+enum class StateButtonAction { StartGame, ToLobby, NextLevel, Restart };
+
+// Ties an on-screen control to the game state it drives, so scene content can say "this button starts
+// the game" without code: start (from the menu), the lobby, the victory's next level and the defeat's
+// restart. Listens while enabled; a press on a locked or hidden button never reaches it.
+class StateButtonBinding : public engine::Component {
+public:
+    static constexpr const char* TypeName = "StateButtonBinding";
+
+    engine::Ref<Button> button;
+    StateButtonAction action = StateButtonAction::StartGame;
+
+    void Reflect(engine::Fields& fields) override;
+    // Runs the action now, as a release over the button does.
+    void Perform();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::ScopedConnection connection_;
+};
+
+}  // namespace game
+
+namespace engine {
+
+template <>
+struct EnumNames<game::StateButtonAction> {
+    static constexpr std::pair<game::StateButtonAction, const char*> values[] = {
+        {game::StateButtonAction::StartGame, "StartGame"},
+        {game::StateButtonAction::ToLobby, "ToLobby"},
+        {game::StateButtonAction::NextLevel, "NextLevel"},
+        {game::StateButtonAction::Restart, "Restart"},
+    };
+};
+
+}  // namespace engine

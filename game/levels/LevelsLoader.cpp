@@ -1,0 +1,81 @@
+#include "game/levels/LevelsLoader.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/flow/GameplayController.h"
+#include "game/flow/PanelsHolder.h"
+#include "game/flow/SharedPanel.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/LevelsSet.h"
+#include "game/levels/LocationEnvironmentCustomizer.h"
+
+namespace game {
+
+void LevelsLoader::Reflect(engine::Fields& fields) {
+    fields("level", level);
+}
+
+void LevelsLoader::Inject(engine::Container& container) {
+    _levelsManager = container.Resolve<LevelsManager>();
+    _panelsHolder = container.TryResolve<PanelsHolder>();
+    _gameplayController = container.TryResolve<GameplayController>();
+    _locationEnvironmentCustomizer = container.TryResolve<LocationEnvironmentCustomizer>();
+    if (LevelCreator* bound = container.TryResolve<LevelCreator>()) {
+        _levelCreator = bound;
+    }
+}
+
+LevelInfo* LevelsLoader::CurrentLevel() const {
+    if (LevelInfo* placed = level.Get()) {
+        return placed;
+    }
+    return _levelCreator->Level();
+}
+
+LocationEnvironmentCustomizer* LevelsLoader::Customizer() const {
+    if (_locationEnvironmentCustomizer != nullptr) {
+        return _locationEnvironmentCustomizer;
+    }
+    return Object().GetComponent<LocationEnvironmentCustomizer>();
+}
+
+void LevelsLoader::LoadLevel() {
+    if (_levelsManager == nullptr) {
+        GetWorld().GetLog().Error("LevelsLoader: no levels manager; nothing to build");
+        return;
+    }
+    SharedPanel* shared = nullptr;
+    if (_panelsHolder != nullptr && _panelsHolder->TryGetConcretePanel(PanelName::Shared, shared)) {
+        shared->UpdateLevel(_levelsManager->Level());
+    }
+
+    LevelInfo* info = _levelsManager->Info();
+    _levelCreator->Create(info);
+    if (info == nullptr) {
+        // An empty catalogue selects nothing; the previous copy is gone all the same.
+        GetWorld().GetLog().Warning("LevelsLoader: no level is selected; nothing to build");
+    }
+
+    // The bosses, the final-shot camera track and the shooting cameras are handed over here once the
+    // units and shooting subsystems provide their spawner and controllers.
+    LevelInfo* current = CurrentLevel();
+    if (_gameplayController != nullptr) {
+        _gameplayController->Load(current, _levelsManager->Level());
+    }
+
+    if (LocationEnvironmentCustomizer* customizer = Customizer()) {
+        if (const LevelsSet* set = _levelsManager->CurrentSet(); set != nullptr && info != nullptr) {
+            customizer->Customize(set->locationEnvironmentData);
+        }
+        if (info != nullptr) {
+            customizer->Customize(info->EnvironmentData);
+        }
+    }
+}
+
+void LevelsLoader::Unload() {
+    _levelCreator->Destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,247 @@
+// Plays the real gameplay scene from content, headless: menu → gameplay → victory → transition → menu,
+// and menu → gameplay → defeat → restart, pressing the on-screen buttons through the pointer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Container.h"
+#include "engine/input/Input.h"
+#include "engine/sdk/SdkSetup.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
+#include "game/flow/AddRewardForEnemy.h"
+#include "game/flow/DataSaver.h"
+#include "game/flow/GameOverPanel.h"
+#include "game/flow/GameOverState.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/flow/IntValueHolder.h"
+#include "game/flow/Panel.h"
+#include "game/flow/TransitionPanel.h"
+#include "game/flow/VictoryPanel.h"
+#include "game/flow/VictoryState.h"
+#include "game/levels/GameResultEventChannel.h"
+#include "game/ui/Button.h"
+#include "support/TempDir.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using game::GameStateName;
+
+class GameplaySceneTest : public testing_support::WorldFixture {
+protected:
+    // Where the scene's big buttons sit on the reference screen (1080×1920, origin bottom-left).
+    static constexpr glm::vec2 MainButtonCentre{540.0f, 420.0f};
+
+    GameplaySceneTest() {
+        engine::RegisterEngineTypes(types);
+        game::RegisterGameTypes(types);
+        content = &world.Emplace<engine::ContentDatabase>(world, types);
+        content->Load(LONGSHOT_CONTENT_DIR);
+        content->CheckAll();
+        auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
+        world.Emplace<game::DataSaver>(store, world.GetLog());
+        engine::SdkOptions sdk;
+        sdk.adsAutoClose = true;
+        engine::InstallSdk(world, content, sdk, dataDir.Path(), true);
+        container = &world.Emplace<engine::Container>(world.GetLog());
+    }
+
+    void LoadGameplay() {
+        ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
+        ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Gameplay", *container));
+        manager = scene().FindComponent<game::GameStatesManager>();
+        ASSERT_NE(manager, nullptr);
+        menuPanel = Panel("Canvas/MenuPanel");
+        gameplayPanel = Panel("Canvas/GameplayPanel");
+        sharedGameplay = Panel("Canvas/SharedGameplay");
+        caption = Component<engine::Text>("Canvas/SharedGameplay/LevelCaption");
+        victoryPanel = Component<game::VictoryPanel>("Canvas/VictoryPanel");
+        gameOverPanel = Component<game::GameOverPanel>("Canvas/GameOverPanel");
+        transition = Component<game::TransitionPanel>("Canvas/Transition");
+        startButton = Component<game::Button>("Canvas/MenuPanel/StartButton");
+        wallet = Component<game::IntValueHolder>("Wallet");
+    }
+
+    template <class T>
+    T* Component(const char* path) {
+        engine::SceneObject* object = scene().Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+    game::Panel* Panel(const char* path) { return Component<game::Panel>(path); }
+
+    // A tap through the input queue, as a finger would do it.
+    void Tap(glm::vec2 position) {
+        auto& events = world.Get<engine::Input>().Events();
+        events.PushTouchDown(0, position);
+        Step();
+        events.PushTouchUp(0, position);
+        Step();
+    }
+    // The button the pointer would hit at `position`, or null.
+    game::Button* ButtonAt(glm::vec2 position) {
+        world.Get<engine::UiSystem>().Layout();
+        engine::Graphic* hit = world.Get<engine::UiSystem>().Raycast(position);
+        for (engine::Transform* at = hit != nullptr ? &hit->Object().GetTransform() : nullptr; at != nullptr;
+             at = at->Parent()) {
+            if (auto* button = at->Object().GetComponent<game::Button>()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    // Steps until `done` holds, for at most `seconds`; whether it came to hold.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        const double end = world.GetTime().RealTime() + seconds;
+        while (!done() && world.GetTime().RealTime() < end) {
+            Step();
+        }
+        return done();
+    }
+
+    // Errors and warnings the scene logged: a broken reference or an unknown state shows up here.
+    std::vector<std::string> Complaints() {
+        std::vector<std::string> found;
+        for (const auto& record : world.GetLog().Captured()) {
+            if (record.level >= engine::LogLevel::Warning) {
+                found.push_back(record.text);
+            }
+        }
+        return found;
+    }
+    bool Live(const char* cameraPath) { return scene().Find(cameraPath)->ActiveSelf(); }
+
+    GameStateName Top() const { return manager->TopState()->Name(); }
+    static bool Shown(const engine::Component* component) { return component->Object().ActiveInHierarchy(); }
+    int Stored(const char* key) { return world.Find<game::DataSaver>()->GetIntProperty(key, 1); }
+    game::GameResultEventChannel& ResultChannel() {
+        return *content->Get<game::GameResultEventChannel>("ui/GameResultEventChannel");
+    }
+
+    // Menu → start pressed → gameplay.
+    void StartFromMenu() {
+        ASSERT_EQ(ButtonAt(MainButtonCentre), startButton);
+        Tap(MainButtonCentre);
+        ASSERT_EQ(Top(), GameStateName::Gameplay);
+    }
+
+    engine::TypeRegistry types;
+    testing_support::TempDir dataDir{"longshot-gameplay-scene"};
+    engine::ContentDatabase* content = nullptr;
+    engine::Container* container = nullptr;
+
+    game::GameStatesManager* manager = nullptr;
+    game::Panel* menuPanel = nullptr;
+    game::Panel* gameplayPanel = nullptr;
+    game::Panel* sharedGameplay = nullptr;
+    engine::Text* caption = nullptr;
+    game::VictoryPanel* victoryPanel = nullptr;
+    game::GameOverPanel* gameOverPanel = nullptr;
+    game::TransitionPanel* transition = nullptr;
+    game::Button* startButton = nullptr;
+    game::IntValueHolder* wallet = nullptr;
+};
+
+TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
+    LoadGameplay();
+    Step();
+    ASSERT_EQ(Top(), GameStateName::Menu);
+    EXPECT_TRUE(Shown(menuPanel) && Shown(sharedGameplay) && Shown(startButton));
+    EXPECT_FALSE(Shown(gameplayPanel) || Shown(victoryPanel) || Shown(gameOverPanel) || Shown(transition));
+    EXPECT_EQ(caption->text, "LEVEL 1");
+    EXPECT_FALSE(scene().Find("Canvas/MenuPanel/LobbyButton")->ActiveInHierarchy());
+    EXPECT_TRUE(Live("Cameras/MenuCamera"));
+    EXPECT_FALSE(Live("Cameras/GameCamera") || Live("Cameras/FinishCamera"));
+
+    StartFromMenu();
+    EXPECT_TRUE(Shown(gameplayPanel) && Shown(sharedGameplay));
+    EXPECT_FALSE(Shown(menuPanel));
+    EXPECT_TRUE(Live("Cameras/GameCamera"));
+    EXPECT_FALSE(Live("Cameras/MenuCamera"));
+
+    // Three enemies and a boss killed at the scene's rewards, then the level is complete.
+    auto* reward = Component<game::AddRewardForEnemy>("Wallet");
+    for (auto kill : {game::KilledUnitKind::SingleEnemy, game::KilledUnitKind::SingleEnemy,
+                      game::KilledUnitKind::SingleEnemy, game::KilledUnitKind::Boss}) {
+        reward->AddReward(kill);
+    }
+    ResultChannel().CallCompleted();
+    ASSERT_EQ(Top(), GameStateName::Victory);
+    EXPECT_FALSE(Shown(gameplayPanel) || Shown(sharedGameplay));
+
+    ASSERT_TRUE(StepUntil([&] { return Shown(victoryPanel); }, 10.0));
+    EXPECT_EQ(victoryPanel->coinsRewardText->text, "+35");
+    EXPECT_EQ(victoryPanel->levelText->text, "LEVEL 1");
+    EXPECT_EQ(Stored("LevelKey"), 2);
+    EXPECT_EQ(wallet->Value(), 35);
+    EXPECT_FALSE(Shown(victoryPanel->nextLevelButton.Get()));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return victoryPanel->nextLevelButton->state == game::Button::State::Idle &&
+                   Shown(victoryPanel->nextLevelButton.Get());
+        },
+        5.0));
+    ASSERT_EQ(ButtonAt(MainButtonCentre), victoryPanel->nextLevelButton.Get());
+
+    Tap(MainButtonCentre);
+    EXPECT_TRUE(Shown(transition));
+    EXPECT_EQ(Top(), GameStateName::Victory);  // the change waits for the blackout
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu; }, 5.0));
+    // The change runs at the blackout: the curtain covers the whole screen then.
+    EXPECT_TRUE(Shown(transition));
+    EXPECT_FLOAT_EQ(transition->Object().GetTransform().LocalScale().y, 1.0f);
+    EXPECT_TRUE(Shown(menuPanel));
+    EXPECT_FALSE(Shown(victoryPanel));
+    EXPECT_EQ(caption->text, "LEVEL 2");
+    EXPECT_EQ(Component<engine::Text>("Canvas/SharedGameplay/Coins/Amount")->text, "35");
+    ASSERT_TRUE(StepUntil([&] { return !Shown(transition); }, 5.0));
+    EXPECT_EQ(ButtonAt(MainButtonCentre), startButton);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplaySceneTest, LosingRestartsTheSameLevelWithoutTheCoins) {
+    LoadGameplay();
+    Step();
+    StartFromMenu();
+    Component<game::AddRewardForEnemy>("Wallet")->AddReward(game::KilledUnitKind::SingleEnemy);
+    ResultChannel().CallLost();
+    ASSERT_EQ(Top(), GameStateName::GameOver);
+
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Shown(gameOverPanel->restartButton.Get()) &&
+                   gameOverPanel->restartButton->state == game::Button::State::Idle;
+        },
+        10.0));
+    EXPECT_EQ(gameOverPanel->levelText->text, "LEVEL 1");
+    ASSERT_EQ(ButtonAt(MainButtonCentre), gameOverPanel->restartButton.Get());
+
+    Tap(MainButtonCentre);
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu; }, 5.0));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(transition); }, 5.0));
+    EXPECT_FALSE(Shown(gameOverPanel));
+    EXPECT_TRUE(Shown(menuPanel));
+    EXPECT_EQ(caption->text, "LEVEL 1");
+    EXPECT_EQ(Stored("LevelKey"), 1);
+    EXPECT_EQ(wallet->Value(), 0);
+
+    // The same level plays again.
+    StartFromMenu();
+    EXPECT_TRUE(Shown(gameplayPanel));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+}  // namespace
