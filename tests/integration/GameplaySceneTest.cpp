@@ -128,7 +128,7 @@ protected:
     static bool Shown(const engine::Component* component) { return component->Object().ActiveInHierarchy(); }
     int Stored(const char* key) { return world.Find<game::DataSaver>()->GetIntProperty(key, 1); }
     game::GameResultEventChannel& ResultChannel() {
-        return *content->Get<game::GameResultEventChannel>("ui/GameResultEventChannel");
+        return *content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel");
     }
 
     // Menu → start pressed → gameplay.
