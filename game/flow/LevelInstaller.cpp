@@ -1,11 +1,13 @@
 #include "game/flow/LevelInstaller.h"
 
 #include "engine/core/Fields.h"
+#include "game/levels/LevelCreator.h"
 
 namespace game {
 
 void LevelInstaller::Reflect(engine::Fields& fields) {
-    fields("levelsManager", levelsManager)("levelsLoader", levelsLoader)("gameResult", gameResult);
+    fields("levelsManager", levelsManager)("levelsLoader", levelsLoader)("gameResult", gameResult)(
+        "locationEnvironmentCustomizer", locationEnvironmentCustomizer);
 }
 
 void LevelInstaller::InstallBindings(engine::Container& container) {
@@ -15,8 +17,13 @@ void LevelInstaller::InstallBindings(engine::Container& container) {
     if (IFlowLevelsLoader* loader = SeamOn<IFlowLevelsLoader>(levelsLoader)) {
         container.BindInstanceWithInterfaces<IFlowLevelsLoader>(loader);
     }
+    container.BindConstructedWithInterfaces<LevelCreator>();
     if (GameResult* result = gameResult.Get()) {
         container.BindInstanceWithInterfaces<GameResult, IGameResult>(result);
+    }
+    // Only when it references an existing object, as the step and environment bindings are.
+    if (LocationEnvironmentCustomizer* customizer = locationEnvironmentCustomizer.Get()) {
+        container.BindInstanceWithInterfaces<LocationEnvironmentCustomizer>(customizer);
     }
 }
 

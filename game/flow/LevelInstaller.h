@@ -6,11 +6,13 @@
 #include "game/flow/FlowSeams.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
+#include "game/levels/LocationEnvironmentCustomizer.h"
 
 namespace game {
 
-// Binds the level services: the catalogue, the level loader and the game result. The level creator,
-// location progress, colours, steps and environment customizer join with their subsystems.
+// Binds the level services: the catalogue, the level loader, the level creator (made by the container),
+// the game result and, when the field names one, the environment customizer. Location progress,
+// colours and steps join with their subsystems.
 class LevelInstaller : public engine::Component, public engine::IInstaller {
 public:
     static constexpr const char* TypeName = "LevelInstaller";
@@ -18,6 +20,7 @@ public:
     engine::Ref<LevelsManager> levelsManager;
     engine::Ref<engine::SceneObject> levelsLoader;  // carries the IFlowLevelsLoader
     engine::Ref<GameResult> gameResult;
+    engine::Ref<LocationEnvironmentCustomizer> locationEnvironmentCustomizer;
 
     void Reflect(engine::Fields& fields) override;
     void InstallBindings(engine::Container& container) override;

@@ -30,6 +30,8 @@
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
 #include "game/levels/GameResultEventChannel.h"
+#include "game/levels/LevelCreator.h"
+#include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/ui/Button.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
@@ -165,6 +167,10 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     EXPECT_FALSE(scene().Find("Canvas/MenuPanel/LobbyButton")->ActiveInHierarchy());
     EXPECT_TRUE(Live("Cameras/MenuCamera"));
     EXPECT_FALSE(Live("Cameras/GameCamera") || Live("Cameras/FinishCamera"));
+    EXPECT_NE(container->TryResolve<game::LevelCreator>(), nullptr)
+        << "the level installer makes the creator";
+    EXPECT_EQ(container->TryResolve<game::LocationEnvironmentCustomizer>(),
+              Component<game::LocationEnvironmentCustomizer>("Levels"));
 
     StartFromMenu();
     EXPECT_TRUE(Shown(gameplayPanel) && Shown(sharedGameplay));
