@@ -52,8 +52,8 @@ bool ContentDatabase::Load(const fs::path& root) {
         return false;
     }
     std::vector<fs::path> paths;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_regular_file() && it->path().extension() == ".json") {
             paths.push_back(it->path());
         }

@@ -21,8 +21,8 @@ std::string EscapeToken(const std::string& token) {
     return out;
 }
 
-constexpr std::string_view ObjectKeys[] = {"name",  "active",     "layer",    "tag",     "position",
-                                           "rotation", "scale", "components", "children", "instance"};
+constexpr std::string_view ObjectKeys[] = {"name",     "active", "layer",      "tag",      "position",
+                                           "rotation", "scale",  "components", "children", "instance"};
 
 }  // namespace
 
@@ -84,7 +84,8 @@ SceneObject* ObjectBuilder::Build(const nlohmann::json& node, Transform* parent)
     SceneObject* object = nullptr;
     if (auto instance = node.find("instance"); instance != node.end()) {
         reader_.Enter("instance");
-        SceneObject* prototype = instance->is_string() ? database_.Template(instance->get<std::string>()) : nullptr;
+        SceneObject* prototype =
+            instance->is_string() ? database_.Template(instance->get<std::string>()) : nullptr;
         if (prototype == nullptr) {
             reader_.Error(instance->is_string() ? "no template '" + instance->get<std::string>() + "'"
                                                 : "expected a template id");

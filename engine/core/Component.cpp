@@ -6,9 +6,15 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-Scene& Component::GetScene() const { return object_->GetScene(); }
-World& Component::GetWorld() const { return object_->GetWorld(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) {
@@ -18,9 +24,13 @@ void Component::SetEnabled(bool enabled) {
     object_->GetScene().OnComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabledState_ && !destroyed_; }
+bool Component::IsActiveAndEnabled() const {
+    return enabledState_ && !destroyed_;
+}
 
-void Component::Destroy() { object_->GetScene().QueueDestroy(*this); }
+void Component::Destroy() {
+    object_->GetScene().QueueDestroy(*this);
+}
 
 void Component::Reflect(Fields&) {}
 void Component::Inject(Container&) {}
@@ -34,16 +44,26 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetWorld().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(*this);
+}
 
 void Component::OnCollisionEnter(const Collision&) {}
 void Component::OnTriggerEnter(Collider&) {}
 void Component::OnTriggerExit(Collider&) {}
 
-void Component::OnUpdate() { hooks_ &= static_cast<std::uint8_t>(~UpdateHook); }
-void Component::OnFixedUpdate() { hooks_ &= static_cast<std::uint8_t>(~FixedUpdateHook); }
-void Component::OnLateUpdate() { hooks_ &= static_cast<std::uint8_t>(~LateUpdateHook); }
+void Component::OnUpdate() {
+    hooks_ &= static_cast<std::uint8_t>(~UpdateHook);
+}
+void Component::OnFixedUpdate() {
+    hooks_ &= static_cast<std::uint8_t>(~FixedUpdateHook);
+}
+void Component::OnLateUpdate() {
+    hooks_ &= static_cast<std::uint8_t>(~LateUpdateHook);
+}
 
 }  // namespace engine

@@ -109,7 +109,9 @@ public:
         connection.alive_ = alive_;
         connection.owner_ = this;
         connection.id_ = slot.id;
-        connection.disconnect_ = [](void* owner, std::uint64_t id) { static_cast<Event*>(owner)->RemoveId(id); };
+        connection.disconnect_ = [](void* owner, std::uint64_t id) {
+            static_cast<Event*>(owner)->RemoveId(id);
+        };
         slots_.push_back(std::move(slot));
         return connection;
     }

@@ -41,16 +41,20 @@ void FieldTraits<glm::quat>::Read(const nlohmann::json& j, glm::quat& v, FieldRe
     if (j.size() == 3) {
         v = Transform::Euler(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
     } else {
-        v = glm::normalize(glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+        v = glm::normalize(
+            glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
     }
 }
 
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -78,7 +82,8 @@ void FieldTraits<Color>::Read(const nlohmann::json& j, Color& v, FieldReader& r,
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
         std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_number(); })) {
-        v = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        v = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                  j.size() == 4 ? j[3].get<float>() : 1.0f};
         return;
     }
     r.Error("expected a colour: \"#RRGGBB\" or [r, g, b(, a)]");

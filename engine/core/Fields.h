@@ -62,7 +62,8 @@ private:
 struct FieldOps {
     std::string (*typeName)() = nullptr;
     void (*copy)(void* destination, const void* source, const CloneContext& context) = nullptr;
-    void (*read)(const nlohmann::json& json, void* value, FieldReader& reader, const FieldLimits& limits) = nullptr;
+    void (*read)(const nlohmann::json& json, void* value, FieldReader& reader,
+                 const FieldLimits& limits) = nullptr;
     nlohmann::json (*write)(const void* value) = nullptr;
 };
 
@@ -126,7 +127,9 @@ private:
 };
 
 template <class T>
-concept Reflectable = requires(T& t, Fields& f) { t.Reflect(f); };
+concept Reflectable = requires(T& t, Fields& f) {
+    t.Reflect(f);
+};
 
 // Copies every reflected field of `source` into `destination` (same type), remapping references.
 template <class T>
@@ -146,8 +149,8 @@ namespace detail {
 
 inline bool CheckLimits(double value, FieldReader& reader, const FieldLimits& limits) {
     if (value < limits.min || value > limits.max) {
-        reader.Error("value " + nlohmann::json(value).dump() + " is out of range [" + nlohmann::json(limits.min).dump() +
-                     ", " + nlohmann::json(limits.max).dump() + "]");
+        reader.Error("value " + nlohmann::json(value).dump() + " is out of range [" +
+                     nlohmann::json(limits.min).dump() + ", " + nlohmann::json(limits.max).dump() + "]");
         return false;
     }
     return true;
@@ -424,13 +427,15 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
         }
         v = typed;
     }
-    static nlohmann::json Write(T* const& v) { return v == nullptr ? nlohmann::json() : nlohmann::json(v->Id()); }
+    static nlohmann::json Write(T* const& v) {
+        return v == nullptr ? nlohmann::json() : nlohmann::json(v->Id());
+    }
 };
 
 // Plain records with their own Reflect are JSON objects.
 template <class T>
-struct FieldTraits<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Component, T> &&
-                                       !std::is_base_of_v<Asset, T>>> {
+struct FieldTraits<
+    T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>>> {
     static std::string Name() { return detail::TypeNameOf<T>(); }
     static void Copy(T& d, const T& s, const CloneContext& c) { CopyFields(d, s, c); }
     static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits&) {

@@ -42,7 +42,7 @@ void* FramePool::Allocate(std::size_t size) {
         list.pop_back();
         return p;
     }
-    return ::operator new(cls * Granule);
+    return ::operator new(cls* Granule);
 }
 
 void FramePool::Free(void* pointer, std::size_t size) noexcept {
@@ -60,6 +60,8 @@ void FramePool::Free(void* pointer, std::size_t size) noexcept {
     }
 }
 
-std::size_t FramePool::Outstanding() { return ThreadPools().outstanding; }
+std::size_t FramePool::Outstanding() {
+    return ThreadPools().outstanding;
+}
 
 }  // namespace engine

@@ -7,12 +7,18 @@ namespace {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Trace: return spdlog::level::trace;
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        case LogLevel::Off: return spdlog::level::off;
+        case LogLevel::Trace:
+            return spdlog::level::trace;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Off:
+            return spdlog::level::off;
     }
     return spdlog::level::info;
 }
@@ -21,7 +27,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 Log::Log(std::string name)
     : logger_(std::make_shared<spdlog::logger>(std::move(name),
-                                                std::make_shared<spdlog::sinks::stderr_color_sink_mt>())) {
+                                               std::make_shared<spdlog::sinks::stderr_color_sink_mt>())) {
     logger_->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     logger_->set_level(spdlog::level::trace);
 }
@@ -40,9 +46,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetLevel(LogLevel level) { level_ = level; }
+void Log::SetLevel(LogLevel level) {
+    level_ = level;
+}
 
-void Log::SetCapture(bool capture) { capture_ = capture; }
+void Log::SetCapture(bool capture) {
+    capture_ = capture;
+}
 
 bool Log::HasCaptured(std::string_view fragment) const {
     for (const auto& record : captured_) {

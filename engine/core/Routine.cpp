@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool RoutineHandle::IsRunning() const { return scheduler_ != nullptr && scheduler_->IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return scheduler_ != nullptr && scheduler_->IsRunning(*this);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle handle) noexcept {
     promise_type& promise = handle.promise();
@@ -41,7 +43,9 @@ Routine::WaitAwaiter SetWait(RoutineState* state, WaitKind kind) {
 
 }  // namespace
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return SetWait(state, WaitKind::Frame); }
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+    return SetWait(state, WaitKind::Frame);
+}
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds wait) {
     if (state != nullptr) {
@@ -179,12 +183,18 @@ bool RoutineScheduler::IsDue(RoutineState& state) {
     }
     switch (state.wait) {
         case WaitKind::None:
-        case WaitKind::Frame: return true;
-        case WaitKind::GameTime: return time_.GameTime() + 1e-9 >= state.deadline;
-        case WaitKind::RealTime: return time_.RealTime() + 1e-9 >= state.deadline;
-        case WaitKind::Until: return !state.condition || state.condition();
-        case WaitKind::While: return !state.condition || !state.condition();
-        case WaitKind::Other: return !state.other.IsRunning();
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::GameTime:
+            return time_.GameTime() + 1e-9 >= state.deadline;
+        case WaitKind::RealTime:
+            return time_.RealTime() + 1e-9 >= state.deadline;
+        case WaitKind::Until:
+            return !state.condition || state.condition();
+        case WaitKind::While:
+            return !state.condition || !state.condition();
+        case WaitKind::Other:
+            return !state.other.IsRunning();
     }
     return true;
 }
@@ -218,8 +228,8 @@ void RoutineScheduler::Tick() {
 }
 
 std::size_t RoutineScheduler::ActiveCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(active_.begin(), active_.end(), [this](std::uint32_t slot) { return states_[slot].active; }));
+    return static_cast<std::size_t>(std::count_if(
+        active_.begin(), active_.end(), [this](std::uint32_t slot) { return states_[slot].active; }));
 }
 
 }  // namespace engine

@@ -111,7 +111,9 @@ public:
         WaitAwaiter await_transform(const T& awaited) { return await_transform(awaited.AsRoutineWait()); }
 
         static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
-        static void operator delete(void* pointer, std::size_t size) noexcept { FramePool::Free(pointer, size); }
+        static void operator delete(void* pointer, std::size_t size) noexcept {
+            FramePool::Free(pointer, size);
+        }
     };
 
     Routine() = default;

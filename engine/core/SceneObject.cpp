@@ -7,13 +7,16 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {
     Track(scene.GetWorld().Lives());
 }
 
 SceneObject::~SceneObject() = default;
 
-World& SceneObject::GetWorld() const { return scene_->GetWorld(); }
+World& SceneObject::GetWorld() const {
+    return scene_->GetWorld();
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) {
@@ -23,7 +26,9 @@ void SceneObject::SetActive(bool active) {
     scene_->OnHierarchyActiveChanged(*this);
 }
 
-void SceneObject::Destroy() { scene_->QueueDestroy(*this); }
+void SceneObject::Destroy() {
+    scene_->QueueDestroy(*this);
+}
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, const ComponentType& type) {
     Component* raw = component.get();

@@ -127,8 +127,8 @@ SceneObject& World::InstantiateInto(Scene& scene, const SceneObject& original, T
     return CopyInto(scene, original, parent, nullptr, nullptr);
 }
 
-SceneObject& World::Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                                Transform* parent) {
+SceneObject& World::Instantiate(const SceneObject& original, const glm::vec3& position,
+                                const glm::quat& rotation, Transform* parent) {
     Scene& scene = parent != nullptr ? parent->Object().GetScene() : *activeScene_;
     return CopyInto(scene, original, parent, &position, &rotation);
 }

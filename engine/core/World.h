@@ -57,8 +57,8 @@ public:
     // Copies a template (or any object) into the active scene, or under `parent`. Fields are copied and
     // references that pointed inside the original point inside the copy; hooks run once it is complete.
     SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
-    SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                             Transform* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position,
+                             const glm::quat& rotation, Transform* parent = nullptr);
     // The same into a given scene (content building uses it for the template store).
     SceneObject& InstantiateInto(Scene& scene, const SceneObject& original, Transform* parent);
 

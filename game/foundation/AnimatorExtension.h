@@ -7,7 +7,9 @@
 namespace game::AnimatorExtension {
 
 // Resets every trigger parameter of the animator's controller.
-inline void ResetAllTriggers(engine::Animator& animator) { animator.ResetAllTriggers(); }
+inline void ResetAllTriggers(engine::Animator& animator) {
+    animator.ResetAllTriggers();
+}
 
 // Sets the trigger, first clearing every other trigger when `resetAll` (so a stale one set earlier in
 // the frame cannot win the next transition).

@@ -46,8 +46,8 @@ public:
     Tuning* tuning = nullptr;
     std::vector<Ref<SceneObject>> spawns;
     void Reflect(engine::Fields& f) override {
-        f("count", count, {0, 10})("tint", tint)("offset", offset)("part", part)("anchor", anchor)("tuning", tuning)(
-            "spawns", spawns);
+        f("count", count, {0, 10})("tint", tint)("offset", offset)("part", part)("anchor", anchor)(
+            "tuning", tuning)("spawns", spawns);
     }
 };
 
@@ -110,9 +110,11 @@ TEST_F(ContentDatabaseTest, LoadsAssetsTemplatesAndScenesWithTheirReferences) {
     ASSERT_NE(systems, nullptr);
     ASSERT_NE(placed, nullptr);
     EXPECT_NEAR(placed->GetTransform().Position().x, 5.0f, 1e-5f);
-    EXPECT_EQ(systems->GetComponent<Rig>()->part.Get(), scene().Find("Armory/Gun/Barrel")->GetComponent<Part>());
+    EXPECT_EQ(systems->GetComponent<Rig>()->part.Get(),
+              scene().Find("Armory/Gun/Barrel")->GetComponent<Part>());
     // Inside the copy, the template's own references point inside the copy.
-    EXPECT_EQ(placed->GetComponent<Rig>()->part.Get(), scene().Find("Armory/Gun/Barrel")->GetComponent<Part>());
+    EXPECT_EQ(placed->GetComponent<Rig>()->part.Get(),
+              scene().Find("Armory/Gun/Barrel")->GetComponent<Part>());
     EXPECT_TRUE(content.Ok());
 }
 
@@ -125,8 +127,8 @@ TEST_F(ContentDatabaseTest, EveryKindOfMistakeIsReportedWithFileAndPointer) {
         const char* fragment;
     };
     const Case cases[] = {
-        {"a/Unknown.json", R"({"template": {"components": [{"type": "Nope"}]}})", "/template/components/0/type",
-         "unknown component type 'Nope'"},
+        {"a/Unknown.json", R"({"template": {"components": [{"type": "Nope"}]}})",
+         "/template/components/0/type", "unknown component type 'Nope'"},
         {"a/Field.json", R"({"template": {"components": [{"type": "Rig", "colour": 1}]}})",
          "/template/components/0/colour", "unknown field 'colour'"},
         {"a/Wrong.json", R"({"template": {"components": [{"type": "Rig", "count": "three"}]}})",
@@ -142,7 +144,8 @@ TEST_F(ContentDatabaseTest, EveryKindOfMistakeIsReportedWithFileAndPointer) {
         {"a/Negative.json", R"({"asset": "Tuning", "speed": -1})", "/speed", "out of range"},
         {"a/Type.json", R"({"asset": "Gadget"})", "/asset", "unknown asset type"},
         {"a/Layer.json", R"({"template": {"layer": "Sky"}})", "/template/layer", "unknown layer 'Sky'"},
-        {"a/Self.json", R"({"template": {"children": [{"instance": "a/Self"}]}})", "/template", "contains itself"},
+        {"a/Self.json", R"({"template": {"children": [{"instance": "a/Self"}]}})", "/template",
+         "contains itself"},
         {"a/Syntax.json", R"({"asset": "Tuning", )", "", "not valid JSON"},
         {"a/Vec.json", R"({"template": {"position": [1, 2]}})", "/template/position", "array of 3 numbers"},
     };

@@ -37,8 +37,10 @@ struct Meddler {
     int calls = 0;
     void OnValue(int) {
         ++calls;
-        if (victim != nullptr) signal->Unsubscribe(victim, &Listener::OnValue);
-        if (newcomer != nullptr) signal->Subscribe(newcomer, &Listener::OnValue);
+        if (victim != nullptr)
+            signal->Unsubscribe(victim, &Listener::OnValue);
+        if (newcomer != nullptr)
+            signal->Subscribe(newcomer, &Listener::OnValue);
         signal->Unsubscribe(this, &Meddler::OnValue);
         victim = nullptr;
         newcomer = nullptr;
@@ -65,7 +67,8 @@ TEST(EventTest, NestedRaiseSeesTheSameSubscribers) {
     Signal<int> signal;
     Listener l;
     auto connection = signal.Connect([&](int v) {
-        if (v < 3) signal.Raise(v + 1);
+        if (v < 3)
+            signal.Raise(v + 1);
     });
     signal.Subscribe(&l, &Listener::OnValue);
     signal.Raise(1);

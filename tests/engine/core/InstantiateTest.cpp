@@ -17,15 +17,16 @@ class Weapon : public Component {
 public:
     int rounds = 5;
     std::string label = "rifle";
-    Ref<Muzzle> muzzle;                 // inside the template
-    Ref<engine::Transform> barrel;      // inside the template
-    Ref<SceneObject> target;            // outside: kept as is
+    Ref<Muzzle> muzzle;             // inside the template
+    Ref<engine::Transform> barrel;  // inside the template
+    Ref<SceneObject> target;        // outside: kept as is
     std::vector<Ref<Muzzle>> spares;
-    int runtimeOnly = 0;                // not a designer field: not copied
+    int runtimeOnly = 0;  // not a designer field: not copied
     bool awokeWithFields = false;
 
     void Reflect(engine::Fields& f) override {
-        f("rounds", rounds)("label", label)("muzzle", muzzle)("barrel", barrel)("target", target)("spares", spares);
+        f("rounds", rounds)("label", label)("muzzle", muzzle)("barrel", barrel)("target", target)("spares",
+                                                                                                  spares);
     }
 
 protected:

@@ -19,7 +19,8 @@ public:
 
 protected:
     void Note(const char* hook) {
-        if (journal != nullptr) journal->push_back(tag + "." + hook);
+        if (journal != nullptr)
+            journal->push_back(tag + "." + hook);
     }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
@@ -27,7 +28,8 @@ protected:
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
     void OnFixedUpdate() override {
-        if (recordFixed) Note("fixed");
+        if (recordFixed)
+            Note("fixed");
     }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }

@@ -55,8 +55,11 @@ TEST_F(RoutineTest, GameTimeFollowsTheScaleRealTimeDoesNot) {
         double wait;
         double expectedReal;
     };
-    const Case cases[] = {{1.0f, false, 1.0, 1.0}, {0.5f, false, 1.0, 2.0}, {0.5f, true, 1.0, 1.0},
-                          {0.05f, true, 0.5, 0.5}, {0.0f, true, 0.25, 0.25}};
+    const Case cases[] = {{1.0f, false, 1.0, 1.0},
+                          {0.5f, false, 1.0, 2.0},
+                          {0.5f, true, 1.0, 1.0},
+                          {0.05f, true, 0.5, 0.5},
+                          {0.0f, true, 0.25, 0.25}};
     for (const Case& c : cases) {
         world.GetTime().SetTimeScale(c.scale);
         double doneAt = -1;

@@ -8,8 +8,8 @@ namespace {
 using engine::Transform;
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                        << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 class TransformTest : public testing_support::WorldFixture {};
@@ -48,7 +48,8 @@ TEST_F(TransformTest, EulerAnglesRoundTrip) {
     for (const glm::vec3& degrees : cases) {
         const glm::quat q = Transform::Euler(degrees);
         const glm::quat back = Transform::Euler(Transform::ToEuler(q));
-        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f) << degrees.x << "," << degrees.y << "," << degrees.z;
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f)
+            << degrees.x << "," << degrees.y << "," << degrees.z;
     }
     // Pan then tilt: yaw about Y, pitch about X, applied Z, X, Y.
     ExpectNear(Transform::Euler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});
