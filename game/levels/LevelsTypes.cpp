@@ -13,7 +13,10 @@
 #include "game/levels/LevelsSettings.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
+#include "game/levels/UnlockItemController.h"
 #include "game/levels/UnlockItemProgression.h"
+#include "game/levels/UnlockItemView.h"
+#include "game/levels/UnlockNewItemPanel.h"
 #include "game/lobby/LobbyTypes.h"
 
 namespace game {
@@ -25,6 +28,9 @@ void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<LocationEnvironmentCustomizer>();
     types.Register<GameResult>();
     types.Register<UnlockItemProgression>();
+    types.Register<UnlockItemController>();
+    types.Register<UnlockItemView>();
+    types.Register<UnlockNewItemPanel>();
     types.Register<IntValueHolder>();
     types.Register<AddRewardForEnemy>();
     types.Register<TutorialDataHolder>();

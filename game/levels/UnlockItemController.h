@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/flow/FlowSeams.h"
+#include "game/levels/UnlockItemProgression.h"
+#include "game/levels/UnlockItemView.h"
+#include "game/levels/UnlockNewItemPanel.h"
+
+namespace game {
+
+class GunPartsSet;
+
+// Runs the victory sequence's unlock step: loads the item being worked towards, shows its meter filling
+// after a win and, when the meter is full, unlocks the item and waits for the player to claim it.
+class UnlockItemController : public engine::Component, public IFlowUnlockItemController {
+public:
+    static constexpr const char* TypeName = "UnlockItemController";
+
+    // Offset between the meter's item count and an item's index in the set's unlocked list.
+    int unlockedCount = 0;
+    GunPartsSet* items = nullptr;
+    engine::Ref<UnlockItemProgression> progression;
+    engine::Ref<UnlockItemView> view;
+    engine::Ref<UnlockNewItemPanel> panel;
+
+    void Reflect(engine::Fields& fields) override;
+
+    bool HasItems() const override;
+    void LoadPresentation();
+    void CompleteStep() override;
+    engine::Routine Show() override;
+    engine::Routine ActivateFilling() override;
+    bool ItemUnlocked() const override { return itemUnlocked_; }
+    void ShowClaimButton() override;
+    bool IsHidden() const override { return isHidden_; }
+    // The claim button's handler.
+    void Hide();
+    engine::Routine HideAnimated() override;
+    void HideInstant();
+    void HideView();
+    void SaveUnlockedItem();
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    engine::ScopedConnection claimConnection_;
+    bool itemUnlocked_ = false;
+    bool isHidden_ = true;
+    bool hiding_ = false;
+};
+
+}  // namespace game
