@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,23 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     double seconds = 0.0;  // real time, unaffected by slow motion
 };
+// A condition's callable is built inside the co_await expression, and GCC 12 destroys such temporaries
+// twice: a capture with a destructor (a Ref, a string, a shared pointer) is freed twice. So conditions
+// may only capture what needs no destructor: `this`, pointers, references.
+template <class F>
+concept RoutineCondition = std::is_invocable_r_v<bool, F&> && std::is_trivially_destructible_v<F>;
+
 struct WaitUntil {
     std::function<bool()> condition;
+    WaitUntil() = default;
+    template <RoutineCondition F>
+    WaitUntil(F f) : condition(std::move(f)) {}  // NOLINT(google-explicit-constructor): WaitUntil{lambda}
 };
 struct WaitWhile {
     std::function<bool()> condition;
+    WaitWhile() = default;
+    template <RoutineCondition F>
+    WaitWhile(F f) : condition(std::move(f)) {}  // NOLINT(google-explicit-constructor): WaitWhile{lambda}
 };
 
 // Names a started routine; reads as not running once it finished or was stopped.
