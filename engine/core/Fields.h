@@ -230,53 +230,29 @@ struct FieldTraits<std::string> {
     static nlohmann::json Write(const std::string& v) { return v; }
 };
 
-// Vectors are arrays of numbers: [x, y, z].
-template <int N, glm::qualifier Q>
-struct FieldTraits<glm::vec<N, float, Q>> {
-    using V = glm::vec<N, float, Q>;
-    static std::string Name() { return "vec" + std::to_string(N); }
+// Vectors are arrays of numbers: [x, y, z]; integer vectors take integers only.
+template <int N, class T, glm::qualifier Q>
+requires std::is_same_v<T, float> || std::is_same_v<T, int>
+struct FieldTraits<glm::vec<N, T, Q>> {
+    using V = glm::vec<N, T, Q>;
+    static constexpr bool Integer = std::is_same_v<T, int>;
+    static std::string Name() { return (Integer ? "ivec" : "vec") + std::to_string(N); }
     static void Copy(V& d, const V& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, V& v, FieldReader& r, const FieldLimits&) {
+        const std::string expected =
+            "expected an array of " + std::to_string(N) + (Integer ? " integers" : " numbers");
         if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
-            r.Error("expected an array of " + std::to_string(N) + " numbers");
+            r.Error(expected);
             return;
         }
         V result{};
         for (int i = 0; i < N; ++i) {
-            if (!j[static_cast<std::size_t>(i)].is_number()) {
-                r.Error("expected an array of " + std::to_string(N) + " numbers");
+            const nlohmann::json& item = j[static_cast<std::size_t>(i)];
+            if (Integer ? !item.is_number_integer() : !item.is_number()) {
+                r.Error(expected);
                 return;
             }
-            result[i] = j[static_cast<std::size_t>(i)].template get<float>();
-        }
-        v = result;
-    }
-    static nlohmann::json Write(const V& v) {
-        nlohmann::json out = nlohmann::json::array();
-        for (int i = 0; i < N; ++i) {
-            out.push_back(v[i]);
-        }
-        return out;
-    }
-};
-
-template <int N, glm::qualifier Q>
-struct FieldTraits<glm::vec<N, int, Q>> {
-    using V = glm::vec<N, int, Q>;
-    static std::string Name() { return "ivec" + std::to_string(N); }
-    static void Copy(V& d, const V& s, const CloneContext&) { d = s; }
-    static void Read(const nlohmann::json& j, V& v, FieldReader& r, const FieldLimits&) {
-        if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
-            r.Error("expected an array of " + std::to_string(N) + " integers");
-            return;
-        }
-        V result{};
-        for (int i = 0; i < N; ++i) {
-            if (!j[static_cast<std::size_t>(i)].is_number_integer()) {
-                r.Error("expected an array of " + std::to_string(N) + " integers");
-                return;
-            }
-            result[i] = j[static_cast<std::size_t>(i)].template get<int>();
+            result[i] = item.template get<T>();
         }
         v = result;
     }

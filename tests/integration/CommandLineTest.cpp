@@ -1,38 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/Options.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs the real binary and collects what it printed.
-Outcome RunGame(const std::string& arguments) {
-    const std::string command = std::string(LONGSHOT_BINARY) + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return outcome;
-    }
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        outcome.output.append(buffer.data(), read);
-    }
-    const int status = ::pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using Outcome = testing_support::GameOutcome;
+using testing_support::RunGame;
 
 TEST(OptionsTest, ParsesEveryFlagAndRejectsBadInput) {
     const auto ok = app::ParseOptions({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42",

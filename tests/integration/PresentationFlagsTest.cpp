@@ -1,44 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/Options.h"
 #include "app/PhysicsDebugView.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome RunLongshot(const std::string& arguments) {
-    const std::string command = std::string(LONGSHOT_BINARY) + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return outcome;
-    }
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        outcome.output.append(buffer.data(), read);
-    }
-    const int status = ::pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using Outcome = testing_support::GameOutcome;
+using testing_support::RunGame;
 
 TEST(NavMeshDumpTest, WritesTheFirstLevelsNavMeshAsObjWithFacesOnItsOwnVertices) {
     testing_support::TempDir dir;
     const std::filesystem::path obj = dir.Path() / "yard.obj";
-    const Outcome run = RunLongshot("--dump-navmesh " + obj.string() + " --data-dir " + dir.Path().string());
+    const Outcome run = RunGame("--dump-navmesh " + obj.string() + " --data-dir " + dir.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("levels/TestYard"), std::string::npos) << run.output;
 
@@ -79,14 +58,14 @@ TEST(NavMeshDumpTest, NoLevelOrNothingToBakeFailsWithAMessageAndWritesNothing) {
     const std::filesystem::path obj = dir.Path() / "none.obj";
     const std::string common = " --data-dir " + dir.Path().string() + " --content " + content.Path().string();
 
-    const Outcome noLevel = RunLongshot("--dump-navmesh " + obj.string() + common);
+    const Outcome noLevel = RunGame("--dump-navmesh " + obj.string() + common);
     EXPECT_EQ(noLevel.exitCode, 1) << noLevel.output;
     EXPECT_NE(noLevel.output.find("no level template"), std::string::npos) << noLevel.output;
     EXPECT_FALSE(std::filesystem::exists(obj));
 
     // A level with nothing to walk on.
     content.Write("levels/Bare.json", R"({"template": {"name": "Bare"}})");
-    const Outcome bare = RunLongshot("--dump-navmesh " + obj.string() + common);
+    const Outcome bare = RunGame("--dump-navmesh " + obj.string() + common);
     EXPECT_EQ(bare.exitCode, 1) << bare.output;
     EXPECT_NE(bare.output.find("levels/Bare could not be baked"), std::string::npos) << bare.output;
     EXPECT_FALSE(std::filesystem::exists(obj));
@@ -97,7 +76,7 @@ TEST(PresentationFlagsTest, AFontThatDoesNotLoadIsNamedAndTheGameDoesNotStart) {
     const std::filesystem::path notAFont = dir.Write("broken.ttf", "this is not a TrueType file");
     const std::string common = " --headless --frames 1 --data-dir " + dir.Path().string();
     for (const std::string& font : {notAFont.string(), (dir.Path() / "missing.ttf").string()}) {
-        const Outcome run = RunLongshot("--font " + font + common);
+        const Outcome run = RunGame("--font " + font + common);
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find("the font " + font + " cannot be used"), std::string::npos) << run.output;
     }
