@@ -14,7 +14,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/ui/WidgetTypes.h"
-#include "game/units/RagdollController.h"
+#include "game/units/UnitsTypes.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEffectTypes(types);
     RegisterFinderTypes(types);
     // Units.
-    RegisterRagdollTypes(types);
+    RegisterUnitsTypes(types);
     // Flow.
     types.Register<RoutineRunner>();
     RegisterFlowTypes(types);
