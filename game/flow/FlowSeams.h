@@ -35,6 +35,8 @@ public:
     virtual void StartGame() = 0;
     virtual void Stop() = 0;
     virtual void Reset() = 0;
+    // Developer action: every living enemy and boss dies the way a shot would kill it.
+    virtual void KillAll() = 0;
     // The boss the lose camera shows, or null.
     virtual engine::Component* Boss() const = 0;
 };

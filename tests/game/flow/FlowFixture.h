@@ -66,6 +66,7 @@ public:
     void LoadLevel(game::LevelInfo&) override { calls.push_back("EnemiesLoadLevel"); }
     void StartGame() override { calls.push_back("StartGame"); }
     void Stop() override { calls.push_back("Stop"); }
+    void KillAll() override { calls.push_back("KillAll"); }
     engine::Component* Boss() const override { return nullptr; }
     void LoadLevel() override { calls.push_back("LoadLevel"); }
     void Unload() override { calls.push_back("Unload"); }
