@@ -30,8 +30,10 @@
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
 #include "game/levels/GameResultEventChannel.h"
+#include "game/levels/IndicesList.h"
 #include "game/levels/LevelCreator.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/levels/UnlockItemProgressionData.h"
 #include "game/ui/Button.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
@@ -188,7 +190,16 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     ASSERT_EQ(Top(), GameStateName::Victory);
     EXPECT_FALSE(Shown(gameplayPanel) || Shown(sharedGameplay));
 
+    // First the meter towards the next gun body: one win of three, no claim, then the victory card.
+    auto* unlockPanel = Panel("Canvas/UnlockItemPanel");
+    auto* percent = Component<engine::Text>("Canvas/UnlockItemPanel/Card/Percent");
+    ASSERT_TRUE(StepUntil([&] { return Shown(unlockPanel); }, 10.0));
+    EXPECT_FALSE(Shown(victoryPanel));
+    ASSERT_TRUE(StepUntil([&] { return percent->text == "33%"; }, 5.0));
+    EXPECT_FALSE(scene().Find("Canvas/UnlockItemPanel/ClaimButton")->ActiveInHierarchy());
+
     ASSERT_TRUE(StepUntil([&] { return Shown(victoryPanel); }, 10.0));
+    EXPECT_FALSE(Shown(unlockPanel));
     EXPECT_EQ(victoryPanel->coinsRewardText->text, "+35");
     EXPECT_EQ(victoryPanel->levelText->text, "LEVEL 1");
     EXPECT_EQ(Stored("LevelKey"), 2);
@@ -247,6 +258,32 @@ TEST_F(GameplaySceneTest, LosingRestartsTheSameLevelWithoutTheCoins) {
     // The same level plays again.
     StartFromMenu();
     EXPECT_TRUE(Shown(gameplayPanel));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplaySceneTest, TheThirdWinUnlocksTheNextGunAndWaitsForTheClaim) {
+    // Two wins already counted towards the second gun body.
+    world.Find<game::DataSaver>()->SaveEncrypted(game::UnlockItemProgressionData{1, 2});
+    LoadGameplay();
+    Step();
+    StartFromMenu();
+    ResultChannel().CallCompleted();
+    ASSERT_EQ(Top(), GameStateName::Victory);
+
+    auto* percent = Component<engine::Text>("Canvas/UnlockItemPanel/Card/Percent");
+    auto* claim = Component<game::Button>("Canvas/UnlockItemPanel/ClaimButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(claim) && claim->state == game::Button::State::Idle; }, 10.0));
+    EXPECT_EQ(percent->text, "100%");
+    EXPECT_FALSE(Shown(victoryPanel)) << "the sequence waits for the claim";
+    auto* saver = world.Find<game::DataSaver>();
+    const auto owned = saver->Get<game::IndicesList>("UnlockedGuns");
+    ASSERT_TRUE(owned.has_value());
+    EXPECT_EQ(owned->_indices, (std::vector<int>{0, 1}));
+
+    ASSERT_EQ(ButtonAt(MainButtonCentre), claim);
+    Tap(MainButtonCentre);
+    ASSERT_TRUE(StepUntil([&] { return Shown(victoryPanel); }, 10.0));
+    EXPECT_FALSE(Shown(Panel("Canvas/UnlockItemPanel")));
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
