@@ -6,6 +6,7 @@
 
 #include "app/NavMeshDump.h"
 #include "app/PhysicsDebugView.h"
+#include "app/SceneWatch.h"
 #include "app/WindowLoop.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
@@ -27,9 +28,8 @@
 namespace app {
 namespace {
 
-constexpr const char* StartScene = "scenes/Gameplay";
-// The window opens on the game itself; the demo scene stays reachable with --scene scenes/Demo.
-constexpr const char* WindowScene = "scenes/Gameplay";
+// The game starts on the loader, which brings in the gameplay scene; --scene starts any scene directly.
+constexpr const char* StartScene = "scenes/Loader";
 constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -118,8 +118,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         physicsView = std::make_unique<PhysicsDebugView>(world);
     }
 
-    const std::string sceneId = options.scene.value_or(options.headless ? StartScene : WindowScene);
+    const std::string sceneId = options.scene.value_or(StartScene);
     auto& container = world.Emplace<engine::Container>(world.GetLog());
+    world.ReplaceActiveScene(sceneId);
     if (!engine::LoadScene(world, content, sceneId, container)) {
         PrintErrors(content, err);
         err << "longshot: could not load " << sceneId << "\n";
@@ -133,8 +134,15 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     const int frames = options.frames.value_or(-1);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    SceneWatch watch(options.untilScene);
     for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0; ++frame) {
         world.Frame(HeadlessFrameTime);
+        if (!watch.AfterFrame(world, out, err)) {
+            return 1;
+        }
+        if (watch.Reached()) {
+            break;
+        }
     }
     out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
     return 0;

@@ -26,10 +26,12 @@ std::string UsageText() {
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   write frame N (--frames N, default 1) as a PNG and exit\n"
            "  --stats             print frame time, draw calls and triangles once a second\n"
-           "  --scene ID          start this content scene (default: scenes/Gameplay)\n"
+           "  --scene ID          start this content scene (default: scenes/Loader)\n"
+           "  --until-scene ID    exit once scene ID has run its first frame (with the loader's switch)\n"
            "  --font FILE         bake this TrueType font for the UI (default: DejaVuSans)\n"
            "  --dump-navmesh FILE bake the first level's navmesh, write it as OBJ and exit (no window)\n"
            "  --debug-physics     draw colliders and the navmesh as lines in the window\n"
+           "  --dev-panels        open the developer windows at start (F1 shows and hides them)\n"
            "  --check-content     list every content error and exit (non-zero if any)\n" +
            engine::SdkUsageText() + "  --help              show this text\n";
 }
@@ -98,10 +100,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
             options.dumpNavMesh = std::filesystem::path(text);
         } else if (arg == "--debug-physics") {
             options.debugPhysics = true;
+        } else if (arg == "--dev-panels") {
+            options.devPanels = true;
         } else if (arg == "--scene") {
             if (!value(text))
                 break;
             options.scene = text;
+        } else if (arg == "--until-scene") {
+            if (!value(text))
+                break;
+            options.untilScene = text;
         } else if (engine::ParseSdkOption(args, i, options.sdk, result.error)) {
             if (!result.Ok())
                 break;

@@ -26,12 +26,16 @@ struct Options {
     bool stats = false;
     // The content scene to start instead of the default one.
     std::optional<std::string> scene;
+    // Stops once this scene has run its first frame (the start-up benchmark waits for the game scene).
+    std::optional<std::string> untilScene;
     // The TrueType font the UI bakes instead of the default DejaVuSans.
     std::optional<std::filesystem::path> font;
     // Bakes the first level's navmesh, writes it as OBJ to this file and exits (headless).
     std::optional<std::filesystem::path> dumpNavMesh;
     // Draws colliders and the navmesh as lines in the window.
     bool debugPhysics = false;
+    // Opens the developer windows (F1 toggles them) at start.
+    bool devPanels = false;
     // The ad network and analytics stand-ins' overrides (--ads-*, --analytics-out).
     engine::SdkOptions sdk;
 };

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <thread>
 
+#include "app/DevPanels.h"
+#include "app/SceneWatch.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformInput.h"
@@ -71,9 +73,12 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     std::signal(SIGTERM, RequestStop);
 
     engine::InputEvents& input = world.Get<engine::Input>().Events();
+    // Destroyed before the window it draws in.
+    DevPanels devPanels(world, window, options.devPanels, err);
     StatsWindow stats;
     Clock::time_point last = Clock::now();
     int frames = 0;
+    SceneWatch watch(options.untilScene);
     while (stopRequested == 0 && (frameLimit < 0 || frames < frameLimit)) {
         if (!window.PumpEvents(screen)) {
             break;
@@ -92,6 +97,8 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         const float realDelta = screenshot ? ScreenshotFrameTime : wall;
         last = now;
         world.Frame(realDelta);
+        // Over the game's picture, before it is read or shown.
+        devPanels.Frame();
         ++frames;
 
         if (screenshot && frames == frameLimit) {
@@ -108,6 +115,12 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
                 << ", frame " << frames << ")\n";
         }
         window.SwapBuffers();
+        if (!watch.AfterFrame(world, out, err)) {
+            return 1;
+        }
+        if (watch.Reached()) {
+            break;
+        }
 
         if (options.stats) {
             stats.frames += 1;

@@ -22,6 +22,7 @@
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/levels/NavMeshPreloadOperation.h"
 
 namespace {
 
@@ -117,5 +118,42 @@ void BM_LevelBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelBuild)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The start-up path: the loader's navmesh task bakes the whole catalogue over frames, then the menu builds
+// the level for the first time; `bakes` must stay 0 (the pre-baked mesh is found under the level's key).
+void BM_LevelBuildAfterPreload(benchmark::State& state) {
+    LevelBuildRig rig;
+    if (!rig.ok) {
+        state.SkipWithError("the content did not load");
+        return;
+    }
+    auto& nav = rig.world.Get<engine::NavigationService>();
+    engine::Scene& scene = rig.world.ActiveScene();
+    auto* preload = scene.CreateObject("Loader").AddComponent<game::NavMeshPreloadOperation>();
+    preload->settings = rig.content->Get<game::LevelsSettings>("settings/Levels");
+    preload->Activate();
+    int frames = 0;
+    while (!preload->IsFinished() && frames < 1000) {
+        rig.world.Frame(1.0f / 60.0f);
+        ++frames;
+    }
+    if (!preload->IsFinished()) {
+        state.SkipWithError("the navmesh pre-bake did not finish");
+        return;
+    }
+    const int bakesBefore = nav.BakeCount();
+    for (auto _ : state) {
+        rig.loader->LoadLevel();
+        scene.FlushDestroyed();
+    }
+    state.counters["bakes"] = benchmark::Counter(static_cast<double>(nav.BakeCount() - bakesBefore) /
+                                                 static_cast<double>(state.iterations()));
+    state.counters["prebaked"] = preload->BakedLevels();
+    state.counters["preloadFrames"] = frames;
+    if (!nav.HasNavMesh()) {
+        state.SkipWithError("the level has no navmesh");
+    }
+}
+BENCHMARK(BM_LevelBuildAfterPreload)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/SceneBuild.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -202,30 +203,17 @@ bool ContentDatabase::HasScene(std::string_view id) const {
     return it != files_.end() && it->second.kind == Kind::Scene;
 }
 
+const ContentDatabase::File* ContentDatabase::SceneFile(std::string_view id) const {
+    auto it = files_.find(id);
+    return it != files_.end() && it->second.kind == Kind::Scene ? &it->second : nullptr;
+}
+
 bool ContentDatabase::BuildScene(std::string_view id, Scene& scene) {
-    auto fileIt = files_.find(id);
-    if (fileIt == files_.end() || fileIt->second.kind != Kind::Scene) {
-        AddError(ContentError{std::string(id) + ".json", "", "no such scene"});
-        return false;
+    SceneBuild build(*this, id, scene);
+    while (!build.Step(SceneBuild::Everything)) {
     }
-    const File& file = fileIt->second;
-    ContentFieldReader reader(*this, file);
-    ObjectBuilder builder(*this, reader, scene);
-    scene.SuspendLifecycle();
-    if (auto objects = file.json.find("objects"); objects != file.json.end() && objects->is_array()) {
-        reader.Enter("objects");
-        for (size_t i = 0; i < objects->size(); ++i) {
-            reader.Enter(i);
-            if (SceneObject* root = builder.Build((*objects)[i], nullptr)) {
-                reader.AddSceneRoot(root);
-            }
-            reader.Leave();
-        }
-        reader.Leave();
-    }
-    builder.ReadFields();
-    scene.ResumeLifecycle();
-    return reader.ErrorCount() == 0;
+    build.ReleaseLifecycle();
+    return build.Ok();
 }
 
 void ContentDatabase::CheckAll() {

@@ -84,6 +84,8 @@ public:
         nlohmann::json json;
         Kind kind = Kind::Asset;
     };
+    // The scene file `id`, or nothing (SceneBuild reads it a piece at a time).
+    const File* SceneFile(std::string_view id) const;
 
 private:
     enum class BuildState { NotBuilt, Building, Built, Failed };

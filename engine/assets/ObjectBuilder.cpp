@@ -222,15 +222,25 @@ void ObjectBuilder::AddChildren(const nlohmann::json& list, SceneObject& object)
 }
 
 void ObjectBuilder::ReadFields() {
+    ReadFields(pending_.size());
+}
+
+bool ObjectBuilder::ReadFields(std::size_t count) {
     std::vector<std::string> saved = reader_.Tokens();
-    for (Pending& pending : pending_) {
+    for (; count > 0 && nextPending_ < pending_.size(); --count, ++nextPending_) {
+        Pending& pending = pending_[nextPending_];
         reader_.Tokens() = pending.tokens;
         FieldJsonReader fields(*pending.json, reader_);
         pending.component->Reflect(fields);
         fields.ReportUnknown({"type", "enabled"});
     }
     reader_.Tokens() = std::move(saved);
+    if (nextPending_ < pending_.size()) {
+        return false;
+    }
     pending_.clear();
+    nextPending_ = 0;
+    return true;
 }
 
 }  // namespace engine

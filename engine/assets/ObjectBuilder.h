@@ -58,6 +58,10 @@ public:
 
     SceneObject* Build(const nlohmann::json& node, Transform* parent);
     void ReadFields();
+    // Reads the fields of at most `count` more components; true once every component's fields are read.
+    bool ReadFields(std::size_t count);
+    std::size_t FieldsPending() const { return pending_.size() - nextPending_; }
+    std::size_t FieldsTotal() const { return pending_.size(); }
 
 private:
     struct Pending {
@@ -74,6 +78,7 @@ private:
     ContentFieldReader& reader_;
     Scene& scene_;
     std::vector<Pending> pending_;
+    std::size_t nextPending_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 class World;
+class Scene;
 class ContentDatabase;
 class Container;
 
@@ -14,5 +15,9 @@ class Container;
 // services in binding order, then every OnStart, all before the first frame. False if the scene is
 // missing or broken (nothing of it is kept then).
 bool LoadScene(World& world, ContentDatabase& content, std::string_view sceneId, Container& container);
+
+// The second half of loading, for a scene whose objects are built and whose lifecycle is still held
+// suspended once: installers, injection, wake, Initialize, OnStart. It lets go of that hold.
+void BringUpScene(Scene& scene, Container& container);
 
 }  // namespace engine

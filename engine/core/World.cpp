@@ -29,6 +29,14 @@ Scene& World::ReplaceActiveScene(std::string name) {
     return *activeScene_;
 }
 
+Scene& World::AdoptActiveScene(std::unique_ptr<Scene> scene) {
+    assert(!inFrame_ && "replace the scene between frames");
+    assert(scene && &scene->GetWorld() == this && !scene->IsDormant());
+    activeScene_->Clear();
+    activeScene_ = std::move(scene);
+    return *activeScene_;
+}
+
 void World::Frame(float realDelta) {
     inFrame_ = true;
     time_.BeginFrame(realDelta);

@@ -47,6 +47,9 @@ public:
     Scene& Templates() { return *templates_; }
     // Replaces the active scene by an empty one (the old one is destroyed with all its hooks).
     Scene& ReplaceActiveScene(std::string name);
+    // Makes a scene built in the background the active one. The old scene is cleared first, with all its
+    // hooks, while it is still the active one; then it goes.
+    Scene& AdoptActiveScene(std::unique_ptr<Scene> scene);
 
     // One frame of `realDelta` seconds: input, fixed steps, updates, routines, tweens, animators, late
     // updates, camera rig, layout, render, then the frame's destructions.

@@ -50,6 +50,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     PlatformEvents events;
+    WindowOverlay* overlay = nullptr;
     bool focused = true;
     bool quit = false;
     bool fullscreen = false;
@@ -148,6 +149,8 @@ bool Window::PumpEvents(Screen& screen) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         PlatformEvent raw;
+        // Quit, focus and resize are handled whatever the overlay says; input it took stays with it.
+        const bool consumed = impl_->overlay != nullptr && impl_->overlay->ConsumeEvent(event);
         switch (event.type) {
             case SDL_QUIT:
                 impl_->quit = true;
@@ -166,6 +169,9 @@ bool Window::PumpEvents(Screen& screen) {
                 if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
                     ToggleFullscreen();
                 }
+                if (consumed) {
+                    break;
+                }
                 raw.kind =
                     event.type == SDL_KEYDOWN ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp;
                 raw.keyCode = event.key.keysym.sym;
@@ -175,6 +181,9 @@ bool Window::PumpEvents(Screen& screen) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (consumed) {
+                    break;
+                }
                 // Touches also arrive as synthetic mouse events; flagged so only the touch counts.
                 raw.fromTouch = event.button.which == SDL_TOUCH_MOUSEID;
                 raw.kind = event.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::PointerDown
@@ -184,6 +193,9 @@ bool Window::PumpEvents(Screen& screen) {
                 impl_->events.Push(raw);
                 break;
             case SDL_MOUSEMOTION:
+                if (consumed) {
+                    break;
+                }
                 raw.fromTouch = event.motion.which == SDL_TOUCH_MOUSEID;
                 raw.kind = PlatformEvent::Kind::PointerMove;
                 raw.position = impl_->ToScreen(event.motion.x, event.motion.y);
@@ -192,6 +204,9 @@ bool Window::PumpEvents(Screen& screen) {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION:
+                if (consumed) {
+                    break;
+                }
                 raw.kind = event.type == SDL_FINGERDOWN ? PlatformEvent::Kind::PointerDown
                            : event.type == SDL_FINGERUP ? PlatformEvent::Kind::PointerUp
                                                         : PlatformEvent::Kind::PointerMove;
@@ -253,6 +268,18 @@ void Window::WaitForEvent(int milliseconds) {
 
 PlatformEvents& Window::Events() {
     return impl_->events;
+}
+
+void Window::SetOverlay(WindowOverlay* overlay) {
+    impl_->overlay = overlay;
+}
+
+SDL_Window* Window::NativeWindow() const {
+    return impl_->window;
+}
+
+void* Window::NativeContext() const {
+    return impl_->context;
 }
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 
 #include "engine/platform/PlatformEvents.h"
 
+union SDL_Event;
+struct SDL_Window;
+
 namespace engine {
 
 class Screen;
@@ -19,6 +22,15 @@ struct WindowOptions {
     // Hidden windows still have a GL context: benchmarks and offscreen rendering use them.
     bool hidden = false;
     bool vsync = true;
+};
+
+// Sees every window event before the game does (the developer overlay).
+class WindowOverlay {
+public:
+    virtual ~WindowOverlay() = default;
+    // True when the overlay took the event's pointer or keyboard input: the game does not get it, so a
+    // click on a developer window does not shoot.
+    virtual bool ConsumeEvent(const SDL_Event& event) = 0;
 };
 
 // The desktop window with its GL 3.3 core context, and the event pump. Quit, resize and focus are handled
@@ -47,6 +59,12 @@ public:
     void WaitForEvent(int milliseconds);
 
     PlatformEvents& Events();
+
+    // Offered every event first; null for none. The overlay must outlive its registration.
+    void SetOverlay(WindowOverlay* overlay);
+    // For the developer overlay's backends.
+    SDL_Window* NativeWindow() const;
+    void* NativeContext() const;
 
 private:
     struct Impl;

@@ -19,6 +19,12 @@ public:
     // Compiles both stages behind the desktop version line; false with `outError` naming the stage.
     bool Build(const char* name, const char* vertex, const char* fragment, std::string& outError);
     void Use() const { glUseProgram(id_); }
+    // One throwaway draw with whatever vertex array and target are bound: drivers finish a program on its
+    // first draw, so warming up does this before the frames that matter.
+    void Prime() const {
+        glUseProgram(id_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     GLint Location(const char* uniform);
 
     void Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }

@@ -22,6 +22,7 @@ public:
     LinePass& operator=(const LinePass&) = delete;
 
     bool Build(std::string& outError);
+    void PrimeProgram() const { program_.Prime(); }
     // Returns the draw calls made (0 with no lines).
     int Draw(const DebugLines& lines, const glm::mat4& viewProjection);
 

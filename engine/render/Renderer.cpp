@@ -20,6 +20,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ShaderWarmup.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/UiPass.h"
@@ -81,7 +82,51 @@ struct Renderer::Impl {
 
     explicit Impl(World& w) : world(w) {}
 
+    // Primes the collection's programs with one draw each into a 1x1 picture nobody sees.
+    int WarmUp(std::string_view collection) {
+        std::vector<const GlProgram*> programs;
+        if (collection == "World") {
+            programs = {&surface, &sky, &billboard};
+        } else if (collection == "Post") {
+            programs = {&post};
+        }
+        const bool canvas = collection == "Ui";
+        const bool debug = collection == "Debug";
+        if (programs.empty() && !canvas && !debug) {
+            return -1;
+        }
+        GLuint fbo = 0;
+        GLuint colour = 0;
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glViewport(0, 0, 1, 1);
+        glBindVertexArray(emptyVao);
+        for (const GlProgram* program : programs) {
+            program->Prime();
+        }
+        if (canvas) {
+            ui.PrimeProgram();
+        }
+        if (debug) {
+            lines.PrimeProgram();
+        }
+        glFinish();
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteRenderbuffers(1, &colour);
+        glDeleteFramebuffers(1, &fbo);
+        return static_cast<int>(programs.size()) + (canvas || debug ? 1 : 0);
+    }
+
     ~Impl() {
+        if (auto* warmup = world.Find<ShaderWarmup>()) {
+            warmup->ClearWarmer();
+        }
         for (auto& [data, mesh] : meshes) {
             glDeleteVertexArrays(1, &mesh.vao);
             glDeleteBuffers(1, &mesh.vertices);
@@ -490,6 +535,9 @@ std::unique_ptr<Renderer> Renderer::Create(World& world, std::string& outError) 
     auto renderer = std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
     Renderer* raw = renderer.get();
     raw->impl_->phase = world.Phase(FramePhase::Render).Connect([raw] { raw->Render(); });
+    Impl* state = raw->impl_.get();
+    world.Get<ShaderWarmup>().SetWarmer(
+        [state](std::string_view collection) { return state->WarmUp(collection); });
     return renderer;
 }
 

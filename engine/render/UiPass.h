@@ -25,6 +25,7 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     bool Build(std::string& outError);
+    void PrimeProgram() const { program_.Prime(); }
     // Draws into the bound framebuffer of `screenSize` pixels; returns the draw calls made.
     int Draw(UiSystem& ui, glm::ivec2 screenSize, std::int64_t& inOutTriangles);
 

@@ -4,6 +4,7 @@
 #include "game/flow/CamerasHolder.h"
 #include "game/flow/CamerasSwitcher.h"
 #include "game/flow/GameInstaller.h"
+#include "game/flow/GameLoader.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameOverState.h"
 #include "game/flow/GameStatesManager.h"
@@ -16,6 +17,7 @@
 #include "game/flow/Panel.h"
 #include "game/flow/PanelsHolder.h"
 #include "game/flow/PassiveStates.h"
+#include "game/flow/ShaderVariantPreloader.h"
 #include "game/flow/SharedPanel.h"
 #include "game/flow/StartGameTransition.h"
 #include "game/flow/StartGameTransitionState.h"
@@ -56,6 +58,8 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<LevelInstaller>();
     types.Register<UiInstaller>();
     types.Register<StateButtonBinding>();
+    types.Register<GameLoader>();
+    types.Register<ShaderVariantPreloader>();
 }
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include "game/levels/GameResult.h"
 #include "game/levels/GameResultEventChannel.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelSelect.h"
 #include "game/levels/LevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LevelsSettings.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
+#include "game/levels/NavMeshPreloadOperation.h"
 #include "game/levels/UnlockItemController.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemView.h"
@@ -34,6 +36,8 @@ void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<IntValueHolder>();
     types.Register<AddRewardForEnemy>();
     types.Register<TutorialDataHolder>();
+    types.Register<NavMeshPreloadOperation>();
+    types.Register<LevelSelect>();
     types.RegisterAsset<LevelsSettings>();
     types.RegisterAsset<LevelsSet>();
     types.RegisterAsset<LocationEnvironmentData>();

@@ -7,6 +7,7 @@
 #include "game/ui/Button.h"
 #include "game/ui/CounterIntValuePresenter.h"
 #include "game/ui/CounterView.h"
+#include "game/ui/DebugPanel.h"
 #include "game/ui/FillBar.h"
 #include "game/ui/LemniscateOfBernoulli.h"
 #include "game/ui/PerfectAnimatedText.h"
@@ -24,6 +25,7 @@ void RegisterWidgetTypes(engine::TypeRegistry& types) {
     types.Register<PerfectAnimatedText>();
     types.Register<AnimatedTweenText>();
     types.Register<LemniscateOfBernoulli>();
+    types.Register<DebugPanel>();
     types.RegisterAsset<PerfectScaleAnimation>();
     types.Register<PoolAnimation>();
     types.Register<CurvePath>();

@@ -1,0 +1,159 @@
+#include "app/DevPanels.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DevOverlay.h"
+#include "game/levels/LevelSelect.h"
+#include "game/ui/DebugPanel.h"
+
+namespace app {
+namespace {
+
+constexpr float Margin = 8.0f;
+constexpr float LevelSelectWidth = 260.0f;
+
+void CopyInto(std::array<char, 16>& buffer, const std::string& text) {
+    const std::size_t length = std::min(text.size(), buffer.size() - 1);
+    std::copy_n(text.data(), length, buffer.data());
+    buffer[length] = '\0';
+}
+
+}  // namespace
+
+DevPanels::DevPanels(engine::World& world, engine::Window& window, bool shown, std::ostream& err)
+    : world_(world) {
+    std::string error;
+    overlay_ = engine::DevOverlay::Create(window, error);
+    if (!overlay_) {
+        err << "longshot: no developer panels: " << error << "\n";
+        return;
+    }
+    SetShown(shown);
+}
+
+DevPanels::~DevPanels() = default;
+
+void DevPanels::Frame() {
+    if (!overlay_) {
+        return;
+    }
+    if (world_.Get<engine::Input>().KeyWentDown(engine::Key::F1)) {
+        SetShown(!shown_);
+    }
+    // Every frame, shown or not: the overlay judges what it captures from the frame it last saw.
+    overlay_->BeginFrame();
+    if (shown_) {
+        FindComponents();
+        if (game::LevelSelect* levelSelect = levelSelect_.Get()) {
+            DrawLevelSelect(*levelSelect);
+        }
+        if (game::DebugPanel* debugPanel = debugPanel_.Get()) {
+            DrawDebug(*debugPanel);
+        }
+    }
+    overlay_->EndFrame();
+}
+
+void DevPanels::SetShown(bool shown) {
+    shown_ = shown;
+    if (shown_) {
+        FindComponents();
+    }
+    ActivateComponents(shown_);
+}
+
+void DevPanels::FindComponents() {
+    // Looked up again whenever the scene they sat in has gone.
+    engine::Scene& scene = world_.ActiveScene();
+    if (levelSelect_.Get() == nullptr) {
+        levelSelect_ = scene.FindComponent<game::LevelSelect>(true);
+        if (game::LevelSelect* found = levelSelect_.Get()) {
+            found->Object().SetActive(shown_);
+        }
+    }
+    if (debugPanel_.Get() == nullptr) {
+        debugPanel_ = scene.FindComponent<game::DebugPanel>(true);
+        if (game::DebugPanel* found = debugPanel_.Get()) {
+            found->Object().SetActive(shown_);
+        }
+    }
+}
+
+void DevPanels::ActivateComponents(bool active) {
+    // Opening the level select starts it from the player's level.
+    if (game::LevelSelect* levelSelect = levelSelect_.Get()) {
+        levelSelect->Object().SetActive(active);
+        CopyInto(levelInput_, levelSelect->LevelNumberInput());
+    }
+    if (game::DebugPanel* debugPanel = debugPanel_.Get()) {
+        debugPanel->Object().SetActive(active);
+    }
+}
+
+void DevPanels::DrawLevelSelect(game::LevelSelect& levelSelect) {
+    ImGui::SetNextWindowPos(ImVec2(Margin, Margin), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(LevelSelectWidth, 0.0f), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Level select")) {
+        ImGui::TextUnformatted(levelSelect.LevelNumber().c_str());
+        ImGui::TextUnformatted(levelSelect.LevelName().c_str());
+        if (ImGui::ArrowButton("##previous", ImGuiDir_Left)) {
+            levelSelect.Previous();
+        }
+        ImGui::SameLine();
+        if (ImGui::ArrowButton("##next", ImGuiDir_Right)) {
+            levelSelect.Next();
+        }
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(80.0f);
+        ImGui::InputText("##level", levelInput_.data(), levelInput_.size());
+        // A number is taken when typing ends (Enter or a click elsewhere), not at every key.
+        if (ImGui::IsItemDeactivatedAfterEdit()) {
+            levelSelect.LevelNumberChanged(levelInput_.data());
+        }
+        const bool typing = ImGui::IsItemActive();
+        ImGui::SameLine();
+        if (ImGui::Button("Load")) {
+            levelSelect.Load();
+        }
+        if (!typing) {
+            CopyInto(levelInput_, levelSelect.LevelNumberInput());
+        }
+    }
+    ImGui::End();
+}
+
+void DevPanels::DrawDebug(game::DebugPanel& debugPanel) {
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - Margin, Margin),
+                            ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));
+    if (ImGui::Begin("Debug", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::Text("Level %s", debugPanel.LevelNumberText().c_str());
+        if (ImGui::Button("Previous level")) {
+            debugPanel.PreviousLevel();
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Next level")) {
+            debugPanel.NextLevel();
+        }
+        const bool canKill = debugPanel.CanKillAllEnemies();
+        ImGui::BeginDisabled(!canKill);
+        if (ImGui::Button("Kill all enemies")) {
+            debugPanel.KillAllEnemies();
+        }
+        ImGui::EndDisabled();
+        if (!canKill) {
+            ImGui::TextDisabled("(during play only)");
+        }
+    }
+    ImGui::End();
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "game/levels/LevelSelect.h"
+#include "game/ui/DebugPanel.h"
+
+namespace engine {
+class World;
+class Window;
+class DevOverlay;
+}  // namespace engine
+
+namespace app {
+
+// The developer windows over the game, F1 shows and hides them: "Level select" jumps to any catalogue
+// level, "Debug" steps the level and kills every enemy during play. They drive the scene's LevelSelect
+// and DebugPanel components, whose objects are active only while the windows are shown. Window runs
+// only: the headless game never makes one.
+class DevPanels {
+public:
+    // Without a working overlay (a note on `err`) the game runs on with no panels.
+    DevPanels(engine::World& world, engine::Window& window, bool shown, std::ostream& err);
+    ~DevPanels();
+    DevPanels(const DevPanels&) = delete;
+    DevPanels& operator=(const DevPanels&) = delete;
+
+    // After the game's frame and before the swap: reads F1, then draws the windows while shown.
+    void Frame();
+    bool Shown() const { return shown_; }
+
+private:
+    void SetShown(bool shown);
+    void FindComponents();
+    void ActivateComponents(bool active);
+    void DrawLevelSelect(game::LevelSelect& levelSelect);
+    void DrawDebug(game::DebugPanel& debugPanel);
+
+    engine::World& world_;
+    std::unique_ptr<engine::DevOverlay> overlay_;
+    bool shown_ = false;
+    engine::Ref<game::LevelSelect> levelSelect_;
+    engine::Ref<game::DebugPanel> debugPanel_;
+    // The number field's text while it is being typed in.
+    std::array<char, 16> levelInput_{};
+};
+
+}  // namespace app

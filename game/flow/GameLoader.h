@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "game/flow/WaitOperation.h"
+
+namespace engine {
+class SceneLoadOperation;
+}  // namespace engine
+
+namespace game {
+
+// The loader scene's driver: starts the wait operations, loads the game scene in the background behind a
+// progress bar that takes at least `minLoadingTime`, and lets the game scene replace the loader once every
+// wait operation has finished.
+class GameLoader : public engine::Component {
+public:
+    static constexpr const char* TypeName = "GameLoader";
+    static constexpr const char* GameSceneId = "scenes/Gameplay";
+
+    float minLoadingTime = 0.0f;
+    std::vector<engine::Ref<WaitOperation>> waitOperations;
+    engine::Ref<engine::Image> fill;
+
+    void Reflect(engine::Fields& fields) override;
+
+    // True when every wait operation reports IsFinished (true for none; empty slots are skipped).
+    bool OperationsFinished() const;
+    // The game scene's load, while this loader runs it.
+    engine::SceneLoadOperation* Operation() const { return _operation; }
+    float LoadingTime() const { return _time; }
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::Routine LoadGame();
+    float LoadFraction() const;
+    void SetFill(float amount);
+
+    float _finishLoadingProgress = 0.9f;
+    float _time = 0.0f;
+    engine::SceneLoadOperation* _operation = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Fields.h"
+#include "engine/core/Routine.h"
+#include "game/flow/WaitOperation.h"
+#include "game/levels/LevelsSettings.h"
+
+namespace game {
+
+// A start-up task: bakes the navmesh of every catalogue level ahead of play, one level per frame, so
+// building a level on menu entry finds its mesh in the navigation cache (which outlives the scene switch).
+// It leaves no mesh current; the level that is built makes its own current.
+class NavMeshPreloadOperation : public WaitOperation {
+public:
+    static constexpr const char* TypeName = "NavMeshPreloadOperation";
+
+    LevelsSettings* settings = nullptr;
+
+    void Reflect(engine::Fields& fields) override;
+    void Activate() override;
+
+    // Levels baked by this task (levels already cached, or without a surface, are not).
+    int BakedLevels() const { return bakedLevels_; }
+
+private:
+    engine::Routine Preload();
+
+    int bakedLevels_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace game
