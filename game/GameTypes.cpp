@@ -12,6 +12,9 @@
 #include "game/foundation/PoolObjectsHolder.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shooting/HealthTypes.h"
+#include "game/shooting/AimTypes.h"
+#include "game/shooting/GunTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/ui/WidgetTypes.h"
 #include "game/units/UnitsTypes.h"
@@ -34,6 +37,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     // Shooting.
     RegisterShootingTypes(types);
+    RegisterGunTypes(types);
+    RegisterAimTypes(types);
+    RegisterHealthTypes(types);
     // Levels and progression.
     RegisterLevelsTypes(types);
     // Services and widgets.

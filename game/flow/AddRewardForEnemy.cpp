@@ -2,12 +2,31 @@
 
 #include "engine/core/Fields.h"
 #include "game/flow/IntValueHolder.h"
+#include "game/shooting/TargetDummy.h"
+#include "game/units/EnemyEventChannel.h"
 
 namespace game {
 
+KilledUnitKind KilledUnitKindOf(const Unit* unit) {
+    if (dynamic_cast<const TargetDummy*>(unit) != nullptr) {
+        return KilledUnitKind::SingleEnemy;
+    }
+    return KilledUnitKind::Other;
+}
+
 void AddRewardForEnemy::Reflect(engine::Fields& fields) {
-    fields("enemyReward", enemyReward, {0, 1e6})("bossReward", bossReward, {0, 1e6})("coinsHolder",
-                                                                                     coinsHolder);
+    fields("enemyReward", enemyReward, {0, 1e6})("bossReward", bossReward, {0, 1e6})(
+        "coinsHolder", coinsHolder)("enemyEventChannel", enemyEventChannel);
+}
+
+void AddRewardForEnemy::OnEnable() {
+    if (enemyEventChannel != nullptr) {
+        dead_ = enemyEventChannel->Dead().Connect([this](Unit* unit) { AddReward(unit); });
+    }
+}
+
+void AddRewardForEnemy::OnDisable() {
+    dead_.Disconnect();
 }
 
 void AddRewardForEnemy::AddReward(KilledUnitKind unit) {

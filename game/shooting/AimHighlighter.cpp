@@ -1,0 +1,58 @@
+#include "game/shooting/AimHighlighter.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "game/units/Unit.h"
+
+namespace game {
+
+void AimHighlighter::Reflect(engine::Fields& fields) {
+    fields("frequency", frequency, {1.0, 1e6})("aim", aim)("camera", camera)("enemyFinder", enemyFinder);
+}
+
+void AimHighlighter::OnCreate() {
+    if (!camera) {
+        camera = engine::Camera::Main(GetWorld());
+    }
+    const glm::ivec2 screen = GetWorld().Get<engine::Screen>().Size();
+    _screenCenter = glm::vec3(static_cast<float>(screen.x / 2), static_cast<float>(screen.y / 2), 0.0f);
+}
+
+bool AimHighlighter::IsHighlighted(const engine::Collider& collider) {
+    const engine::SceneObject& object = collider.Object();
+    if (object.GetComponentInParent<Unit>() != nullptr) {
+        return true;
+    }
+    for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        if (t->Object().CompareTag(InteractiveTag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AimHighlighter::OnUpdate() {
+    const int every = frequency > 0 ? frequency : 1;
+    if (!_isActive || GetWorld().GetTime().FrameCount() % every != 0) {
+        return;
+    }
+    DefaultAim* crosshair = aim.Get();
+    engine::Camera* view = camera.Get();
+    if (crosshair == nullptr || view == nullptr || enemyFinder == nullptr) {
+        return;
+    }
+    const engine::Ray ray = view->ScreenPointToRay(glm::vec2(_screenCenter));
+    engine::RaycastHit hit;
+    if (enemyFinder->Cast(GetWorld().Get<engine::Physics>(), ray, hit) && hit.collider != nullptr &&
+        IsHighlighted(*hit.collider)) {
+        crosshair->Highlight();
+    } else {
+        crosshair->Clear();
+    }
+}
+
+}  // namespace game

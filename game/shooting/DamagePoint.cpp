@@ -1,0 +1,25 @@
+#include "game/shooting/DamagePoint.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void DamagePoint::Reflect(engine::Fields& fields) {
+    fields("damageMultiplier", damageMultiplier, {0, 1000})("isHead", isHead)(
+        "AllowForCreateExtraDamagePoint", AllowForCreateExtraDamagePoint);
+}
+
+int DamagePoint::Multiplier() const {
+    if (isHead) {
+        return 3;
+    }
+    return damageMultiplier < 2 ? 1 : 2;
+}
+
+void DamagePoint::TakeDamage(TakeDamageInfo info) {
+    info.Damage *= isHead ? 3.0f : static_cast<float>(damageMultiplier);
+    info.DamagePoint = this;
+    damageTaken_.Raise(info, isHead);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/shooting/GunConfigurator.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Container.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/VectorSprite.h"
+#include "game/flow/DataSaver.h"
+#include "game/foundation/PoolEffect.h"
+#include "game/foundation/PoolManager.h"
+#include "game/lobby/GunPartData.h"
+#include "game/lobby/GunPartsSet.h"
+#include "game/shooting/Bullet.h"
+#include "game/shooting/Gun.h"
+#include "game/shooting/IShootController.h"
+#include "game/shooting/WeaponSettings.h"
+
+namespace game {
+
+void GunConfigurator::Reflect(engine::Fields& fields) {
+    fields("gunPlace", gunPlace)("aimView", aimView)("guns", guns)("aims", aims)("powers", powers)(
+        "shootController", shootController);
+}
+
+void GunConfigurator::Inject(engine::Container& container) {
+    _shootController = dynamic_cast<IShootController*>(container.TryResolve<IFlowShootController>());
+}
+
+IShootController* GunConfigurator::ShootController() const {
+    if (_shootController != nullptr) {
+        return _shootController;
+    }
+    return SeamOn<IShootController>(shootController);
+}
+
+GunPartData* GunConfigurator::PartAt(const GunPartsSet* set, int index, const char* what) const {
+    if (set == nullptr || set->Count() == 0) {
+        GetWorld().GetLog().Error("[GunConfigurator] The {} catalogue is missing or empty", what);
+        return nullptr;
+    }
+    if (index < 0 || index >= set->Count()) {
+        GetWorld().GetLog().Error(
+            "[GunConfigurator] Stored {} index {} is outside its catalogue of {}; using 0", what, index,
+            set->Count());
+        index = 0;
+    }
+    return (*set)[index];
+}
+
+void GunConfigurator::LoadGun() {
+    if (engine::SceneObject* previous = _gunObject.Get()) {
+        previous->Destroy();
+    }
+    _gunObject = nullptr;
+    _gun = nullptr;
+
+    const DataSaver* saver = GetWorld().Find<DataSaver>();
+    const GunData data = saver != nullptr ? saver->Get(GunData{}) : GunData{};
+    _gunData = data;
+
+    auto* body = dynamic_cast<BaseGunPartData*>(PartAt(guns, data.GunId, "gun"));
+    engine::SceneObject* gunTemplate = body != nullptr ? body->gameplayGun.Get() : nullptr;
+    if (gunTemplate == nullptr) {
+        GetWorld().GetLog().Error("[GunConfigurator] No gameplay gun for gun part {}", data.GunId);
+        return;
+    }
+    engine::SceneObject& gunObject = GetWorld().Instantiate(*gunTemplate, gunPlace.Get());
+    gunObject.GetTransform().SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    _gunObject = &gunObject;
+    Gun* gun = gunObject.GetComponent<Gun>();
+    if (gun == nullptr) {
+        GetWorld().GetLog().Error("[GunConfigurator] '{}' has no Gun", gunObject.Name());
+        return;
+    }
+    _gun = gun;
+    if (!gun->HasEnoughGunPoints()) {
+        GetWorld().GetLog().Error("[GunConfigurator] Gun '{}' has {} barrel points for {} shots in a row",
+                                  gunObject.Name(), gun->GunPointCount(),
+                                  gun->Settings() != nullptr ? gun->Settings()->ShotsInRow : 1);
+    }
+
+    if (auto* aim = dynamic_cast<AimGunPartData*>(PartAt(aims, data.AimId, "aim"))) {
+        if (engine::SceneObject* aimTemplate = aim->gameplayAim.Get()) {
+            gun->SetAim(GetWorld().Instantiate(*aimTemplate).GetTransform());
+        }
+        if (engine::Image* view = aimView.Get(); view != nullptr && aim->aimSprite != nullptr) {
+            view->sprite = aim->aimSprite->Id();
+        }
+    }
+
+    if (auto* power = dynamic_cast<PowerGunPartData*>(PartAt(powers, data.PowerId, "power"))) {
+        engine::SceneObject* bulletTemplate = power->bullet.Get();
+        Bullet* bullet = bulletTemplate != nullptr ? bulletTemplate->GetComponent<Bullet>() : nullptr;
+        PoolEffect* muzzle = nullptr;
+        if (const PoolEffect* muzzleTemplate = power->muzzle.Get()) {
+            muzzle = GetWorld().Instantiate(muzzleTemplate->Object()).GetComponent<PoolEffect>();
+            // Hidden until the first shot; as a returned effect its own hide later does nothing.
+            if (muzzle != nullptr && PoolManager::Instance(GetWorld()) != nullptr) {
+                muzzle->Push();
+            } else if (muzzle != nullptr) {
+                muzzle->Object().SetActive(false);
+            }
+        }
+        gun->LoadBullet(bullet, muzzle);
+    }
+
+    if (IShootController* controller = ShootController()) {
+        controller->SetGun(gun);
+    } else {
+        GetWorld().GetLog().Error("[GunConfigurator] No shoot controller to hand the gun to");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/shooting/PlayerTakeDamageFeedback.h"
+
+#include "engine/camera/ImpulseSource.h"
+#include "engine/core/Fields.h"
+#include "game/shooting/VignetteChangeAnimation.h"
+#include "game/units/PlayerEventsChannel.h"
+
+namespace game {
+
+void PlayerTakeDamageFeedback::Reflect(engine::Fields& fields) {
+    fields("impulseSource", impulseSource)("redScreenFeedback", redScreenFeedback)("eventChannel",
+                                                                                   eventChannel);
+}
+
+void PlayerTakeDamageFeedback::OnEnable() {
+    if (eventChannel != nullptr) {
+        eventChannel->DamageTaken().Subscribe(this, &PlayerTakeDamageFeedback::OnDamageTaken);
+    }
+}
+
+void PlayerTakeDamageFeedback::OnDisable() {
+    if (eventChannel != nullptr) {
+        eventChannel->DamageTaken().Unsubscribe(this, &PlayerTakeDamageFeedback::OnDamageTaken);
+    }
+}
+
+void PlayerTakeDamageFeedback::OnDamageTaken() {
+    if (engine::ImpulseSource* source = impulseSource.Get()) {
+        source->GenerateImpulse();
+    }
+    if (VignetteChangeAnimation* redScreen = redScreenFeedback.Get()) {
+        redScreen->Execute();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/ui/HealthBarPresenter.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+void HealthBarPresenter::Reflect(engine::Fields& fields) {
+    fields("bar", bar)("health", health);
+}
+
+void HealthBarPresenter::OnEnable() {
+    Health* watched = health.Get();
+    if (watched == nullptr) {
+        return;
+    }
+    changed_ = watched->Changed().Connect(
+        [this](float percent, bool smooth, float multiplier) { UpdateBar(percent, smooth, multiplier); });
+    ended_ = watched->Ended().Connect([this] { HideBar(); });
+    hide_ = watched->Hide().Connect([this] { HideBar(); });
+    UpdateBar(watched->Percent(), false, 0.0f);
+}
+
+void HealthBarPresenter::OnDisable() {
+    changed_.Disconnect();
+    ended_.Disconnect();
+    hide_.Disconnect();
+}
+
+void HealthBarPresenter::UpdateBar(float percent, bool smooth, float multiplier) {
+    HealthBar* shown = bar.Get();
+    if (shown == nullptr) {
+        return;
+    }
+    shown->Object().SetActive(percent < 1.0f);
+    shown->UpdateValue(percent, smooth, multiplier);
+}
+
+void HealthBarPresenter::HideBar() {
+    if (HealthBar* shown = bar.Get()) {
+        shown->Object().SetActive(false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/ui/PlayerHealthPresenter.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void PlayerHealthPresenter::Reflect(engine::Fields& fields) {
+    fields("startPulseValue", startPulseValue, {0, 1})("fillBar", fillBar)("animator", animator)("health",
+                                                                                                 health);
+}
+
+void PlayerHealthPresenter::OnEnable() {
+    if (Health* watched = health.Get()) {
+        changed_ = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
+            OnHealthChanged(percent, smooth, multiplier);
+        });
+    }
+}
+
+void PlayerHealthPresenter::OnDisable() {
+    changed_.Disconnect();
+}
+
+void PlayerHealthPresenter::OnHealthChanged(float percent, bool smooth, float /*multiplier*/) {
+    if (FillBar* bar = fillBar.Get()) {
+        if (smooth) {
+            bar->UpdateFill(percent);
+        } else {
+            bar->UpdateFillInstant(percent);
+        }
+    }
+    if (engine::Animator* pulse = animator.Get()) {
+        pulse->SetBool(_isPulsingHash, percent <= startPulseValue);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Container.h"
+#include "engine/core/SceneObject.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "game/GameTypes.h"
+#include "game/flow/DataSaver.h"
+#include "game/foundation/PoolEffect.h"
+#include "game/foundation/PoolManager.h"
+#include "game/lobby/GunData.h"
+#include "game/lobby/GunPartsSet.h"
+#include "game/shooting/Bullet.h"
+#include "game/shooting/Gun.h"
+#include "game/shooting/GunConfigurator.h"
+#include "game/shooting/IShootController.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+// Takes the gun the way the real controller does and remembers it.
+class GunTaker : public engine::Component, public game::IShootController {
+public:
+    bool IsLastShot() const override { return false; }
+    void HideGun() override {}
+    void TryActivate() override {}
+    void Deactivate() override {}
+    void Reset() override {}
+    engine::Event<>& LastShot() override { return lastShot; }
+    void SetIsLastShot(bool) override {}
+    void SetGun(game::Gun* value) override {
+        gun = value;
+        ++handed;
+    }
+    void Load(const game::ShootingCameras&) override {}
+
+    engine::Signal<> lastShot;
+    game::Gun* gun = nullptr;
+    int handed = 0;
+};
+
+// The shipped catalogues and parts, with a configurator in a scene like the gameplay one.
+class GunConfiguratorTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        engine::RegisterEngineTypes(types);
+        game::RegisterGameTypes(types);
+        content = std::make_unique<engine::ContentDatabase>(world, types);
+        ASSERT_TRUE(content->Load(LONGSHOT_CONTENT_DIR));
+        store = engine::KeyValueStore::OpenInMemory();
+        saver = &world.Emplace<game::DataSaver>(*store, world.GetLog());
+
+        scene().CreateObject("Pool").AddComponent<game::PoolManager>();
+        gunPlace = &scene().CreateObject("GunPlace").GetTransform();
+        gunPlace->SetPosition({1, 2, 3});
+        aimView = scene().CreateObject("AimView").AddComponent<engine::Image>();
+        engine::SceneObject& rig = scene().CreateObject("Rig");
+        taker = rig.AddComponent<GunTaker>();
+        configurator = rig.AddComponent<game::GunConfigurator>();
+        configurator->gunPlace = gunPlace;
+        configurator->aimView = aimView;
+        configurator->guns = content->Get<game::GunPartsSet>("lobby/Guns");
+        configurator->aims = content->Get<game::GunPartsSet>("lobby/Aims");
+        configurator->powers = content->Get<game::GunPartsSet>("lobby/Powers");
+        ASSERT_NE(configurator->guns, nullptr);
+        ASSERT_NE(configurator->aims, nullptr);
+        ASSERT_NE(configurator->powers, nullptr);
+        container.BindInstance<game::IFlowShootController>(taker);
+        configurator->Inject(container);
+        Step();
+    }
+    bool Logged(std::string_view text) { return world.GetLog().HasCaptured(text); }
+
+    engine::TypeRegistry types;
+    std::unique_ptr<engine::ContentDatabase> content;
+    std::unique_ptr<engine::KeyValueStore> store;
+    game::DataSaver* saver = nullptr;
+    engine::Container container{world.GetLog()};
+    engine::Transform* gunPlace = nullptr;
+    engine::Image* aimView = nullptr;
+    GunTaker* taker = nullptr;
+    game::GunConfigurator* configurator = nullptr;
+};
+
+TEST_F(GunConfiguratorTest, WithNothingStoredPartZeroOfEachCatalogueIsBuilt) {
+    configurator->LoadGun();
+    game::Gun* gun = configurator->CurrentGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(taker->gun, gun);
+    EXPECT_EQ(gun->GetTransform().Parent(), gunPlace);
+    EXPECT_EQ(gun->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(configurator->LoadedGunData(), game::GunData{});
+    // Scope 0 on the aim point, its reticle in the aim view.
+    ASSERT_NE(gun->aimPoint.Get(), nullptr);
+    ASSERT_EQ(gun->aimPoint->ChildCount(), 1);
+    EXPECT_EQ(gun->aimPoint->GetChild(0)->Object().Name(), "Scope");
+    EXPECT_EQ(aimView->sprite, "sprites/ScopeIcon");
+    // Power 0: its bullet template and a hidden muzzle flash under the muzzle point.
+    ASSERT_NE(gun->GetBullet(), nullptr);
+    EXPECT_EQ(gun->GetBullet()->Object().Name(), "Bullet");
+    game::PoolEffect* muzzle = gun->ShootEffect();
+    ASSERT_NE(muzzle, nullptr);
+    EXPECT_EQ(muzzle->GetTransform().Parent(), gun->muzzlePoint.Get());
+    EXPECT_FALSE(muzzle->Object().ActiveSelf());
+    EXPECT_FALSE(Logged("GunConfigurator"));
+
+    // The first shot shows the flash; when it has played it stays with the gun.
+    gun->ShowShootEffect();
+    EXPECT_TRUE(muzzle->Object().ActiveSelf());
+    StepSeconds(0.5);
+    EXPECT_EQ(muzzle->GetTransform().Parent(), gun->muzzlePoint.Get());
+}
+
+TEST_F(GunConfiguratorTest, TheStoredCompositionIsBuilt) {
+    saver->Save(game::GunData{1, 1, 1});
+    configurator->LoadGun();
+    EXPECT_EQ(configurator->LoadedGunData(), (game::GunData{1, 1, 1}));
+    EXPECT_EQ(aimView->sprite, "sprites/RedDotIcon");
+    ASSERT_NE(configurator->CurrentGun(), nullptr);
+    EXPECT_FALSE(Logged("GunConfigurator"));
+}
+
+TEST_F(GunConfiguratorTest, AStoredIndexOutsideItsCatalogueFallsBackToPartZeroWithAnError) {
+    struct Case {
+        game::GunData stored;
+        const char* kind;
+    };
+    const Case cases[] = {{{7, 0, 0}, "gun"}, {{0, -1, 0}, "aim"}, {{0, 0, 99}, "power"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        world.GetLog().ClearCaptured();
+        saver->Save(c.stored);
+        configurator->LoadGun();
+        ASSERT_NE(configurator->CurrentGun(), nullptr);
+        EXPECT_TRUE(Logged(std::string("Stored ") + c.kind + " index"));
+        EXPECT_EQ(aimView->sprite, "sprites/ScopeIcon");
+        EXPECT_NE(configurator->CurrentGun()->GetBullet(), nullptr);
+    }
+}
+
+TEST_F(GunConfiguratorTest, LoadingTwiceLeavesExactlyOneGunUnderThePlace) {
+    configurator->LoadGun();
+    game::Gun* first = configurator->CurrentGun();
+    configurator->LoadGun();
+    Step();  // destruction happens at the end of the frame
+    EXPECT_EQ(gunPlace->ChildCount(), 1);
+    EXPECT_NE(configurator->CurrentGun(), first);
+    EXPECT_EQ(taker->gun, configurator->CurrentGun());
+    EXPECT_EQ(taker->handed, 2);
+}
+
+TEST_F(GunConfiguratorTest, ADesignerReferenceStandsInForAMissingBinding) {
+    engine::Container empty(world.GetLog());
+    configurator->Inject(empty);
+    configurator->LoadGun();
+    EXPECT_TRUE(Logged("No shoot controller"));
+    EXPECT_EQ(taker->handed, 0);
+
+    configurator->shootController = &taker->Object();
+    configurator->LoadGun();
+    EXPECT_EQ(taker->handed, 1);
+}
+
+}  // namespace
