@@ -23,6 +23,7 @@ struct Audio::Device {
 };
 
 Audio::Audio(World& world) : world_(world) {
+    history_.reserve(HistoryLength);
     for (AudioClip& clip : SynthesizeClips(SampleRate)) {
         AddClip(std::move(clip));
     }
@@ -97,6 +98,9 @@ AudioMixer::VoiceId Audio::Play(std::string_view name, float volume, bool loop) 
             world_.GetLog().Error("audio: no clip '{}'", name);
         }
         return 0;
+    }
+    if (history_.size() == HistoryLength) {
+        history_.erase(history_.begin());
     }
     history_.push_back(AudioPlayRecord{clip->name, volume, world_.GetTime().FrameCount()});
     return mixer_.Play(*clip, volume, loop);

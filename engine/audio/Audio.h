@@ -13,7 +13,8 @@ namespace engine {
 
 class World;
 
-// What was asked to play, kept whether or not a device makes it heard (tests and the bot read it).
+// What was asked to play, kept whether or not a device makes it heard (tests and the bot read it). Only
+// the latest HistoryLength plays are kept, so a long session neither grows nor allocates for it.
 struct AudioPlayRecord {
     std::string clip;
     float volume = 1.0f;
@@ -26,6 +27,7 @@ struct AudioPlayRecord {
 class Audio {
 public:
     static constexpr int SampleRate = 44100;
+    static constexpr std::size_t HistoryLength = 64;
 
     explicit Audio(World& world);
     ~Audio();
@@ -44,6 +46,7 @@ public:
     void Stop(AudioMixer::VoiceId voice) { mixer_.Stop(voice); }
     bool IsPlaying(AudioMixer::VoiceId voice) const { return mixer_.IsPlaying(voice); }
     std::size_t ActiveVoices() const { return mixer_.ActiveVoices(); }
+    // The latest plays, oldest first.
     const std::vector<AudioPlayRecord>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
 

@@ -31,7 +31,8 @@ void Collider::Reflect(Fields& fields) {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return state_ != nullptr && state_->body != nullptr ? state_->body->body : nullptr;
+    return state_ != nullptr && state_->body != nullptr && !state_->body->parked ? state_->body->body
+                                                                                 : nullptr;
 }
 
 void Collider::OnEnable() {

@@ -45,6 +45,8 @@ protected:
 private:
     friend class Physics;
     ColliderState* state_ = nullptr;
+    // Kept by the physics world while disabled, so enabling again costs no rebuild.
+    ColliderState* parked_ = nullptr;
 };
 
 }  // namespace engine

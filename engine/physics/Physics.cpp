@@ -39,7 +39,7 @@ PhysicsWorld::~PhysicsWorld() {
         }
     }
     for (auto& collider : colliders) {
-        if (collider->standalone) {
+        if (collider->standalone && collider->standaloneInWorld) {
             world.removeCollisionObject(collider->standalone.get());
         }
     }
@@ -197,15 +197,49 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) const {
     return (impl_->matrix[layerA] & (1u << static_cast<unsigned>(layerB))) == 0;
 }
 
+namespace {
+
+// Moves a state between the live and the kept lists; both keep their capacity, so this allocates nothing
+// once they have grown.
+template <class State>
+State* MoveState(std::vector<std::unique_ptr<State>>& from, std::vector<std::unique_ptr<State>>& to,
+                 const State* state) {
+    auto it = std::find_if(from.begin(), from.end(), [state](const auto& s) { return s.get() == state; });
+    if (it == from.end()) {
+        return nullptr;
+    }
+    to.push_back(std::move(*it));
+    from.erase(it);
+    return to.back().get();
+}
+
+template <class State>
+bool Contains(const std::vector<State*>& list, const State* state) {
+    return std::find(list.begin(), list.end(), state) != list.end();
+}
+
+}  // namespace
+
 void Physics::Register(Collider& collider) {
     if (collider.state_ != nullptr) {
         return;
     }
+    PhysicsWorld& w = *impl_;
+    w.structureDirty = true;
+    if (ColliderState* kept = collider.parked_) {
+        collider.parked_ = nullptr;
+        if (ColliderState* state = MoveState(w.parkedColliders, w.colliders, kept)) {
+            state->parked = false;
+            state->syncedMatrix = glm::mat4(0.0f);  // it may have moved while disabled
+            collider.state_ = state;
+            return;
+        }
+    }
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
+    state->life = &collider;
     collider.state_ = state.get();
-    impl_->colliders.push_back(std::move(state));
-    impl_->structureDirty = true;
+    w.colliders.push_back(std::move(state));
 }
 
 void Physics::Unregister(Collider& collider) {
@@ -213,39 +247,45 @@ void Physics::Unregister(Collider& collider) {
     if (state == nullptr) {
         return;
     }
+    PhysicsWorld& w = *impl_;
     DeliverExitsOf(collider);
-    if (state->standalone) {
-        impl_->world.removeCollisionObject(state->standalone.get());
-        state->standalone.reset();
+    if (state->standalone && state->standaloneInWorld) {
+        w.world.removeCollisionObject(state->standalone.get());
+        state->standaloneInWorld = false;
     }
-    if (state->body != nullptr) {
-        auto& list = state->body->colliders;
-        if (std::find(list.begin(), list.end(), state) != list.end()) {
-            // The compound still points at this shape: take the body out until it is rebuilt.
-            BodyState* body = state->body;
-            if (body->inWorld) {
-                impl_->world.removeRigidBody(body->rigid.get());
-                body->inWorld = false;
-            }
-            body->compound = std::make_unique<btCompoundShape>();
-            body->rigid->setCollisionShape(body->compound.get());
-            list.erase(std::remove(list.begin(), list.end(), state), list.end());
-            body->rebuild = true;
-        }
+    BodyState* body = state->body;
+    if (body != nullptr && !body->parked && body->inWorld && Contains(body->colliders, state)) {
+        // The body still carries this shape: it stays out of the world until it is rebuilt without it
+        // (or the collider comes back first).
+        w.world.removeRigidBody(body->rigid.get());
+        body->inWorld = false;
     }
     collider.state_ = nullptr;
-    auto& all = impl_->colliders;
-    all.erase(std::remove_if(all.begin(), all.end(), [state](const auto& s) { return s.get() == state; }),
-              all.end());
-    impl_->structureDirty = true;
+    collider.parked_ = state;
+    state->parked = true;
+    MoveState(w.colliders, w.parkedColliders, state);
+    w.structureDirty = true;
 }
 
 void Physics::Register(Rigidbody& body) {
     if (body.state_ != nullptr) {
         return;
     }
+    PhysicsWorld& w = *impl_;
+    w.structureDirty = true;
+    if (BodyState* kept = body.parked_) {
+        body.parked_ = nullptr;
+        if (BodyState* state = MoveState(w.parkedBodies, w.bodies, kept)) {
+            state->parked = false;
+            state->fresh = true;
+            state->syncedMatrix = glm::mat4(0.0f);
+            body.state_ = state;
+            return;
+        }
+    }
     auto state = std::make_unique<BodyState>();
     state->body = &body;
+    state->life = &body;
     state->id = impl_->nextBodyId++;
     state->compound = std::make_unique<btCompoundShape>();
     state->motion = std::make_unique<BodyMotion>();
@@ -255,8 +295,7 @@ void Physics::Register(Rigidbody& body) {
     state->rigid->setUserIndex(OwnedByBody);
     state->rigid->setUserIndex3(state->id);
     body.state_ = state.get();
-    impl_->bodies.push_back(std::move(state));
-    impl_->structureDirty = true;
+    w.bodies.push_back(std::move(state));
 }
 
 void Physics::Unregister(Rigidbody& body) {
@@ -264,12 +303,16 @@ void Physics::Unregister(Rigidbody& body) {
     if (state == nullptr) {
         return;
     }
-    // Keep what the game set, so enabling it again resumes the motion.
-    body.pendingVelocity_ = ToGlm(state->rigid->getLinearVelocity());
-    body.pendingAngularVelocity_ = ToGlm(state->rigid->getAngularVelocity());
-    for (auto& joint : impl_->joints) {
+    PhysicsWorld& w = *impl_;
+    // Keep what the game set, so enabling it again resumes the motion (a body that never got into the
+    // world still has it pending).
+    if (!state->fresh) {
+        body.pendingVelocity_ = ToGlm(state->rigid->getLinearVelocity());
+        body.pendingAngularVelocity_ = ToGlm(state->rigid->getAngularVelocity());
+    }
+    for (auto& joint : w.joints) {
         if ((joint->a == state || joint->b == state) && joint->constraint) {
-            impl_->world.removeConstraint(joint->constraint.get());
+            w.world.removeConstraint(joint->constraint.get());
             joint->constraint.reset();
         }
         if (joint->a == state) {
@@ -280,22 +323,85 @@ void Physics::Unregister(Rigidbody& body) {
         }
     }
     if (state->inWorld) {
-        impl_->world.removeRigidBody(state->rigid.get());
+        w.world.removeRigidBody(state->rigid.get());
+        state->inWorld = false;
     }
-    for (ColliderState* collider : state->colliders) {
-        collider->body = nullptr;
-        collider->childIndex = -1;
-    }
-    for (auto& collider : impl_->colliders) {
-        if (collider->body == state) {
-            collider->body = nullptr;
-        }
-    }
+    state->rigid->clearForces();
+    // Colliders keep pointing at it: when both come back together, nothing needs rebuilding. Colliders
+    // that stay enabled become static at the next sync.
     body.state_ = nullptr;
-    auto& all = impl_->bodies;
-    all.erase(std::remove_if(all.begin(), all.end(), [state](const auto& s) { return s.get() == state; }),
-              all.end());
-    impl_->structureDirty = true;
+    body.parked_ = state;
+    state->parked = true;
+    MoveState(w.bodies, w.parkedBodies, state);
+    w.structureDirty = true;
+}
+
+void Physics::ClearCompound(BodyState& body) {
+    btCompoundShape& compound = *body.compound;
+    while (compound.getNumChildShapes() > 0) {
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    }
+    // Removing by index leaves the bounds as they were; the next children grow them from nothing.
+    compound.recalculateLocalAabb();
+}
+
+void Physics::ForgetCollider(ColliderState& collider) {
+    PhysicsWorld& w = *impl_;
+    auto forget = [&](BodyState& body) {
+        if (!Contains(body.colliders, &collider)) {
+            return;
+        }
+        // Its shape is about to go: nothing may point at it, even in a disabled body.
+        if (body.inWorld) {
+            w.world.removeRigidBody(body.rigid.get());
+            body.inWorld = false;
+        }
+        ClearCompound(body);
+        std::erase(body.colliders, &collider);
+        body.rebuild = true;
+    };
+    for (auto& body : w.bodies) {
+        forget(*body);
+    }
+    for (auto& body : w.parkedBodies) {
+        forget(*body);
+    }
+    if (collider.standalone && collider.standaloneInWorld) {
+        w.world.removeCollisionObject(collider.standalone.get());
+        collider.standaloneInWorld = false;
+    }
+    w.structureDirty = true;
+}
+
+void Physics::PurgeParked() {
+    PhysicsWorld& w = *impl_;
+    // Destroyed while disabled: nobody comes back for these.
+    for (size_t i = 0; i < w.parkedColliders.size();) {
+        ColliderState& c = *w.parkedColliders[i];
+        if (c.life.Get() != nullptr) {
+            ++i;
+            continue;
+        }
+        ForgetCollider(c);
+        w.parkedColliders.erase(w.parkedColliders.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (size_t i = 0; i < w.parkedBodies.size();) {
+        BodyState* b = w.parkedBodies[i].get();
+        if (b->life.Get() != nullptr) {
+            ++i;
+            continue;
+        }
+        for (auto* list : {&w.colliders, &w.parkedColliders}) {
+            for (auto& c : *list) {
+                if (c->body == b) {
+                    c->body = nullptr;
+                    c->childIndex = -1;
+                    w.structureDirty = true;
+                }
+            }
+        }
+        w.parkedBodies.erase(w.parkedBodies.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void Physics::Register(Joint& joint) {
@@ -342,8 +448,10 @@ void Physics::Simulate(float deltaTime) {
     SyncAll();
     for (BodyState* body : impl_->writeOrder) {
         body->preStepVelocity = ToGlm(body->rigid->getLinearVelocity());
+        body->preStepCentre = body->rigid->getWorldTransform().getOrigin();
     }
     impl_->world.stepSimulation(deltaTime, 0, deltaTime);
+    SweepFastBodies();
     WriteBack();
     CollectContacts();
     Dispatch();

@@ -22,6 +22,7 @@ class ProjectSettings;
 struct LayerMask;
 struct PhysicsWorld;
 struct BodyState;
+struct ColliderState;
 
 // The world's rigid-body simulation: made on first use (world.Get<Physics>()), stepped once per fixed
 // step with the current fixed step, so slow motion's short steps are honoured. Contact and trigger
@@ -117,6 +118,11 @@ private:
     void SyncAll();
     void RebuildStructure();
     void RebuildBody(BodyState& body);
+    void ClearCompound(BodyState& body);
+    void UpdateContinuous(BodyState& body);
+    void ForgetCollider(ColliderState& collider);
+    void PurgeParked();
+    void SweepFastBodies();
     void ApplyBodySettings(BodyState& body);
     void SyncBodyPose(BodyState& body);
     void BuildJoints();

@@ -94,6 +94,15 @@ void Physics::CollectContacts() {
             w.current.push_back(pair);
         }
     }
+    // First touches of fast bodies, found by the sweep in this very step (after the manifolds, so a pair
+    // that was already touching keeps its manifold point).
+    for (ContactPair pair : w.swept) {
+        if (Alive(pair.a) && Alive(pair.b)) {
+            pair.order = order++;
+            w.current.push_back(pair);
+        }
+    }
+    w.swept.clear();
     std::sort(w.current.begin(), w.current.end());
     w.current.erase(std::unique(w.current.begin(), w.current.end(),
                                 [](const ContactPair& x, const ContactPair& y) { return x.SameKey(y); }),

@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -28,10 +29,13 @@ enum ObjectKind : int { KindStatic = 1, KindKinematic = 2, KindDynamic = 4, Kind
 
 struct ColliderState {
     Collider* collider = nullptr;
+    // Tells a kept (disabled) state whose component has since been destroyed.
+    Ref<Collider> life;
     std::unique_ptr<btCollisionShape> shape;
     // Static colliders and triggers are objects of their own; solid colliders of a body are compound
     // children.
     std::unique_ptr<btCollisionObject> standalone;
+    bool standaloneInWorld = false;
     BodyState* body = nullptr;
     int childIndex = -1;
     glm::mat4 syncedMatrix{0.0f};
@@ -40,6 +44,8 @@ struct ColliderState {
     int layer = 0;
     bool trigger = false;
     bool shapeDirty = true;
+    // Disabled: out of the world, shape and object kept for when it is enabled again (pooled objects).
+    bool parked = false;
     std::uint32_t queryStamp = 0;
 };
 
@@ -52,6 +58,7 @@ struct BodyMotion : btMotionState {
 
 struct BodyState {
     Rigidbody* body = nullptr;
+    Ref<Rigidbody> life;
     int id = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<BodyMotion> motion;
@@ -62,6 +69,7 @@ struct BodyState {
     glm::vec3 comOffset{0.0f};
     glm::mat4 syncedMatrix{0.0f};
     glm::vec3 preStepVelocity{0.0f};
+    btVector3 preStepCentre{0, 0, 0};
     int depth = 0;
     std::uint32_t version = 0;
     // The settings last pushed to Bullet.
@@ -75,6 +83,11 @@ struct BodyState {
     bool useGravity = true;
     bool continuous = false;
     bool inWorld = false;
+    // Disabled and kept with its compound and colliders, so enabling it again rebuilds nothing.
+    bool parked = false;
+    // Not in the world since it was made or enabled again: it takes the velocity the game set meanwhile.
+    // After that Bullet's velocity is the real one, even while a rebuild has it out of the world.
+    bool fresh = true;
     bool rebuild = true;
     bool warnedEmpty = false;
     bool written = false;
@@ -130,6 +143,9 @@ struct PhysicsWorld {
 
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<std::unique_ptr<BodyState>> bodies;
+    // Disabled components' states, until they are enabled again or destroyed.
+    std::vector<std::unique_ptr<ColliderState>> parkedColliders;
+    std::vector<std::unique_ptr<BodyState>> parkedBodies;
     std::vector<std::unique_ptr<JointState>> joints;
     // Bodies parents first, so writing a pose back never moves an already written child.
     std::vector<BodyState*> writeOrder;
@@ -141,6 +157,12 @@ struct PhysicsWorld {
 
     std::vector<ContactPair> current;
     std::vector<ContactPair> previous;
+    // First touches found by sweeping fast bodies this step.
+    std::vector<ContactPair> swept;
+    // Scratch, kept so steady play allocates nothing.
+    std::vector<btTransform> poses;
+    std::vector<Collider*> goneColliders;
+    std::vector<Rigidbody*> goneBodies;
 
     enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter };
     struct PendingEvent {

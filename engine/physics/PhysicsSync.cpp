@@ -53,6 +53,15 @@ std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
 }
 
+// Takes a static or trigger collider's own object out of the world and drops it (it is made again).
+void DropStandalone(PhysicsWorld& w, ColliderState& c) {
+    if (c.standalone && c.standaloneInWorld) {
+        w.world.removeCollisionObject(c.standalone.get());
+    }
+    c.standaloneInWorld = false;
+    c.standalone.reset();
+}
+
 int KindOf(const BodyState* body) {
     if (body == nullptr) {
         return KindStatic;
@@ -69,24 +78,25 @@ BodyState* Physics::StateOf(const Rigidbody& body) {
 void Physics::SyncAll() {
     PhysicsWorld& w = *impl_;
     // Destroyed components leave at once, not at the end of the frame.
-    std::vector<Collider*> goneColliders;
+    w.goneColliders.clear();
     for (auto& c : w.colliders) {
         if (c->collider->IsDestroyed() || c->collider->Object().IsDestroyed()) {
-            goneColliders.push_back(c->collider);
+            w.goneColliders.push_back(c->collider);
         }
     }
-    for (Collider* c : goneColliders) {
+    for (Collider* c : w.goneColliders) {
         Unregister(*c);
     }
-    std::vector<Rigidbody*> goneBodies;
+    w.goneBodies.clear();
     for (auto& b : w.bodies) {
         if (b->body->IsDestroyed() || b->body->Object().IsDestroyed()) {
-            goneBodies.push_back(b->body);
+            w.goneBodies.push_back(b->body);
         }
     }
-    for (Rigidbody* b : goneBodies) {
+    for (Rigidbody* b : w.goneBodies) {
         Unregister(*b);
     }
+    PurgeParked();
 
     for (auto& c : w.colliders) {
         Collider& collider = *c->collider;
@@ -114,7 +124,7 @@ void Physics::SyncAll() {
         if (layer != c->layer) {
             c->layer = layer;
             if (c->standalone) {
-                c->standalone.reset();  // re-entered with its new filter below
+                DropStandalone(w, *c);  // re-entered with its new filter below
                 w.structureDirty = true;
             } else if (c->body != nullptr) {
                 c->body->mask = -1;
@@ -128,7 +138,7 @@ void Physics::SyncAll() {
         ApplyBodySettings(*b);
     }
     for (auto& c : w.colliders) {
-        if (!c->standalone) {
+        if (!c->standalone || !c->standaloneInWorld) {
             continue;
         }
         const glm::mat4& matrix = c->collider->GetTransform().LocalToWorld();
@@ -156,10 +166,7 @@ void Physics::RebuildStructure() {
         BodyState* owner = OwningBody(collider);
         if (c->shapeDirty) {
             c->shapeDirty = false;
-            if (c->standalone) {
-                w.world.removeCollisionObject(c->standalone.get());
-                c->standalone.reset();
-            }
+            DropStandalone(w, *c);
             if (c->body != nullptr) {
                 c->body->rebuild = true;
             }
@@ -175,10 +182,7 @@ void Physics::RebuildStructure() {
             if (c->body != nullptr) {
                 c->body->rebuild = true;
             }
-            if (c->standalone) {
-                w.world.removeCollisionObject(c->standalone.get());
-                c->standalone.reset();
-            }
+            DropStandalone(w, *c);
         }
         c->body = owner;
         c->layer = collider.Object().Layer();
@@ -191,6 +195,14 @@ void Physics::RebuildStructure() {
         }
         c->childIndex = -1;
         if (c->standalone) {
+            if (!c->standaloneInWorld) {
+                // Enabled again: back in with its object, at its pose now.
+                c->standalone->setWorldTransform(ShapePose(collider));
+                c->syncedMatrix = collider.GetTransform().LocalToWorld();
+                w.world.addCollisionObject(c->standalone.get(), static_cast<int>(LayerBit(c->layer)),
+                                           static_cast<int>(w.matrix[c->layer & 31]));
+                c->standaloneInWorld = true;
+            }
             continue;
         }
         auto object = std::make_unique<btCollisionObject>();
@@ -218,6 +230,7 @@ void Physics::RebuildStructure() {
         w.world.addCollisionObject(object.get(), static_cast<int>(LayerBit(c->layer)),
                                    static_cast<int>(w.matrix[c->layer & 31]));
         c->standalone = std::move(object);
+        c->standaloneInWorld = true;
     }
     for (auto& b : w.bodies) {
         if (b->rebuild || b->nextColliders != b->colliders) {
@@ -245,8 +258,8 @@ void Physics::RebuildBody(BodyState& b) {
     const Transform& bt = body.GetTransform();
     const glm::quat inverseRotation = glm::inverse(bt.Rotation());
     const glm::vec3 origin = bt.Position();
-    std::vector<btTransform> poses;
-    poses.reserve(b.colliders.size());
+    std::vector<btTransform>& poses = w.poses;
+    poses.clear();
     glm::vec3 weighted{0.0f};
     float totalVolume = 0.0f;
     for (ColliderState* c : b.colliders) {
@@ -265,7 +278,8 @@ void Physics::RebuildBody(BodyState& b) {
     } else {
         b.comOffset = glm::vec3(0.0f);
     }
-    b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.colliders.size()));
+    // The compound is reused: a pooled body that is rebuilt allocates nothing.
+    ClearCompound(b);
     for (size_t i = 0; i < b.colliders.size(); ++i) {
         btTransform child = poses[i];
         child.setOrigin(child.getOrigin() - ToBt(b.comOffset));
@@ -282,6 +296,25 @@ void Physics::RebuildBody(BodyState& b) {
     b.mass = -1.0f;  // mass properties follow the new shape
     b.mask = -1;
     b.syncedMatrix = glm::mat4(0.0f);
+    UpdateContinuous(b);
+}
+
+void Physics::UpdateContinuous(BodyState& b) {
+    Rigidbody& body = *b.body;
+    b.continuous = body.continuousCollision;
+    // The sweep stands in for the body with the largest sphere about its centre of mass inside its bounds;
+    // moving less than half of that in a step cannot carry it through anything.
+    btScalar radius = 0;
+    if (b.continuous && b.compound->getNumChildShapes() > 0) {
+        b.compound->recalculateLocalAabb();
+        btVector3 low;
+        btVector3 high;
+        b.compound->getAabb(btTransform::getIdentity(), low, high);
+        radius = std::min({-low.x(), -low.y(), -low.z(), high.x(), high.y(), high.z()});
+        radius = std::max(radius, btScalar(0.001));
+    }
+    b.rigid->setCcdSweptSphereRadius(radius);
+    b.rigid->setCcdMotionThreshold(radius * 0.5f);
 }
 
 void Physics::ApplyBodySettings(BodyState& b) {
@@ -347,10 +380,12 @@ void Physics::ApplyBodySettings(BodyState& b) {
         w.world.addRigidBody(b.rigid.get(), b.group, b.mask);
         b.inWorld = true;
         b.useGravity = !body.useGravity;  // gravity is set again below
-        if (firstEntry && !b.kinematic) {
+        if (b.fresh && !b.kinematic) {
             rigid.setLinearVelocity(ToBt(body.pendingVelocity_));
             rigid.setAngularVelocity(ToBt(body.pendingAngularVelocity_));
+            rigid.activate(true);  // a body enabled again may have gone to sleep in its last life
         }
+        b.fresh = false;
     }
     if (body.useGravity != b.useGravity) {
         b.useGravity = body.useGravity;
@@ -378,17 +413,7 @@ void Physics::ApplyBodySettings(BodyState& b) {
                                          (f & FreezeRotationZ) ? 0 : 1));
     }
     if (body.continuousCollision != b.continuous) {
-        b.continuous = body.continuousCollision;
-        float smallest = 0.0f;
-        if (b.continuous && b.compound->getNumChildShapes() > 0) {
-            btVector3 low;
-            btVector3 high;
-            b.compound->getAabb(btTransform::getIdentity(), low, high);
-            const btVector3 size = high - low;
-            smallest = std::min(size.x(), std::min(size.y(), size.z()));
-        }
-        rigid.setCcdMotionThreshold(smallest * 0.5f);
-        rigid.setCcdSweptSphereRadius(smallest * 0.4f);
+        UpdateContinuous(b);
     }
 }
 
@@ -407,13 +432,18 @@ void Physics::SyncBodyPose(BodyState& b) {
     Transform& t = b.body->GetTransform();
     const glm::mat4& matrix = t.LocalToWorld();
     if (matrix != b.syncedMatrix) {
+        // Placed for the first time (new, rebuilt or enabled again): a kinematic body must not read the
+        // jump from where it was as a velocity.
+        const bool placed = b.syncedMatrix == glm::mat4(0.0f);
         b.syncedMatrix = matrix;
         btTransform pose = ObjectPose(t);
         pose.setOrigin(pose(ToBt(b.comOffset)));
         b.motion->pose = pose;
         b.rigid->setWorldTransform(pose);
-        if (!b.kinematic) {
+        if (!b.kinematic || placed) {
             b.rigid->setInterpolationWorldTransform(pose);
+        }
+        if (!b.kinematic) {
             b.rigid->activate(true);
         }
         if (b.inWorld) {

@@ -49,8 +49,7 @@ void Rigidbody::OnDisable() {
 }
 
 glm::vec3 Rigidbody::Velocity() const {
-    return state_ != nullptr && state_->inWorld ? ToGlm(state_->rigid->getLinearVelocity())
-                                                : pendingVelocity_;
+    return state_ != nullptr && !state_->fresh ? ToGlm(state_->rigid->getLinearVelocity()) : pendingVelocity_;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
@@ -58,15 +57,15 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
         return;
     }
     pendingVelocity_ = velocity;
-    if (state_ != nullptr && state_->inWorld && !state_->kinematic) {
+    if (state_ != nullptr && !state_->fresh && !isKinematic) {
         state_->rigid->setLinearVelocity(ToBt(velocity));
         state_->rigid->activate(true);
     }
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const {
-    return state_ != nullptr && state_->inWorld ? ToGlm(state_->rigid->getAngularVelocity())
-                                                : pendingAngularVelocity_;
+    return state_ != nullptr && !state_->fresh ? ToGlm(state_->rigid->getAngularVelocity())
+                                               : pendingAngularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
@@ -74,7 +73,7 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
         return;
     }
     pendingAngularVelocity_ = velocity;
-    if (state_ != nullptr && state_->inWorld && !state_->kinematic) {
+    if (state_ != nullptr && !state_->fresh && !isKinematic) {
         state_->rigid->setAngularVelocity(ToBt(velocity));
         state_->rigid->activate(true);
     }

@@ -88,6 +88,8 @@ private:
     bool Ready();
 
     BodyState* state_ = nullptr;
+    // Kept by the physics world while disabled.
+    BodyState* parked_ = nullptr;
     glm::vec3 pendingVelocity_{0.0f};
     glm::vec3 pendingAngularVelocity_{0.0f};
     glm::vec3 centerOfMass_{0.0f};

@@ -13,6 +13,30 @@ namespace {
 
 constexpr glm::vec3 Gravity{0.0f, -9.81f, 0.0f};
 
+// Every particle system on `object` and below it (inactive ones too), object first, depth-first, except
+// `self`; stops as soon as `visit` returns true. Walks the hierarchy in place: pooled effects clear and
+// replay their children on every reuse, so this must not allocate.
+template <class Visit>
+bool VisitSystems(const SceneObject& object, const ParticleSystem* self, Visit& visit) {
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get());
+            system != nullptr && system != self) {
+            if (visit(*system)) {
+                return true;
+            }
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (VisitSystems(child->Object(), self, visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void ParticleSystem::Reflect(Fields& fields) {
@@ -47,13 +71,11 @@ void ParticleSystem::OnUpdate() {
 }
 
 void ParticleSystem::ForEachChild(void (*action)(ParticleSystem&)) {
-    std::vector<ParticleSystem*> all;
-    Object().GetComponentsInChildren(all, true);
-    for (ParticleSystem* system : all) {
-        if (system != this) {
-            action(*system);
-        }
-    }
+    auto visit = [action](ParticleSystem& child) {
+        action(child);
+        return false;
+    };
+    VisitSystems(Object(), this, visit);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -92,13 +114,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
         return true;
     }
     if (withChildren) {
-        std::vector<ParticleSystem*> all;
-        Object().GetComponentsInChildren(all, true);
-        for (const ParticleSystem* system : all) {
-            if (system != this && system->IsAlive(false)) {
-                return true;
-            }
-        }
+        auto alive = [](const ParticleSystem& child) { return child.IsAlive(false); };
+        return VisitSystems(Object(), this, alive);
     }
     return false;
 }

@@ -9,12 +9,13 @@
 namespace game {
 
 void StateButtonBinding::Reflect(engine::Fields& fields) {
-    fields("button", button)("action", action);
+    fields("button", button)("action", action)("onPress", onPress);
 }
 
 void StateButtonBinding::OnEnable() {
     if (Button* target = button.Get()) {
-        connection_ = target->UpHandler().Connect([this] { Perform(); });
+        engine::Event<>& handler = onPress ? target->DownHandler() : target->UpHandler();
+        connection_ = handler.Connect([this] { Perform(); });
     } else {
         GetWorld().GetLog().Warning("StateButtonBinding on '{}' has no button", Object().Name());
     }

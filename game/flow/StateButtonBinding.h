@@ -10,21 +10,25 @@
 
 namespace game {
 
-// What a flow control does when it is released over.
+// What a flow control does when it is pressed or released over.
 enum class StateButtonAction { StartGame, ToLobby, NextLevel, Restart };
 
 // Ties an on-screen control to the game state it drives, so scene content can say "this button starts
 // the game" without code: start (from the menu), the lobby, the victory's next level and the defeat's
-// restart. Listens while enabled; a press on a locked or hidden button never reaches it.
+// restart. Acts on the release over the button, or on the press when `onPress` is set: the zoom button
+// starts play with the same touch that raises the scope, and that finger must still be down when play
+// begins so its lift fires the first shot. Listens while enabled; a press on a locked or hidden button
+// never reaches it.
 class StateButtonBinding : public engine::Component {
 public:
     static constexpr const char* TypeName = "StateButtonBinding";
 
     engine::Ref<Button> button;
     StateButtonAction action = StateButtonAction::StartGame;
+    bool onPress = false;
 
     void Reflect(engine::Fields& fields) override;
-    // Runs the action now, as a release over the button does.
+    // Runs the action now, as the button does.
     void Perform();
 
 protected:

@@ -5,8 +5,8 @@
 namespace game {
 
 void LevelInfo::Reflect(engine::Fields& fields) {
-    fields("EnemiesContainer", EnemiesContainer)("Difficult", Difficult)("Type", Type)("EnvironmentData",
-                                                                                       EnvironmentData);
+    fields("EnemiesContainer", EnemiesContainer)("shootingCameras", shootingCameras)("Difficult", Difficult)(
+        "Type", Type)("EnvironmentData", EnvironmentData);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/shooting/IShootController.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void LevelsLoader::Inject(engine::Container& container) {
     _levelsManager = container.Resolve<LevelsManager>();
     _panelsHolder = container.TryResolve<PanelsHolder>();
     _gameplayController = container.TryResolve<GameplayController>();
+    // The flow binds the controller under its flow seam; the cameras need the full interface.
+    _shootController = dynamic_cast<IShootController*>(container.TryResolve<IFlowShootController>());
     _locationEnvironmentCustomizer = container.TryResolve<LocationEnvironmentCustomizer>();
     if (LevelCreator* bound = container.TryResolve<LevelCreator>()) {
         _levelCreator = bound;
@@ -57,9 +60,12 @@ void LevelsLoader::LoadLevel() {
         GetWorld().GetLog().Warning("LevelsLoader: no level is selected; nothing to build");
     }
 
-    // The bosses, the final-shot camera track and the shooting cameras are handed over here once the
-    // units and shooting subsystems provide their spawner and controllers.
+    // The bosses and the final-shot camera track are handed over here once the units subsystem provides
+    // its spawner and the final bullet camera.
     LevelInfo* current = CurrentLevel();
+    if (_shootController != nullptr && current != nullptr) {
+        _shootController->Load(current->shootingCameras);
+    }
     if (_gameplayController != nullptr) {
         _gameplayController->Load(current, _levelsManager->Level());
     }

@@ -11,6 +11,7 @@
 #include "game/shooting/ScopeAim.h"
 #include "game/shooting/ShootRecoil.h"
 #include "game/shooting/WeaponPlace.h"
+#include "game/shooting/ZoomButton.h"
 #include "game/shooting/ZoomController.h"
 #include "game/ui/AnchoredPositionClamp.h"
 #include "game/ui/DeveloperPanel.h"
@@ -24,6 +25,7 @@ namespace game {
 void RegisterAimTypes(engine::TypeRegistry& types) {
     types.Register<AimController>();
     types.Register<ZoomController>();
+    types.Register<ZoomButton>();
     types.Register<AimsView>();
     types.Register<DefaultAim>();
     types.Register<ScopeAim>();

@@ -10,6 +10,12 @@ namespace game {
 struct ShootingCameras {
     engine::Ref<engine::VirtualCamera> defaultCamera;
     engine::Ref<engine::VirtualCamera> zoomCamera;
+
+    template <class F>
+    void Reflect(F& f) {
+        f("defaultCamera", defaultCamera);
+        f("zoomCamera", zoomCamera);
+    }
 };
 
 }  // namespace game

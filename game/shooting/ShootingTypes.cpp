@@ -3,12 +3,16 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/shooting/DamageDistanceModifier.h"
 #include "game/shooting/InputHandler.h"
+#include "game/shooting/ShootController.h"
+#include "game/shooting/ShootControllerSniper.h"
 
 namespace game {
 
 void RegisterShootingTypes(engine::TypeRegistry& types) {
     types.Register<InputHandler>();
     types.Register<DamageDistanceModifier>();
+    types.Register<ShootControllerSniper>();
+    types.Register<ShootController>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/flow/FlowSeams.h"
+#include "game/shooting/ShootSeams.h"
 #include "game/shooting/TargetDummy.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class Unit;
 
 // The level's stand-in enemies: the target dummies placed under the level. When the last of them has
 // died during play it reports the level complete, once.
-class TargetDummies : public engine::Component, public IFlowEnemiesManager {
+class TargetDummies : public engine::Component, public IFlowEnemiesManager, public IShootEnemies {
 public:
     static constexpr const char* TypeName = "TargetDummies";
 
@@ -33,6 +34,9 @@ public:
     engine::Component* Boss() const override { return nullptr; }
 
     int DummyCount() const { return static_cast<int>(_dummies.size()); }
+    // Dummies are ordinary targets: there is never a last boss, so no shot is replayed.
+    bool IsLastBoss() const override { return false; }
+    bool HasEnemies() const override { return DeadCount() < DummyCount(); }
     int DeadCount() const;
     bool IsPlaying() const { return _isPlaying; }
     bool IsCompleted() const { return _isCompleted; }

@@ -1,5 +1,6 @@
 // Plays the real gameplay scene from content, headless: menu → gameplay → victory → transition → menu,
-// and menu → gameplay → defeat → restart, pressing the on-screen buttons through the pointer.
+// and menu → gameplay → defeat → restart, pressing the on-screen buttons through the pointer; and the one
+// touch on the zoom button that starts play, raises the scope and fires when it lifts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Container.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/SdkSetup.h"
@@ -32,8 +35,11 @@
 #include "game/levels/GameResultEventChannel.h"
 #include "game/levels/IndicesList.h"
 #include "game/levels/LevelCreator.h"
+#include "game/levels/LevelsLoader.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/UnlockItemProgressionData.h"
+#include "game/shooting/ShootControllerSniper.h"
+#include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
@@ -44,8 +50,10 @@ using game::GameStateName;
 
 class GameplaySceneTest : public testing_support::WorldFixture {
 protected:
-    // Where the scene's big buttons sit on the reference screen (1080×1920, origin bottom-left).
+    // Where the scene's big buttons sit on the reference screen (1080×1920, origin bottom-left): the result
+    // panels' buttons, and the zoom button that starts play from the menu and raises the scope in play.
     static constexpr glm::vec2 MainButtonCentre{540.0f, 420.0f};
+    static constexpr glm::vec2 ZoomButtonCentre{540.0f, 330.0f};
 
     GameplaySceneTest() {
         engine::RegisterEngineTypes(types);
@@ -73,7 +81,7 @@ protected:
         victoryPanel = Component<game::VictoryPanel>("Canvas/VictoryPanel");
         gameOverPanel = Component<game::GameOverPanel>("Canvas/GameOverPanel");
         transition = Component<game::TransitionPanel>("Canvas/Transition");
-        startButton = Component<game::Button>("Canvas/MenuPanel/StartButton");
+        zoomButton = Component<game::Button>("Canvas/SharedGameplay/ZoomButton");
         wallet = Component<game::IntValueHolder>("Wallet");
     }
 
@@ -127,6 +135,14 @@ protected:
         return found;
     }
     bool Live(const char* cameraPath) { return scene().Find(cameraPath)->ActiveSelf(); }
+    // The view the rendering camera shows.
+    engine::VirtualCamera* ShownView() {
+        return Component<engine::CameraBrain>("MainCamera")->ActiveCamera();
+    }
+    engine::VirtualCamera* Rig(const char* path) { return Component<engine::VirtualCamera>(path); }
+    const game::ShootingCameras& LevelCameras() {
+        return Component<game::LevelsLoader>("Levels")->CurrentLevel()->shootingCameras;
+    }
 
     GameStateName Top() const { return manager->TopState()->Name(); }
     static bool Shown(const engine::Component* component) { return component->Object().ActiveInHierarchy(); }
@@ -135,10 +151,10 @@ protected:
         return *content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel");
     }
 
-    // Menu → start pressed → gameplay.
+    // Menu → the zoom button tapped → gameplay.
     void StartFromMenu() {
-        ASSERT_EQ(ButtonAt(MainButtonCentre), startButton);
-        Tap(MainButtonCentre);
+        ASSERT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
+        Tap(ZoomButtonCentre);
         ASSERT_EQ(Top(), GameStateName::Gameplay);
     }
 
@@ -155,7 +171,7 @@ protected:
     game::VictoryPanel* victoryPanel = nullptr;
     game::GameOverPanel* gameOverPanel = nullptr;
     game::TransitionPanel* transition = nullptr;
-    game::Button* startButton = nullptr;
+    game::Button* zoomButton = nullptr;
     game::IntValueHolder* wallet = nullptr;
 };
 
@@ -163,12 +179,13 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     LoadGameplay();
     Step();
     ASSERT_EQ(Top(), GameStateName::Menu);
-    EXPECT_TRUE(Shown(menuPanel) && Shown(sharedGameplay) && Shown(startButton));
+    EXPECT_TRUE(Shown(menuPanel) && Shown(sharedGameplay) && Shown(zoomButton));
     EXPECT_FALSE(Shown(gameplayPanel) || Shown(victoryPanel) || Shown(gameOverPanel) || Shown(transition));
     EXPECT_EQ(caption->text, "LEVEL 1");
     EXPECT_FALSE(scene().Find("Canvas/MenuPanel/LobbyButton")->ActiveInHierarchy());
     EXPECT_TRUE(Live("Cameras/MenuCamera"));
     EXPECT_FALSE(Live("Cameras/GameCamera") || Live("Cameras/FinishCamera"));
+    EXPECT_EQ(ShownView(), Rig("Cameras/MenuCamera")) << "the menu view wins over the level's cameras";
     EXPECT_NE(container->TryResolve<game::LevelCreator>(), nullptr)
         << "the level installer makes the creator";
     EXPECT_EQ(container->TryResolve<game::LocationEnvironmentCustomizer>(),
@@ -179,6 +196,8 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     EXPECT_FALSE(Shown(menuPanel));
     EXPECT_TRUE(Live("Cameras/GameCamera"));
     EXPECT_FALSE(Live("Cameras/MenuCamera"));
+    EXPECT_EQ(ShownView(), LevelCameras().defaultCamera.Get())
+        << "play is seen from the level's firing position";
 
     // Three enemies and a boss killed at the scene's rewards, then the level is complete.
     auto* reward = Component<game::AddRewardForEnemy>("Wallet");
@@ -225,7 +244,8 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     EXPECT_EQ(caption->text, "LEVEL 2");
     EXPECT_EQ(Component<engine::Text>("Canvas/SharedGameplay/Coins/Amount")->text, "35");
     ASSERT_TRUE(StepUntil([&] { return !Shown(transition); }, 5.0));
-    EXPECT_EQ(ButtonAt(MainButtonCentre), startButton);
+    EXPECT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
+    EXPECT_EQ(ShownView(), Rig("Cameras/MenuCamera"));
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
@@ -284,6 +304,49 @@ TEST_F(GameplaySceneTest, TheThirdWinUnlocksTheNextGunAndWaitsForTheClaim) {
     Tap(MainButtonCentre);
     ASSERT_TRUE(StepUntil([&] { return Shown(victoryPanel); }, 10.0));
     EXPECT_FALSE(Shown(Panel("Canvas/UnlockItemPanel")));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplaySceneTest, OneTouchOnTheZoomButtonStartsPlayRaisesTheScopeAndFiresOnTheLift) {
+    LoadGameplay();
+    Step();
+    auto* zoom = Component<game::ZoomController>("ShootingRig");
+    auto* shooter = Component<game::ShootControllerSniper>("ShootingRig");
+    engine::SceneObject* scope = scene().Find("Canvas/ScopeOverlay");
+    ASSERT_NE(scope, nullptr);
+    ASSERT_NE(shooter->CurrentGun(), nullptr) << "the menu equips the assembled gun";
+    EXPECT_TRUE(shooter->CurrentGun()->Object().ActiveInHierarchy());
+    ASSERT_NE(LevelCameras().zoomCamera.Get(), nullptr);
+    ASSERT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
+
+    auto& events = world.Get<engine::Input>().Events();
+    events.PushTouchDown(0, ZoomButtonCentre);
+    Step();
+    ASSERT_EQ(Top(), GameStateName::Gameplay);
+    EXPECT_TRUE(zoom->IsZoomed());
+    EXPECT_TRUE(shooter->IsActive()) << "play began with the finger down, so its lift may fire";
+    EXPECT_TRUE(scope->ActiveInHierarchy());
+    EXPECT_FALSE(Shown(zoomButton)) << "the zoom button hides while the scope is up";
+    Step();
+    EXPECT_EQ(ShownView(), LevelCameras().zoomCamera.Get());
+
+    events.PushTouchUp(0, ZoomButtonCentre);
+    Step();
+    EXPECT_FALSE(zoom->IsZoomed());
+    EXPECT_GT(shooter->ElapsedTime(), 0.0f) << "the lift fired: the cool-down runs";
+    EXPECT_FALSE(scope->ActiveInHierarchy());
+    EXPECT_TRUE(Shown(zoomButton));
+    Step();
+    EXPECT_EQ(ShownView(), LevelCameras().defaultCamera.Get());
+
+    // In play the same button only raises the scope; play is not started again.
+    events.PushTouchDown(0, ZoomButtonCentre);
+    Step();
+    EXPECT_EQ(Top(), GameStateName::Gameplay);
+    EXPECT_TRUE(zoom->IsZoomed());
+    events.PushTouchUp(0, ZoomButtonCentre);
+    Step();
+    EXPECT_FALSE(zoom->IsZoomed());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

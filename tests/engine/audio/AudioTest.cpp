@@ -115,4 +115,13 @@ TEST(AudioMixerTest, TheOldestVoiceMakesRoomWhenAllAreBusy) {
     EXPECT_EQ(mixer.ActiveVoices(), engine::AudioMixer::MaxVoices);
 }
 
+TEST_F(AudioTest, TheHistoryKeepsOnlyTheLatestPlays) {
+    for (std::size_t i = 0; i < engine::Audio::HistoryLength + 10; ++i) {
+        audio.Play(i % 2 == 0 ? "shot" : "click", static_cast<float>(i) / 100.0f);
+    }
+    ASSERT_EQ(audio.History().size(), engine::Audio::HistoryLength);
+    EXPECT_FLOAT_EQ(audio.History().front().volume, 0.10f);
+    EXPECT_FLOAT_EQ(audio.History().back().volume, static_cast<float>(engine::Audio::HistoryLength + 9) / 100.0f);
+}
+
 }  // namespace

@@ -97,6 +97,33 @@ TEST_F(ParticleSystemTest, ChildrenFollowPlayStopClearAndCountForIsAlive) {
     EXPECT_FALSE(parent.IsAlive());
 }
 
+// Pooled effects hide their children between uses: deeper and inactive systems are reached too.
+TEST_F(ParticleSystemTest, WithChildrenReachesInactiveGrandchildren) {
+    ParticleSystem& parent = Make(true);
+    parent.playOnAwake = false;
+    engine::SceneObject& middle = scene().CreateObject("Middle", &parent.GetTransform());
+    engine::SceneObject& leaf = scene().CreateObject("Leaf", &middle.GetTransform());
+    ParticleSystem* deep = leaf.AddComponent<ParticleSystem>();
+    deep->playOnAwake = false;
+    deep->startLifetime = 5.0f;
+    Step();
+    middle.SetActive(false);
+    parent.Play();
+    EXPECT_TRUE(deep->IsPlaying()) << "reached though inactive and two levels down";
+    parent.Stop(false);
+    EXPECT_FALSE(parent.IsAlive(false));
+    EXPECT_TRUE(parent.IsAlive()) << "the grandchild still counts";
+    parent.Stop();
+    EXPECT_FALSE(parent.IsAlive());
+
+    middle.SetActive(true);
+    parent.Play();
+    StepSeconds(0.5);
+    ASSERT_GT(deep->ParticleCount(), 0);
+    parent.Clear();
+    EXPECT_EQ(deep->ParticleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, PlaybackTimeRestartsTheCycleAndStartColourPicksWithinTheGradient) {
     ParticleSystem& system = Make(false, 1.0f, 2.0f);
     system.SetStartColor(engine::MinMaxGradient(engine::Color{1, 0, 0, 1}, engine::Color{0, 0, 1, 1}));

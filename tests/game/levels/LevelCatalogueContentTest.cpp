@@ -8,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Container.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationService.h"
@@ -113,6 +114,41 @@ TEST_F(LevelCatalogueContentTest, EveryLevelHasDrawnCollidingGeometryAndBakesIts
         }
     }
     EXPECT_EQ(nav.BakeCount(), 6);
+}
+
+// Every level is shot from its own firing position: a wide and a scope camera inside the level, both
+// aimed by pan and tilt, the scope one off until the scope goes up, and each of them seen over the flow's
+// game camera (priority 5) and under its menu camera (priority 30) in the gameplay scene.
+TEST_F(LevelCatalogueContentTest, EveryLevelCarriesItsTwoShootingCamerasAtTheFiringPosition) {
+    for (int s = 0; s < catalogue->SetCount(); ++s) {
+        for (int l = 0; l < catalogue->LevelCount(s); ++l) {
+            const game::LevelInfo* info = catalogue->Set(s)->Level(l);
+            ASSERT_NE(info, nullptr);
+            const std::string id = info->Object().Name();
+            engine::SceneObject& copy = world.Instantiate(info->Object());
+            const game::ShootingCameras& cameras = copy.GetComponent<game::LevelInfo>()->shootingCameras;
+            engine::VirtualCamera* wide = cameras.defaultCamera.Get();
+            engine::VirtualCamera* scope = cameras.zoomCamera.Get();
+            ASSERT_NE(wide, nullptr) << id;
+            ASSERT_NE(scope, nullptr) << id;
+            EXPECT_NE(wide, scope) << id;
+            for (engine::VirtualCamera* camera : {wide, scope}) {
+                EXPECT_TRUE(camera->Object().GetTransform().IsChildOf(copy.GetTransform())) << id;
+                EXPECT_EQ(camera->aim, engine::AimStage::Pov) << id;
+                EXPECT_GT(camera->Priority(), 5) << id;
+                EXPECT_LT(camera->Priority(), 30) << id;
+                const glm::vec3 at = camera->Object().GetTransform().Position();
+                EXPECT_NEAR(at.x, 0.0f, 1e-4f) << id;
+                EXPECT_NEAR(at.y, 5.0f, 1e-4f) << id;
+                EXPECT_NEAR(at.z, -18.0f, 1e-4f) << id;
+            }
+            EXPECT_TRUE(wide->IsLive()) << id;
+            EXPECT_FALSE(scope->Object().ActiveSelf()) << id << ": the scope view waits for the zoom";
+            EXPECT_LT(scope->lens.fieldOfView, wide->lens.fieldOfView) << id;
+            copy.SetActive(false);
+            copy.Destroy();
+        }
+    }
 }
 
 // The menu rebuilds the level after a defeat: the new copy's navmesh must survive the old copy's

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelsFixture.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Container.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -15,10 +16,39 @@
 #include "game/levels/LevelsLoader.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
+#include "game/shooting/IShootController.h"
 
 namespace {
 
 using game::LevelInfo;
+
+// Remembers every camera pair a level load hands it.
+class CameraTaker : public engine::Component, public game::IShootController {
+public:
+    bool IsLastShot() const override { return false; }
+    void HideGun() override {}
+    void TryActivate() override {}
+    void Deactivate() override {}
+    void Reset() override {}
+    engine::Event<>& LastShot() override { return lastShot; }
+    void SetIsLastShot(bool) override {}
+    void SetGun(game::Gun*) override {}
+    void Load(const game::ShootingCameras& cameras) override { loaded.push_back(cameras); }
+
+    engine::Signal<> lastShot;
+    std::vector<game::ShootingCameras> loaded;
+};
+
+// Gives a level its two rig cameras as children of its root, the way level templates carry them.
+void AddShootingCameras(LevelInfo& level) {
+    engine::Scene& scene = level.Object().GetScene();
+    engine::SceneObject& wide = scene.CreateObject("DefaultCamera");
+    engine::SceneObject& scope = scene.CreateObject("ZoomCamera");
+    wide.GetTransform().SetParent(&level.Object().GetTransform());
+    scope.GetTransform().SetParent(&level.Object().GetTransform());
+    level.shootingCameras.defaultCamera = wide.AddComponent<engine::VirtualCamera>();
+    level.shootingCameras.zoomCamera = scope.AddComponent<engine::VirtualCamera>();
+}
 
 // A catalogue of two locations (2 and 1 levels), each with its own sky and fog, built by a loader wired
 // the way the level installer wires it.
@@ -60,6 +90,8 @@ protected:
         container.BindInstanceWithInterfaces<game::PanelsHolder>(panels);
         container.BindInstanceWithInterfaces<game::GameplayController>(gameplay);
         container.BindInstanceWithInterfaces<game::LocationEnvironmentCustomizer>(customizer);
+        shooter = scene().CreateObject("Rig").AddComponent<CameraTaker>();
+        container.BindInstance<game::IFlowShootController>(shooter);
         loader->Inject(container);
     }
 
@@ -87,6 +119,7 @@ protected:
     game::SharedPanel* shared = nullptr;
     engine::Text* caption = nullptr;
     game::PanelsHolder* panels = nullptr;
+    CameraTaker* shooter = nullptr;
 };
 
 TEST_F(LevelsLoaderTest, BuildingCopiesTheSelectedTemplateAndHandsTheCopyToTheGameplayController) {
@@ -251,6 +284,48 @@ TEST_F(LevelsLoaderTest, ALocationWithoutEnvironmentDataChangesNothingAndDoesNot
     loader->LoadLevel();
     EXPECT_EQ(Built(), "S0L0");
     EXPECT_EQ(render().fogColor, engine::Color::Black());
+}
+
+TEST_F(LevelsLoaderTest, TheShootControllerGetsTheCamerasOfTheBuiltCopyNotOfTheTemplate) {
+    AddShootingCameras(*manager->Info());
+    const game::ShootingCameras original = manager->Info()->shootingCameras;
+    loader->LoadLevel();
+    ASSERT_EQ(shooter->loaded.size(), 1u);
+    const game::ShootingCameras& handed = shooter->loaded.back();
+    ASSERT_NE(handed.defaultCamera.Get(), nullptr);
+    ASSERT_NE(handed.zoomCamera.Get(), nullptr);
+    EXPECT_NE(handed.defaultCamera.Get(), original.defaultCamera.Get());
+    EXPECT_NE(handed.zoomCamera.Get(), original.zoomCamera.Get());
+    EXPECT_NE(handed.defaultCamera.Get(), handed.zoomCamera.Get());
+    // Both live under the copy in the played scene.
+    engine::Transform& copy = loader->CurrentLevel()->Object().GetTransform();
+    EXPECT_EQ(handed.defaultCamera->Object().GetTransform().Parent(), &copy);
+    EXPECT_EQ(handed.zoomCamera->Object().GetTransform().Parent(), &copy);
+
+    loader->LoadLevel();  // a rebuild hands over the new copy's cameras
+    ASSERT_EQ(shooter->loaded.size(), 2u);
+    EXPECT_EQ(shooter->loaded.back().defaultCamera->Object().GetTransform().Parent(),
+              &loader->CurrentLevel()->Object().GetTransform());
+}
+
+TEST_F(LevelsLoaderTest, APlacedTestingLevelsCamerasAreTheOnesHandedOver) {
+    AddShootingCameras(*manager->Info());
+    engine::SceneObject& placed = scene().CreateObject("HandPlaced");
+    loader->level = placed.AddComponent<LevelInfo>();
+    AddShootingCameras(*loader->level);
+    loader->LoadLevel();
+    ASSERT_EQ(shooter->loaded.size(), 1u);
+    EXPECT_EQ(shooter->loaded.back().defaultCamera.Get(), loader->level->shootingCameras.defaultCamera.Get());
+    EXPECT_EQ(shooter->loaded.back().zoomCamera.Get(), loader->level->shootingCameras.zoomCamera.Get());
+}
+
+TEST_F(LevelsLoaderTest, NothingBuiltHandsNoCameras) {
+    settings->sets.clear();
+    Start();
+    container.BindInstanceWithInterfaces<game::LevelsManager>(manager);
+    loader->Inject(container);
+    loader->LoadLevel();
+    EXPECT_TRUE(shooter->loaded.empty());
 }
 
 TEST_F(LevelsLoaderTest, TheLoaderIsTheLevelsLoaderTheStatesCall) {

@@ -1,0 +1,237 @@
+// One sniper shot through the real gameplay scene, as a finger plays it: press the zoom button, drag
+// until the crosshair is on a dummy's head, lift. The bullet flies, the head point triples its damage,
+// the "x3" label pops, the bullet returns to the pool, the cool-down refuses an early second shot and
+// the reload sound plays once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Container.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/sdk/SdkSetup.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "game/GameTypes.h"
+#include "game/flow/DataSaver.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/shooting/Bullet.h"
+#include "game/shooting/DamagePoint.h"
+#include "game/shooting/Health.h"
+#include "game/shooting/ShootControllerSniper.h"
+#include "game/shooting/TargetDummy.h"
+#include "game/shooting/ZoomController.h"
+#include "game/units/EnemyEventChannel.h"
+#include "support/TempDir.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using game::GameStateName;
+
+class SniperShotSceneTest : public testing_support::WorldFixture {
+protected:
+    // The zoom button on the reference screen (1080×1920, origin bottom-left).
+    static constexpr glm::vec2 ZoomButton{540.0f, 330.0f};
+
+    SniperShotSceneTest() {
+        engine::RegisterEngineTypes(types);
+        game::RegisterGameTypes(types);
+        content = &world.Emplace<engine::ContentDatabase>(world, types);
+        content->Load(LONGSHOT_CONTENT_DIR);
+        content->CheckAll();
+        auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
+        world.Emplace<game::DataSaver>(store, world.GetLog());
+        engine::SdkOptions sdk;
+        sdk.adsAutoClose = true;
+        engine::InstallSdk(world, content, sdk, dataDir.Path(), true);
+        container = &world.Emplace<engine::Container>(world.GetLog());
+    }
+
+    void LoadGameplay() {
+        ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
+        ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Gameplay", *container));
+        Step();
+        manager = scene().FindComponent<game::GameStatesManager>();
+        shooter = scene().FindComponent<game::ShootControllerSniper>();
+        zoom = scene().FindComponent<game::ZoomController>();
+        ASSERT_TRUE(manager != nullptr && shooter != nullptr && zoom != nullptr);
+        reloadSound = scene().Find("ShootingRig/ReloadSound")->GetComponent<engine::AudioSource>();
+    }
+
+    template <class T>
+    std::vector<T*> All() {
+        std::vector<T*> found;
+        for (engine::SceneObject* root : scene().Roots()) {
+            root->GetComponentsInChildren(found, true);
+        }
+        return found;
+    }
+    int BulletsInFlight() {
+        int flying = 0;
+        for (const game::Bullet* bullet : All<game::Bullet>()) {
+            flying += bullet->Object().ActiveInHierarchy() && !bullet->isPushed ? 1 : 0;
+        }
+        return flying;
+    }
+
+    // A frame that also counts how often the reload sound starts.
+    void Tick() {
+        Step();
+        const bool playing = reloadSound != nullptr && reloadSound->IsPlaying();
+        reloadPlays += playing && !reloadWasPlaying ? 1 : 0;
+        reloadWasPlaying = playing;
+    }
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0.0; t < seconds && !done(); t += world.GetTime().DeltaTime()) {
+            Tick();
+        }
+        return done();
+    }
+    void TickSeconds(double seconds) {
+        StepUntil([] { return false; }, seconds);
+    }
+
+    engine::InputEvents& events() { return world.Get<engine::Input>().Events(); }
+    glm::vec2 Centre() {
+        const engine::Screen& screen = world.Get<engine::Screen>();
+        return {static_cast<float>(screen.Width() / 2), static_cast<float>(screen.Height() / 2)};
+    }
+    glm::vec2 OnScreen(const glm::vec3& point) {
+        return glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point));
+    }
+
+    // Drags the held finger until the crosshair is within `pixels` of `point`; the drag direction that
+    // turns the view towards the point is found by trying.
+    bool DragCrosshairOnto(const glm::vec3& point, float pixels) {
+        float gain = 0.5f;
+        for (int frame = 0; frame < 400; ++frame) {
+            const glm::vec2 error = OnScreen(point) - Centre();
+            if (glm::length(error) < pixels) {
+                return true;
+            }
+            finger += error * gain;
+            events().PushTouchMove(0, finger);
+            Step();
+            const float after = glm::length(OnScreen(point) - Centre());
+            if (after > glm::length(error)) {
+                gain = -gain;
+            }
+        }
+        return false;
+    }
+
+    engine::TypeRegistry types;
+    testing_support::TempDir dataDir{"longshot-sniper-shot"};
+    engine::ContentDatabase* content = nullptr;
+    engine::Container* container = nullptr;
+    game::GameStatesManager* manager = nullptr;
+    game::ShootControllerSniper* shooter = nullptr;
+    game::ZoomController* zoom = nullptr;
+    engine::AudioSource* reloadSound = nullptr;
+    glm::vec2 finger{0.0f};
+    int reloadPlays = 0;
+    bool reloadWasPlaying = false;
+};
+
+TEST_F(SniperShotSceneTest, AHeadShotOnADummyDealsThreeAndShowsTheLabel) {
+    LoadGameplay();
+    ASSERT_EQ(manager->TopState()->Name(), GameStateName::Menu);
+
+    // The nearest dummy's head.
+    game::TargetDummy* dummy = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    const glm::vec3 eye = engine::Camera::Main(world)->GetTransform().Position();
+    for (game::TargetDummy* candidate : All<game::TargetDummy>()) {
+        const float d = glm::distance(candidate->GetTransform().Position(), eye);
+        if (candidate->Object().ActiveInHierarchy() && d < nearest) {
+            nearest = d;
+            dummy = candidate;
+        }
+    }
+    ASSERT_NE(dummy, nullptr);
+    game::DamagePoint* head = nullptr;
+    std::vector<game::DamagePoint*> points;
+    dummy->Object().GetComponentsInChildren(points);
+    for (game::DamagePoint* point : points) {
+        head = point->isHead ? point : head;
+    }
+    ASSERT_NE(head, nullptr);
+
+    std::vector<std::pair<float, bool>> hits;
+    auto* channel = content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel");
+    ASSERT_NE(channel, nullptr);
+    engine::ScopedConnection listening = channel->DamageTaken().Connect(
+        [&](game::Unit*, game::TakeDamageInfo info, bool isHead) { hits.emplace_back(info.Damage, isHead); });
+
+    // The press on the zoom button starts play and raises the scope; the finger stays down to aim.
+    finger = ZoomButton;
+    events().PushTouchDown(0, finger);
+    Step();
+    ASSERT_EQ(manager->TopState()->Name(), GameStateName::Gameplay);
+    ASSERT_TRUE(zoom->IsZoomed());
+    ASSERT_TRUE(shooter->IsActive());
+    // Aim a little below the head's centre so the bullet's drop and the sphere's size stay on it.
+    const glm::vec3 headCentre = head->GetTransform().Position() + glm::vec3(0.0f, 0.05f, 0.0f);
+    ASSERT_TRUE(DragCrosshairOnto(headCentre, 2.0f));
+
+    events().PushTouchUp(0, finger);
+    Tick();
+    EXPECT_FALSE(zoom->IsZoomed()) << "the scope goes down after the shot";
+    const float cooldown = shooter->ElapsedTime();
+    EXPECT_GT(cooldown, 0.0f);
+
+    // The bullet leaves after the charge time and closes in on the head.
+    ASSERT_TRUE(StepUntil([&] { return BulletsInFlight() == 1; }, 1.0));
+    game::Bullet* bullet = nullptr;
+    for (game::Bullet* candidate : All<game::Bullet>()) {
+        bullet = candidate->Object().ActiveInHierarchy() && !candidate->isPushed ? candidate : bullet;
+    }
+    ASSERT_NE(bullet, nullptr);
+    const float startDistance = glm::distance(bullet->GetTransform().Position(), headCentre);
+    Tick();
+    if (hits.empty()) {
+        EXPECT_LT(glm::distance(bullet->GetTransform().Position(), headCentre), startDistance);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 2.0));
+    EXPECT_FLOAT_EQ(hits[0].first, 3.0f) << "a head point triples the bullet's 1";
+    EXPECT_TRUE(hits[0].second);
+    EXPECT_FALSE(dummy->Object().GetComponent<game::Health>()->IsAlive());
+
+    // The label pops over the hit.
+    bool labelShown = false;
+    for (engine::Text* text : All<engine::Text>()) {
+        labelShown = labelShown || (text->Object().ActiveInHierarchy() && text->text.find("x3") != std::string::npos);
+    }
+    EXPECT_TRUE(labelShown);
+    Tick();
+    EXPECT_EQ(BulletsInFlight(), 0) << "the bullet is back in the pool";
+    EXPECT_TRUE(bullet->isPushed);
+
+    // An early second shot is refused: the cool-down is still running.
+    finger = ZoomButton;
+    events().PushTouchDown(0, finger);
+    Tick();
+    ASSERT_TRUE(zoom->IsZoomed());
+    events().PushTouchUp(0, finger);
+    Tick();
+    TickSeconds(0.5);
+    EXPECT_EQ(BulletsInFlight(), 0);
+    EXPECT_EQ(hits.size(), 1u);
+
+    // The reload sound plays once, before the gun is ready again.
+    ASSERT_TRUE(StepUntil([&] { return shooter->ElapsedTime() <= 0.0f; }, 10.0));
+    TickSeconds(1.0);
+    EXPECT_EQ(reloadPlays, 1);
+}
+
+}  // namespace
