@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/SphereCastFinder.h"
+#include "game/shooting/DamageDistanceModifier.h"
+#include "game/shooting/Gun.h"
+#include "game/shooting/IShootController.h"
+#include "game/shooting/ShootSeams.h"
+
+namespace game {
+
+class AimController;
+class Bullet;
+class IActivatable;
+class ZoomController;
+struct ShotAim;
+
+// What both triggers share: the gun and the level's cameras, the burst, where each bullet goes and
+// whether it is the level's last shot, which the final bullet camera replays instead of the simulation.
+// The variants decide when to shoot and what the last shot does to the gun.
+class ShootControllerBase : public engine::Component, public IShootController {
+public:
+    float power = 100.0f;
+    float ragdollDamage = 0.0f;
+    float ragdollForce = 0.0f;
+    engine::Ref<engine::Transform> bulletsContainer;
+    engine::Ref<engine::SceneObject> finalBulletController;  // carries the IFinalBulletCamera
+    SphereCastFinder* enemyFinder = nullptr;
+    engine::Ref<engine::SceneObject> enemiesManager;  // carries the IShootEnemies
+    engine::Ref<DamageDistanceModifier> damageModifier;
+
+    void Reflect(engine::Fields& fields) override;
+
+    engine::Event<>& LastShot() override { return lastShot_; }
+    bool IsLastShot() const override { return isLastShot_; }
+    void SetIsLastShot(bool value) override { isLastShot_ = value; }
+    void SetGun(Gun* gun) override { _gun = engine::Ref<Gun>(gun); }
+    void HideGun() override;
+    void TryActivate() override;
+    void Load(const ShootingCameras& cameras) override;
+    void Reset() override;
+
+    virtual void Activate();
+    bool IsActive() const { return _isActive; }
+    float ElapsedTime() const { return _elapsedTime; }
+    Gun* CurrentGun() const { return _gun.Get(); }
+
+protected:
+    void OnCreate() override;
+
+    // The switch-off both variants share: no firing, no highlight, no aiming.
+    void DeactivateAiming();
+    void StartBurst();
+    float DelayBetweenShots() const;
+    // Bullet speed per unit of power.
+    virtual float SpeedFactor() const = 0;
+    // Runs for each bullet before it leaves; the sniper clears its trail here.
+    virtual void PrepareBullet(Bullet& /*bullet*/, const ShotAim& /*aim*/, const glm::vec3& /*barrel*/) {}
+    // The bullet camera has taken `bullet`: hand it over and take the gun out of the picture.
+    virtual void HandOverLastShot(Bullet& bullet, const ShotAim& aim) = 0;
+    virtual const char* LogName() const = 0;
+
+    ZoomController* _zoomController = nullptr;
+    AimController* _aimController = nullptr;
+    IActivatable* _activatable = nullptr;
+    engine::Ref<engine::Camera> _camera;
+    glm::vec3 _screenCenter{0.0f};
+    float _elapsedTime = 0.0f;
+    bool _isActive = false;
+    engine::Ref<Gun> _gun;
+
+private:
+    engine::Routine Burst();
+    void LaunchBullet(int index);
+
+    engine::Signal<> lastShot_;
+    bool isLastShot_ = false;
+};
+
+}  // namespace game
