@@ -242,8 +242,11 @@ void Physics::RebuildStructure() {
         b->depth = Depth(b->body->GetTransform());
         w.writeOrder.push_back(b.get());
     }
-    std::stable_sort(w.writeOrder.begin(), w.writeOrder.end(),
-                     [](const BodyState* x, const BodyState* y) { return x->depth < y->depth; });
+    // Parents write back before their children. Ties go by id: a stable sort would take a temporary
+    // buffer from the heap on every rebuild, and a pooled bullet coming back triggers one.
+    std::sort(w.writeOrder.begin(), w.writeOrder.end(), [](const BodyState* x, const BodyState* y) {
+        return x->depth != y->depth ? x->depth < y->depth : x->id < y->id;
+    });
 }
 
 void Physics::RebuildBody(BodyState& b) {
