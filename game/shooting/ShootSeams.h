@@ -38,7 +38,8 @@ public:
     virtual ~IFinalBulletCamera() = default;
     virtual void Reset() = 0;
     // Takes over `bullet` on its way to `target`; `onHit`, when set, runs at the hit.
-    virtual void Activate(engine::Transform& bullet, engine::Rigidbody* target, std::function<void()> onHit) = 0;
+    virtual void Activate(engine::Transform& bullet, engine::Rigidbody* target,
+                          std::function<void()> onHit) = 0;
 };
 
 }  // namespace game

@@ -210,7 +210,8 @@ TEST_F(SniperShotSceneTest, AHeadShotOnADummyDealsThreeAndShowsTheLabel) {
     // The label pops over the hit.
     bool labelShown = false;
     for (engine::Text* text : All<engine::Text>()) {
-        labelShown = labelShown || (text->Object().ActiveInHierarchy() && text->text.find("x3") != std::string::npos);
+        labelShown =
+            labelShown || (text->Object().ActiveInHierarchy() && text->text.find("x3") != std::string::npos);
     }
     EXPECT_TRUE(labelShown);
     Tick();

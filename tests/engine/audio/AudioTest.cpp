@@ -121,7 +121,8 @@ TEST_F(AudioTest, TheHistoryKeepsOnlyTheLatestPlays) {
     }
     ASSERT_EQ(audio.History().size(), engine::Audio::HistoryLength);
     EXPECT_FLOAT_EQ(audio.History().front().volume, 0.10f);
-    EXPECT_FLOAT_EQ(audio.History().back().volume, static_cast<float>(engine::Audio::HistoryLength + 9) / 100.0f);
+    EXPECT_FLOAT_EQ(audio.History().back().volume,
+                    static_cast<float>(engine::Audio::HistoryLength + 9) / 100.0f);
 }
 
 }  // namespace
