@@ -97,11 +97,7 @@ struct TouchWalk : btBroadphaseRayCallback {
           touch(t),
           from(btQuaternion::getIdentity(), o),
           to(btQuaternion::getIdentity(), o + d * length) {
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1 : 0;
-        }
-        m_lambda_max = length;
+        AimSweepWalk(*this, d, length);
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -109,27 +105,15 @@ struct TouchWalk : btBroadphaseRayCallback {
             return true;
         }
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        const btCollisionShape* shape = object->getCollisionShape();
-        const btTransform& pose = object->getWorldTransform();
-        if (shape->isCompound()) {
-            const auto* compound = static_cast<const btCompoundShape*>(shape);
-            bool exact = true;
-            for (int i = 0; i < compound->getNumChildShapes() && exact; ++i) {
-                exact = HasExactSphereSweep(*compound->getChildShape(i));
-            }
-            if (exact) {
-                for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-                    Exact(ColliderOf(object, i), *compound->getChildShape(i),
-                          pose * compound->getChildTransform(i));
-                }
-                return true;
-            }
-        } else if (HasExactSphereSweep(*shape)) {
-            Exact(ColliderOf(object, -1), *shape, pose);
-            return true;
-        }
-        CastResult results(filter, reach, touch);
-        btCollisionWorld::objectQuerySingle(&sphere, from, to, object, shape, pose, results, 0);
+        SweepCandidate(
+            *object,
+            [&](int child, const btCollisionShape& part, const btTransform& partPose) {
+                Exact(ColliderOf(object, child), part, partPose);
+            },
+            [&](const btCollisionShape& whole, const btTransform& wholePose) {
+                CastResult cast(filter, reach, touch);
+                btCollisionWorld::objectQuerySingle(&sphere, from, to, object, &whole, wholePose, cast, 0);
+            });
         return true;
     }
 

@@ -238,4 +238,12 @@ bool SweepSphere(const btCollisionShape& shape, const btTransform& pose, const b
     return true;
 }
 
+void AimSweepWalk(btBroadphaseRayCallback& walk, const btVector3& direction, btScalar length) {
+    for (int i = 0; i < 3; ++i) {
+        walk.m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+        walk.m_signs[i] = walk.m_rayDirectionInverse[i] < 0 ? 1 : 0;
+    }
+    walk.m_lambda_max = length;
+}
+
 }  // namespace engine

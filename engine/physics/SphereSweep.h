@@ -21,4 +21,33 @@ bool HasExactSphereSweep(const btCollisionShape& shape);
 bool SweepSphere(const btCollisionShape& shape, const btTransform& pose, const btVector3& origin,
                  const btVector3& direction, btScalar radius, btScalar reach, SweepHit& out);
 
+// Aims a broadphase walk along the unit `direction` for `length`.
+void AimSweepWalk(btBroadphaseRayCallback& walk, const btVector3& direction, btScalar length);
+
+// Meets one broadphase candidate of a sphere sweep. A shape whose parts all have a closed-form sweep goes
+// part by part to `exact(childIndex, part, partPose)` (child -1 for a shape that is not a compound);
+// any other shape goes whole to `general(shape, pose)`, Bullet's convex cast.
+template <class Exact, class General>
+void SweepCandidate(const btCollisionObject& object, Exact&& exact, General&& general) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        bool closedForm = true;
+        for (int i = 0; i < compound->getNumChildShapes() && closedForm; ++i) {
+            closedForm = HasExactSphereSweep(*compound->getChildShape(i));
+        }
+        if (closedForm) {
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                exact(i, *compound->getChildShape(i), pose * compound->getChildTransform(i));
+            }
+            return;
+        }
+    } else if (HasExactSphereSweep(*shape)) {
+        exact(-1, *shape, pose);
+        return;
+    }
+    general(*shape, pose);
+}
+
 }  // namespace engine
