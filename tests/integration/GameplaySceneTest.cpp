@@ -7,16 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Container.h"
 #include "engine/input/Input.h"
-#include "engine/sdk/SdkSetup.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -41,37 +35,23 @@
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
-#include "support/TempDir.h"
-#include "support/WorldFixture.h"
+#include "tests/integration/RealContentFixture.h"
 
 namespace {
 
 using game::GameStateName;
 
-class GameplaySceneTest : public testing_support::WorldFixture {
+class GameplaySceneTest : public testing_support::RealContentFixture {
 protected:
     // Where the scene's big buttons sit on the reference screen (1080×1920, origin bottom-left): the result
     // panels' buttons, and the zoom button that starts play from the menu and raises the scope in play.
     static constexpr glm::vec2 MainButtonCentre{540.0f, 420.0f};
     static constexpr glm::vec2 ZoomButtonCentre{540.0f, 330.0f};
 
-    GameplaySceneTest() {
-        engine::RegisterEngineTypes(types);
-        game::RegisterGameTypes(types);
-        content = &world.Emplace<engine::ContentDatabase>(world, types);
-        content->Load(LONGSHOT_CONTENT_DIR);
-        content->CheckAll();
-        auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
-        world.Emplace<game::DataSaver>(store, world.GetLog());
-        engine::SdkOptions sdk;
-        sdk.adsAutoClose = true;
-        engine::InstallSdk(world, content, sdk, dataDir.Path(), true);
-        container = &world.Emplace<engine::Container>(world.GetLog());
-    }
+    GameplaySceneTest() : RealContentFixture("longshot-gameplay-scene") {}
 
     void LoadGameplay() {
-        ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
-        ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Gameplay", *container));
+        ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
         manager = scene().FindComponent<game::GameStatesManager>();
         ASSERT_NE(manager, nullptr);
         menuPanel = Panel("Canvas/MenuPanel");
@@ -157,11 +137,6 @@ protected:
         Tap(ZoomButtonCentre);
         ASSERT_EQ(Top(), GameStateName::Gameplay);
     }
-
-    engine::TypeRegistry types;
-    testing_support::TempDir dataDir{"longshot-gameplay-scene"};
-    engine::ContentDatabase* content = nullptr;
-    engine::Container* container = nullptr;
 
     game::GameStatesManager* manager = nullptr;
     game::Panel* menuPanel = nullptr;

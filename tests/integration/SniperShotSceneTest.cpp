@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Container.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/sdk/SdkSetup.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
 #include "game/flow/DataSaver.h"
@@ -31,35 +25,21 @@
 #include "game/shooting/TargetDummy.h"
 #include "game/shooting/ZoomController.h"
 #include "game/units/EnemyEventChannel.h"
-#include "support/TempDir.h"
-#include "support/WorldFixture.h"
+#include "tests/integration/RealContentFixture.h"
 
 namespace {
 
 using game::GameStateName;
 
-class SniperShotSceneTest : public testing_support::WorldFixture {
+class SniperShotSceneTest : public testing_support::RealContentFixture {
 protected:
     // The zoom button on the reference screen (1080×1920, origin bottom-left).
     static constexpr glm::vec2 ZoomButton{540.0f, 330.0f};
 
-    SniperShotSceneTest() {
-        engine::RegisterEngineTypes(types);
-        game::RegisterGameTypes(types);
-        content = &world.Emplace<engine::ContentDatabase>(world, types);
-        content->Load(LONGSHOT_CONTENT_DIR);
-        content->CheckAll();
-        auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
-        world.Emplace<game::DataSaver>(store, world.GetLog());
-        engine::SdkOptions sdk;
-        sdk.adsAutoClose = true;
-        engine::InstallSdk(world, content, sdk, dataDir.Path(), true);
-        container = &world.Emplace<engine::Container>(world.GetLog());
-    }
+    SniperShotSceneTest() : RealContentFixture("longshot-sniper-shot") {}
 
     void LoadGameplay() {
-        ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
-        ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Gameplay", *container));
+        ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
         Step();
         manager = scene().FindComponent<game::GameStatesManager>();
         shooter = scene().FindComponent<game::ShootControllerSniper>();
@@ -130,10 +110,6 @@ protected:
         return false;
     }
 
-    engine::TypeRegistry types;
-    testing_support::TempDir dataDir{"longshot-sniper-shot"};
-    engine::ContentDatabase* content = nullptr;
-    engine::Container* container = nullptr;
     game::GameStatesManager* manager = nullptr;
     game::ShootControllerSniper* shooter = nullptr;
     game::ZoomController* zoom = nullptr;

@@ -8,14 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/assets/TypeRegistry.h"
-#include "engine/core/Container.h"
 #include "engine/input/Input.h"
-#include "engine/sdk/SdkSetup.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
@@ -30,34 +24,20 @@
 #include "game/shooting/TargetDummy.h"
 #include "game/ui/HealthBar.h"
 #include "game/units/RagdollController.h"
-#include "support/TempDir.h"
-#include "support/WorldFixture.h"
+#include "tests/integration/RealContentFixture.h"
 
 namespace {
 
 using game::GameStateName;
 
-class TargetDummiesSceneTest : public testing_support::WorldFixture {
+class TargetDummiesSceneTest : public testing_support::RealContentFixture {
 protected:
     static constexpr glm::vec2 StartButtonCentre{540.0f, 420.0f};
 
-    TargetDummiesSceneTest() {
-        engine::RegisterEngineTypes(types);
-        game::RegisterGameTypes(types);
-        content = &world.Emplace<engine::ContentDatabase>(world, types);
-        content->Load(LONGSHOT_CONTENT_DIR);
-        content->CheckAll();
-        auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
-        world.Emplace<game::DataSaver>(store, world.GetLog());
-        engine::SdkOptions sdk;
-        sdk.adsAutoClose = true;
-        engine::InstallSdk(world, content, sdk, dataDir.Path(), true);
-        container = &world.Emplace<engine::Container>(world.GetLog());
-    }
+    TargetDummiesSceneTest() : RealContentFixture("longshot-target-dummies") {}
 
     void LoadGameplay() {
-        ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
-        ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Gameplay", *container));
+        ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
         manager = scene().FindComponent<game::GameStatesManager>();
         ASSERT_NE(manager, nullptr);
         Step();
@@ -85,10 +65,6 @@ protected:
     }
     GameStateName Top() const { return manager->TopState()->Name(); }
 
-    engine::TypeRegistry types;
-    testing_support::TempDir dataDir{"longshot-target-dummies"};
-    engine::ContentDatabase* content = nullptr;
-    engine::Container* container = nullptr;
     game::GameStatesManager* manager = nullptr;
 };
 
