@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/flow/FlowSeams.h"
+#include "game/shooting/Health.h"
+#include "game/units/Unit.h"
+
+namespace game {
+
+class PlayerEventsChannel;
+class GameResultEventChannel;
+
+// The player's firing position as the enemies see it: the point they throw at and a health pool worth
+// one point per victim. Health gone loses the level, once.
+class Player : public Unit, public IFlowPlayer {
+public:
+    static constexpr const char* TypeName = "Player";
+
+    // Designer.
+    engine::Ref<engine::Transform> centerPoint;
+    PlayerEventsChannel* eventsChannel = nullptr;
+    GameResultEventChannel* gameResultEventChannel = nullptr;
+
+    void Reflect(engine::Fields& fields) override;
+
+    void SetHealth(int health) override;
+    void TakeDamage(float value);
+    void Reset() override;
+    void ActivateImmortality();
+    void DeactivateImmortality();
+
+    // Where projectiles fly to; the player's own transform when no point is set.
+    engine::Transform& CenterPoint() const;
+    Health* GetHealth() const { return _health.Get(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::Ref<Health> _health;
+};
+
+}  // namespace game
