@@ -21,7 +21,10 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
-    object_->GetScene().OnComponentEnabledChanged(*this);
+    // Content switches components off before they join their object; the object reads the flag then.
+    if (object_ != nullptr) {
+        object_->GetScene().OnComponentEnabledChanged(*this);
+    }
 }
 
 bool Component::IsActiveAndEnabled() const {

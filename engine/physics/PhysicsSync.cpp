@@ -249,6 +249,20 @@ void Physics::RebuildStructure() {
     });
 }
 
+namespace {
+
+// A body that only carries triggers is one that senses zones as it moves; it touches nothing on purpose.
+bool HasTrigger(const PhysicsWorld& w, const BodyState& b) {
+    for (const auto& c : w.colliders) {
+        if (c->trigger && c->body == &b) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void Physics::RebuildBody(BodyState& b) {
     PhysicsWorld& w = *impl_;
     Rigidbody& body = *b.body;
@@ -290,7 +304,7 @@ void Physics::RebuildBody(BodyState& b) {
         b.colliders[i]->childIndex = static_cast<int>(i);
     }
     b.rigid->setCollisionShape(b.compound.get());
-    if (b.colliders.empty() && !b.warnedEmpty) {
+    if (b.colliders.empty() && !b.warnedEmpty && !HasTrigger(w, b)) {
         b.warnedEmpty = true;
         world_->GetLog().Warning("Rigidbody on '{}' has no collider: it touches nothing",
                                  body.Object().Name());

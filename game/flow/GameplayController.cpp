@@ -26,7 +26,13 @@ void GameplayController::Load(LevelInfo* levelInfo, int /*level*/) {
 
 IFlowVictimsHolder* GameplayController::VictimsHolder() const {
     LevelInfo* level = _level.Get();
-    return level != nullptr ? level->Object().GetComponentInChildren<IFlowVictimsHolder>(true) : nullptr;
+    if (level == nullptr) {
+        return nullptr;
+    }
+    if (IFlowVictimsHolder* named = level->VictimsHolder()) {
+        return named;
+    }
+    return level->Object().GetComponentInChildren<IFlowVictimsHolder>(true);
 }
 
 void GameplayController::Activate() {

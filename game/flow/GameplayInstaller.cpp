@@ -7,10 +7,18 @@ namespace game {
 
 void GameplayInstaller::Reflect(engine::Fields& fields) {
     fields("enemiesManager", enemiesManager)("shootController", shootController)(
-        "gameplayController", gameplayController)("loseCamera", loseCamera);
+        "gameplayController", gameplayController)("loseCamera", loseCamera)("bossesSpawner", bossesSpawner)(
+        "enemiesSpawner", enemiesSpawner);
 }
 
 void GameplayInstaller::InstallBindings(engine::Container& container) {
+    // The spawners first: the enemies manager and the levels loader take them when injected.
+    if (BossesSpawner* bosses = bossesSpawner.Get()) {
+        container.BindInstanceWithInterfaces<BossesSpawner>(bosses);
+    }
+    if (EnemiesSpawner* pending = enemiesSpawner.Get()) {
+        container.BindInstanceWithInterfaces<EnemiesSpawner>(pending);
+    }
     if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
         container.BindInstanceWithInterfaces<IFlowEnemiesManager>(enemies);
     }

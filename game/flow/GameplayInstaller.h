@@ -5,11 +5,13 @@
 #include "engine/core/Ref.h"
 #include "game/flow/FlowSeams.h"
 #include "game/flow/GameplayController.h"
+#include "game/units/BossesSpawner.h"
+#include "game/units/EnemiesSpawner.h"
 
 namespace game {
 
-// Binds the level's actors. The spawners and the final bullet controller join with the units and
-// shooting subsystems.
+// Binds the level's actors: the enemies manager and its spawners, the shoot controller, the gameplay
+// controller and the lose camera.
 class GameplayInstaller : public engine::Component, public engine::IInstaller {
 public:
     static constexpr const char* TypeName = "GameplayInstaller";
@@ -19,6 +21,8 @@ public:
     engine::Ref<engine::SceneObject> shootController;
     engine::Ref<GameplayController> gameplayController;
     engine::Ref<engine::SceneObject> loseCamera;  // carries the IFlowLoseCamera
+    engine::Ref<BossesSpawner> bossesSpawner;
+    engine::Ref<EnemiesSpawner> enemiesSpawner;
 
     void Reflect(engine::Fields& fields) override;
     void InstallBindings(engine::Container& container) override;

@@ -5,7 +5,8 @@
 namespace game {
 
 void LevelInfo::Reflect(engine::Fields& fields) {
-    fields("EnemiesContainer", EnemiesContainer)("shootingCameras", shootingCameras)("Difficult", Difficult)(
+    fields("EnemiesContainer", EnemiesContainer)("bossLevelData", bossLevelData)(
+        "victimsHolder", victimsHolder)("shootingCameras", shootingCameras)("Difficult", Difficult)(
         "Type", Type)("EnvironmentData", EnvironmentData);
 }
 

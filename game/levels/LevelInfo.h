@@ -7,21 +7,26 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/flow/FlowSeams.h"
 #include "game/services/LevelServices.h"
 #include "game/shooting/ShootingCameras.h"
+#include "game/units/BossLevelData.h"
 
 namespace game {
 
 class EnvironmentStaticData;
 
-// The root of a level template: where its enemies stand, the two cameras the player shoots through, its
-// analytics labels and its own environment overrides. The bosses and victims of a level join it with the
-// units subsystem.
+// The root of a level template: where its enemies stand, its bosses, its victims, the two cameras the
+// player shoots through, its analytics labels and its own environment overrides.
 class LevelInfo : public engine::Component {
 public:
     static constexpr const char* TypeName = "LevelInfo";
 
     engine::Ref<engine::Transform> EnemiesContainer;
+    // At least one boss; the first one's data sets up the last-shot camera.
+    std::vector<BossLevelData> bossLevelData;
+    // The object carrying the level's victims holder.
+    engine::Ref<engine::SceneObject> victimsHolder;
     // Rig cameras inside the level, at its firing position: the wide view and the scope view.
     ShootingCameras shootingCameras;
     LevelDifficult Difficult = LevelDifficult::Easy;
@@ -32,6 +37,7 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     LevelLabels Labels() const { return LevelLabels{Difficult, Type}; }
+    IFlowVictimsHolder* VictimsHolder() const { return SeamOn<IFlowVictimsHolder>(victimsHolder); }
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/shooting/IShootController.h"
+#include "game/units/BossesSpawner.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void LevelsLoader::Inject(engine::Container& container) {
     // The flow binds the controller under its flow seam; the cameras need the full interface.
     _shootController = dynamic_cast<IShootController*>(container.TryResolve<IFlowShootController>());
     _locationEnvironmentCustomizer = container.TryResolve<LocationEnvironmentCustomizer>();
+    _bossesSpawner = container.TryResolve<BossesSpawner>();
     if (LevelCreator* bound = container.TryResolve<LevelCreator>()) {
         _levelCreator = bound;
     }
@@ -60,9 +62,15 @@ void LevelsLoader::LoadLevel() {
         GetWorld().GetLog().Warning("LevelsLoader: no level is selected; nothing to build");
     }
 
-    // The bosses and the final-shot camera track are handed over here once the units subsystem provides
-    // its spawner and the final bullet camera.
     LevelInfo* current = CurrentLevel();
+    if (current != nullptr && _bossesSpawner != nullptr) {
+        if (current->bossLevelData.empty()) {
+            // Content checks refuse such templates; a level placed by hand may still lack them.
+            GetWorld().GetLog().Error("LevelsLoader: level '{}' lists no boss; it is played without one",
+                                      current->Object().Name());
+        }
+        _bossesSpawner->Load(current->bossLevelData, _levelsManager->Level());
+    }
     if (_shootController != nullptr && current != nullptr) {
         _shootController->Load(current->shootingCameras);
     }

@@ -16,10 +16,12 @@ class PanelsHolder;
 class GameplayController;
 class IShootController;
 class LocationEnvironmentCustomizer;
+class BossesSpawner;
 
 // Builds the selected level every time the menu is entered: copies its template into the scene (the
-// previous copy goes), hands the copy's shooting cameras to the shoot controller and the copy to the
-// gameplay controller, and applies the location's sky and fog, then the level's own fog overrides.
+// previous copy goes), creates its bosses, hands the copy's shooting cameras to the shoot controller and
+// the copy to the gameplay controller, and applies the location's sky and fog, then the level's own fog
+// overrides.
 class LevelsLoader : public engine::Component, public IFlowLevelsLoader {
 public:
     static constexpr const char* TypeName = "LevelsLoader";
@@ -45,6 +47,7 @@ private:
     PanelsHolder* _panelsHolder = nullptr;
     GameplayController* _gameplayController = nullptr;
     IShootController* _shootController = nullptr;
+    BossesSpawner* _bossesSpawner = nullptr;
     LocationEnvironmentCustomizer* _locationEnvironmentCustomizer = nullptr;
     // The container's creator when one is bound; otherwise this loader's own.
     std::unique_ptr<LevelCreator> ownCreator_ = std::make_unique<LevelCreator>();

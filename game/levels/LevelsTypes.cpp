@@ -4,6 +4,7 @@
 #include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/TutorialDataHolder.h"
+#include "game/levels/BossPainter.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/GameResultEventChannel.h"
 #include "game/levels/LevelInfo.h"
@@ -25,6 +26,7 @@ namespace game {
 
 void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<LevelInfo>();
+    types.Register<BossPainter>();
     types.Register<LevelsManager>();
     types.Register<LevelsLoader>();
     types.Register<LocationEnvironmentCustomizer>();

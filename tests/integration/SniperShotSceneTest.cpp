@@ -1,5 +1,5 @@
 // One sniper shot through the real gameplay scene, as a finger plays it: press the zoom button, drag
-// until the crosshair is on a dummy's head, lift. The bullet flies, the head point triples its damage,
+// until the crosshair is on a thrower's head, lift. The bullet flies, the head point triples its damage,
 // the "x3" label pops, the bullet returns to the pool, the cool-down refuses an early second shot and
 // the reload sound plays once.
 #include <gtest/gtest.h>
@@ -22,9 +22,10 @@
 #include "game/shooting/DamagePoint.h"
 #include "game/shooting/Health.h"
 #include "game/shooting/ShootControllerSniper.h"
-#include "game/shooting/TargetDummy.h"
 #include "game/shooting/ZoomController.h"
 #include "game/units/EnemyEventChannel.h"
+#include "game/units/NavMeshMovement.h"
+#include "game/units/SingleEnemy.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
@@ -119,25 +120,25 @@ protected:
     bool reloadWasPlaying = false;
 };
 
-TEST_F(SniperShotSceneTest, AHeadShotOnADummyDealsThreeAndShowsTheLabel) {
+TEST_F(SniperShotSceneTest, AHeadShotOnAThrowerDealsThreeAndShowsTheLabel) {
     LoadGameplay();
     ASSERT_EQ(manager->TopState()->Name(), GameStateName::Menu);
 
-    // The nearest dummy's head.
-    game::TargetDummy* dummy = nullptr;
+    // The nearest thrower's head.
+    game::SingleEnemy* thrower = nullptr;
     float nearest = std::numeric_limits<float>::max();
     const glm::vec3 eye = engine::Camera::Main(world)->GetTransform().Position();
-    for (game::TargetDummy* candidate : All<game::TargetDummy>()) {
+    for (game::SingleEnemy* candidate : All<game::SingleEnemy>()) {
         const float d = glm::distance(candidate->GetTransform().Position(), eye);
         if (candidate->Object().ActiveInHierarchy() && d < nearest) {
             nearest = d;
-            dummy = candidate;
+            thrower = candidate;
         }
     }
-    ASSERT_NE(dummy, nullptr);
+    ASSERT_NE(thrower, nullptr);
     game::DamagePoint* head = nullptr;
     std::vector<game::DamagePoint*> points;
-    dummy->Object().GetComponentsInChildren(points);
+    thrower->Object().GetComponentsInChildren(points);
     for (game::DamagePoint* point : points) {
         head = point->isHead ? point : head;
     }
@@ -156,6 +157,11 @@ TEST_F(SniperShotSceneTest, AHeadShotOnADummyDealsThreeAndShowsTheLabel) {
     ASSERT_EQ(manager->TopState()->Name(), GameStateName::Gameplay);
     ASSERT_TRUE(zoom->IsZoomed());
     ASSERT_TRUE(shooter->IsActive());
+    // It has set off towards the player; hold it still so the shot needs no lead.
+    Step();
+    ASSERT_NE(thrower->Movement(), nullptr);
+    thrower->Movement()->StopMove();
+    Step(30);
     // Aim a little below the head's centre so the bullet's drop and the sphere's size stay on it.
     const glm::vec3 headCentre = head->GetTransform().Position() + glm::vec3(0.0f, 0.05f, 0.0f);
     ASSERT_TRUE(DragCrosshairOnto(headCentre, 2.0f));
@@ -181,7 +187,7 @@ TEST_F(SniperShotSceneTest, AHeadShotOnADummyDealsThreeAndShowsTheLabel) {
     ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 2.0));
     EXPECT_FLOAT_EQ(hits[0].first, 3.0f) << "a head point triples the bullet's 1";
     EXPECT_TRUE(hits[0].second);
-    EXPECT_FALSE(dummy->Object().GetComponent<game::Health>()->IsAlive());
+    EXPECT_FALSE(thrower->IsAlive());
 
     // The label pops over the hit.
     bool labelShown = false;

@@ -73,7 +73,8 @@ protected:
                           "children": [{"name": "Tip", "active": false}]}]
         }})");
         dir.Write("scenes/Range.json", R"({"scene": "Range", "objects": [
-            {"name": "Systems", "components": [{"type": "Rig", "part": "Armory/Gun/Barrel"}]},
+            {"name": "Systems", "components": [{"type": "Rig", "part": "Armory/Gun/Barrel"},
+                                               {"type": "Part", "enabled": false}]},
             {"name": "Armory", "children": [{"instance": "templates/Gun", "position": [5, 0, 0]}]}
         ]})");
     }
@@ -112,6 +113,10 @@ TEST_F(ContentDatabaseTest, LoadsAssetsTemplatesAndScenesWithTheirReferences) {
     EXPECT_NEAR(placed->GetTransform().Position().x, 5.0f, 1e-5f);
     EXPECT_EQ(systems->GetComponent<Rig>()->part.Get(),
               scene().Find("Armory/Gun/Barrel")->GetComponent<Part>());
+    // A component switched off in content joins its object switched off.
+    ASSERT_NE(systems->GetComponent<Part>(), nullptr);
+    EXPECT_FALSE(systems->GetComponent<Part>()->IsActiveAndEnabled());
+    EXPECT_TRUE(systems->GetComponent<Rig>()->IsActiveAndEnabled());
     // Inside the copy, the template's own references point inside the copy.
     EXPECT_EQ(placed->GetComponent<Rig>()->part.Get(),
               scene().Find("Armory/Gun/Barrel")->GetComponent<Part>());

@@ -157,6 +157,16 @@ TEST_F(RigidbodyTest, BodyWithoutColliderWarnsAndStillFalls) {
     EXPECT_LT(object.GetTransform().Position().y, 4.0f);
 }
 
+TEST_F(RigidbodyTest, BodyCarryingOnlyATriggerIsNoMistake) {
+    engine::SceneObject& object = scene().CreateObject("Sensor");
+    auto* zone = object.AddComponent<engine::SphereCollider>();
+    zone->isTrigger = true;
+    auto* body = object.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    Step(3);
+    EXPECT_FALSE(world.GetLog().HasCaptured("has no collider"));
+}
+
 TEST_F(RigidbodyTest, JointsHoldBodiesTogether) {
     auto& anchor = Box("Anchor", {0, 5, 0}, {0.2f, 0.2f, 0.2f});
     auto& anchorBody = Body(anchor, true);

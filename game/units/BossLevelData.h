@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "game/units/APath.h"
+
+namespace game {
+
+// One boss of a level, as the level template lists it.
+struct BossLevelData {
+    int health = 10;
+    // The root of a template carrying a BossController ("@templates/characters/Boss").
+    engine::Ref<engine::SceneObject> bossTemplate;
+    // Where the boss is placed (its start) and the path it paces along when it wanders.
+    engine::Ref<APath> WanderingPath;
+    // The path of its approach to the player; without one it heads straight for the player.
+    engine::Ref<APath> PathToPlayer;
+
+    void Reflect(engine::Fields& fields) {
+        fields("health", health, {1, 1e6})("bossTemplate", bossTemplate)("WanderingPath", WanderingPath)(
+            "PathToPlayer", PathToPlayer);
+    }
+};
+
+}  // namespace game

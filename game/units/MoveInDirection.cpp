@@ -1,0 +1,17 @@
+#include "game/units/MoveInDirection.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void MoveInDirection::Reflect(engine::Fields& fields) {
+    fields("speed", speed)("direction", direction);
+}
+
+void MoveInDirection::OnUpdate() {
+    GetTransform().Translate(direction * speed * GetWorld().GetTime().DeltaTime());
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The victims on the shipped content: a small yard with a navmesh and a holder of three victims.
+// Activated, they run from random point to random point; kicked one by one, they take the player's
+// three health and the level is lost, once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/glm.hpp>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationService.h"
+#include "game/levels/GameResultEventChannel.h"
+#include "game/units/Player.h"
+#include "game/units/PlayerEventsChannel.h"
+#include "game/units/RagdollController.h"
+#include "game/units/Victim.h"
+#include "game/units/VictimRandomNavMeshWandering.h"
+#include "game/units/VictimsHolder.h"
+#include "tests/integration/RealContentFixture.h"
+
+namespace {
+
+using game::Victim;
+using game::VictimsHolder;
+
+class VictimsSceneTest : public testing_support::RealContentFixture {
+protected:
+    VictimsSceneTest() : RealContentFixture("longshot-victims-scene") {}
+
+    void SetUp() override {
+        ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
+
+        results = content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel");
+        ASSERT_NE(results, nullptr);
+        results->Lost().Subscribe(this, &VictimsSceneTest::OnLost);
+        auto& playerObject = scene().CreateObject("Player");
+        player = playerObject.AddComponent<game::Player>();
+        player->gameResultEventChannel = results;
+        player->eventsChannel = content->Get<game::PlayerEventsChannel>("settings/PlayerEventsChannel");
+
+        engine::SceneObject* yard = content->Template("levels/tests/VictimsYard");
+        ASSERT_NE(yard, nullptr);
+        world.Instantiate(*yard);
+        Step();
+        holder = VictimsHolder::Instance(world);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->VictimCount(), 3);
+        ASSERT_TRUE(world.Get<engine::NavigationService>().HasNavMesh());
+        // What the gameplay controller does when play starts.
+        player->SetHealth(holder->VictimCount());
+        holder->Activate(player);
+    }
+    void TearDown() override {
+        if (results != nullptr) {
+            results->Lost().Unsubscribe(this, &VictimsSceneTest::OnLost);
+        }
+    }
+    void OnLost() { ++lostCount; }
+
+    Victim& VictimAt(int index) { return *holder->Victims()[static_cast<std::size_t>(index)].Get(); }
+    float Health() const { return player->GetHealth()->Value(); }
+
+    game::GameResultEventChannel* results = nullptr;
+    game::Player* player = nullptr;
+    VictimsHolder* holder = nullptr;
+    int lostCount = 0;
+};
+
+TEST_F(VictimsSceneTest, TheVictimsRunToRandomPointsAndKeepPickingNewOnes) {
+    std::array<glm::vec3, 3> start{};
+    std::array<glm::vec3, 3> lastPick{};
+    std::array<int, 3> picks{};
+    for (int i = 0; i < 3; ++i) {
+        start[i] = VictimAt(i).GetTransform().Position();
+        lastPick[i] = VictimAt(i).Wandering()->Position();
+    }
+    float farthest[3] = {0, 0, 0};
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+        Step();
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec3 pick = VictimAt(i).Wandering()->Position();
+            if (pick != lastPick[i]) {
+                ++picks[i];
+                lastPick[i] = pick;
+            }
+            farthest[i] =
+                std::max(farthest[i], glm::distance(VictimAt(i).GetTransform().Position(), start[i]));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Victim& victim = VictimAt(i);
+        EXPECT_GE(picks[i], 2) << "a new point after each arrival";
+        EXPECT_GT(farthest[i], 2.0f) << "it ran";
+        EXPECT_TRUE(victim.IsAlive());
+        EXPECT_TRUE(victim.helpPlate->ActiveSelf()) << "the help sign is up";
+        EXPECT_FALSE(victim.Object().GetComponent<engine::NavMeshAgent>()->IsStopped());
+        EXPECT_TRUE(victim.SelectedAppearance()
+                        ->GetComponent<engine::Animator>()
+                        ->GetCurrentAnimatorStateInfo(0)
+                        .IsName("Running"));
+    }
+    EXPECT_EQ(Health(), 3.0f);
+}
+
+TEST_F(VictimsSceneTest, KickingAllThreeTakesThePlayersHealthAndLosesTheLevelOnce) {
+    StepSeconds(2.0);
+    for (int kicked = 0; kicked < 3; ++kicked) {
+        Victim* target = holder->FindClosest({0, 0, -20});
+        ASSERT_NE(target, nullptr);
+        const glm::vec3 from{0, 0, -20};
+        target->TakeDamage(target->GetTransform().Position() - from);
+        EXPECT_EQ(Health(), 2.0f - kicked);
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(holder->FindClosest({0, 0, 0}), nullptr);
+    EXPECT_EQ(lostCount, 1);
+    VictimAt(0).TakeDamage({1, 0, 0});
+    StepSeconds(1.0);
+    EXPECT_EQ(lostCount, 1) << "a kick on a dead victim changes nothing";
+    EXPECT_EQ(Health(), 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Victim& victim = VictimAt(i);
+        EXPECT_TRUE(victim.Ragdoll()->IsActive());
+        EXPECT_FALSE(victim.helpPlate->ActiveSelf());
+        // Thrown away from the kick and fallen onto the yard's ground, not through it.
+        const glm::vec3 chest = victim.Ragdoll()->Chest()->GetTransform().Position();
+        EXPECT_GT(chest.y, -0.2f);
+        EXPECT_LT(chest.y, 1.0f);
+    }
+}
+
+}  // namespace
