@@ -2,7 +2,6 @@
 
 #include "engine/core/Fields.h"
 #include "game/flow/IntValueHolder.h"
-#include "game/shooting/TargetDummy.h"
 #include "game/units/BossController.h"
 #include "game/units/EnemyEventChannel.h"
 #include "game/units/SingleEnemy.h"
@@ -10,8 +9,7 @@
 namespace game {
 
 KilledUnitKind KilledUnitKindOf(const Unit* unit) {
-    if (dynamic_cast<const SingleEnemy*>(unit) != nullptr ||
-        dynamic_cast<const TargetDummy*>(unit) != nullptr) {
+    if (dynamic_cast<const SingleEnemy*>(unit) != nullptr) {
         return KilledUnitKind::SingleEnemy;
     }
     if (dynamic_cast<const BossController*>(unit) != nullptr) {

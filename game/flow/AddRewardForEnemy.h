@@ -13,7 +13,7 @@ enum class KilledUnitKind { SingleEnemy, Boss, Other };
 class EnemyEventChannel;
 class Unit;
 
-// The one place that says what a dead unit is worth. Target dummies stand in for single enemies.
+// The one place that says what a dead unit is worth.
 KilledUnitKind KilledUnitKindOf(const Unit* unit);
 
 // Counts the coins of the level being played; they reach the wallet only when the level is won.

@@ -4,8 +4,6 @@
 #include "game/shooting/DamagePoint.h"
 #include "game/shooting/DamagePointVisual.h"
 #include "game/shooting/Health.h"
-#include "game/shooting/TargetDummies.h"
-#include "game/shooting/TargetDummy.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/HealthBarFollower.h"
 #include "game/ui/HealthBarPresenter.h"
@@ -18,8 +16,6 @@ void RegisterHealthTypes(engine::TypeRegistry& types) {
     types.Register<Health>();
     types.Register<DamagePoint>();
     types.Register<DamagePointVisual>();
-    types.Register<TargetDummy>();
-    types.Register<TargetDummies>();
     types.Register<HealthBar>();
     types.Register<HealthBarPresenter>();
     types.Register<HealthBarFollower>();

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-// Health, damage points, the health bars that show them and the target dummies.
+// Health, damage points and the health bars that show them.
 void RegisterHealthTypes(engine::TypeRegistry& types);
 
 }  // namespace game

@@ -165,6 +165,36 @@ TEST_F(EnemiesSceneTest, LosingEveryVictimLosesTheLevel) {
     ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::GameOver; }, 5.0));
 }
 
+// Nobody shoots: the throwers walk up and throw, the boss hunts the victims down, and the level is lost.
+TEST_F(EnemiesSceneTest, UndefendedTheFirstLevelIsLostToTheThrowersAndTheBoss) {
+    LoadGameplay();
+    Tap(StartButtonCentre);
+    ASSERT_EQ(Top(), GameStateName::Gameplay);
+    auto* player = scene().FindComponent<game::Player>();
+    ASSERT_NE(player, nullptr);
+    const std::vector<game::Victim*> victims = InLevel<game::Victim>();
+    const std::vector<game::SingleEnemy*> throwers = InLevel<game::SingleEnemy>();
+    const glm::vec3 firing = player->GetTransform().Position();
+    int lost = 0;
+    engine::ScopedConnection counting = results->Lost().Connect([&] { ++lost; });
+
+    ASSERT_TRUE(StepUntil([&] { return lost > 0; }, 120.0)) << "the level is lost within two minutes";
+    EXPECT_EQ(lost, 1);
+    EXPECT_LE(player->GetHealth()->Value(), 0.0f);
+    int kicked = 0;
+    for (const game::Victim* victim : victims) {
+        kicked += victim->IsAlive() ? 0 : 1;
+    }
+    EXPECT_GT(kicked, 0) << "the boss reached a victim";
+    for (const game::SingleEnemy* thrower : throwers) {
+        glm::vec3 offset = thrower->GetTransform().Position() - firing;
+        offset.y = 0.0f;
+        EXPECT_LT(glm::length(offset), 20.0f) << thrower->Object().Name() << " walked up to throw";
+    }
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::GameOver; }, 5.0));
+    ExpectNoWarnings();
+}
+
 TEST_F(EnemiesSceneTest, EveryCatalogueLevelPlacesItsOpponentsWherePlayReachesThem) {
     LoadGameplay();
     const glm::vec3 firing = scene().Find("Cameras/GameCamera")->GetTransform().Position();
