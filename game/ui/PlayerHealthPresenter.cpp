@@ -14,6 +14,8 @@ void PlayerHealthPresenter::OnEnable() {
         changed_ = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
             OnHealthChanged(percent, smooth, multiplier);
         });
+        // The panel comes up after play has set the health: show where it stands now.
+        OnHealthChanged(watched->IsAlive() ? watched->Percent() : 0.0f, false, 0.0f);
     }
 }
 

@@ -283,6 +283,15 @@ TEST_F(PlayerHealthPresenterTest, FollowsTheHealthAndPulsesWhenLow) {
     EXPECT_FALSE(animator->GetBool("IsPulsing"));
 }
 
+TEST_F(PlayerHealthPresenterTest, ABarShownAfterTheHealthChangedStartsWhereTheHealthStands) {
+    presenter->Object().SetActive(false);
+    health->Setup(3);
+    health->TakeDamage(2.0f, 0.0f);
+    presenter->Object().SetActive(true);
+    EXPECT_NEAR(fill->FillAmount(), 1.0f / 3.0f, 1e-5f);
+    EXPECT_TRUE(animator->GetBool("IsPulsing"));
+}
+
 TEST_F(HealthBarTest, TheHelpPlateRidesWithTheHeadAndFacesTheCamera) {
     auto& cameraObject = scene().CreateObject("MainCamera");
     cameraObject.SetTag(engine::Camera::MainCameraTag);
