@@ -639,6 +639,14 @@ std::optional<NavHit> NavigationService::SamplePosition(const glm::vec3& point, 
 
 NavPath NavigationService::CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask) const {
     NavPath path;
+    CalculatePath(from, to, areaMask, path);
+    return path;
+}
+
+void NavigationService::CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask,
+                                      NavPath& path) const {
+    path.status = NavPathStatus::Invalid;
+    path.corners.clear();
     const dtQueryFilter filter = FilterFor(areaMask);
     dtPolyRef startRef = 0;
     dtPolyRef endRef = 0;
@@ -646,14 +654,14 @@ NavPath NavigationService::CalculatePath(const glm::vec3& from, const glm::vec3&
     glm::vec3 end;
     if (!impl_->Nearest(from, QueryExtents, filter, startRef, start) ||
         !impl_->Nearest(to, QueryExtents, filter, endRef, end)) {
-        return path;
+        return;
     }
     dtPolyRef polys[MaxPathPolys];
     int polyCount = 0;
     const dtStatus status = impl_->query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polys,
                                                    &polyCount, MaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) {
-        return path;
+        return;
     }
     const bool partial = polys[polyCount - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
     if (partial) {
@@ -664,14 +672,12 @@ NavPath NavigationService::CalculatePath(const glm::vec3& from, const glm::vec3&
     int cornerCount = 0;
     if (dtStatusFailed(impl_->query->findStraightPath(Ptr(start), Ptr(end), polys, polyCount, corners,
                                                       nullptr, nullptr, &cornerCount, MaxCorners))) {
-        return path;
+        return;
     }
     path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
-    path.corners.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) {
         path.corners.push_back(Vec(&corners[i * 3]));
     }
-    return path;
 }
 
 bool NavigationService::WriteNavMeshObj(std::ostream& out) const {

@@ -77,6 +77,8 @@ public:
     // A path between the navmesh points nearest to `from` and `to`; Partial when `to` cannot be reached
     // and the path ends at the closest reachable point.
     NavPath CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask = AllNavAreas) const;
+    // The same into `path`, whose corner storage is reused: no allocation once it has grown.
+    void CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask, NavPath& path) const;
     // The current navmesh as Wavefront OBJ, one group per area; false when there is none.
     bool WriteNavMeshObj(std::ostream& out) const;
 

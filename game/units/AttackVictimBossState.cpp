@@ -44,7 +44,6 @@ void AttackVictimBossState::OnStateEnter(engine::Animator& animator, const engin
                                          int layer) {
     BossState::OnStateEnter(animator, state, layer);
     _finishReached = false;
-    _checkedVictim = nullptr;
     BossController* boss = Controller();
     if (EnemyAnimator* body = boss != nullptr ? boss->GetAnimator() : nullptr) {
         body->PlayMoveWithOffset();
@@ -154,14 +153,9 @@ glm::vec3 AttackVictimBossState::VictimWaypoint(Victim& victim) {
     if (!hit) {
         return victimPosition;
     }
-    if (_checkedVictim.Get() != &victim || _time - _checkedAt >= PathCheckInterval) {
-        const engine::NavPath route =
-            navigation->CalculatePath(boss->GetTransform().Position(), hit->position, bossArea);
-        _checkedReachable = route.status != engine::NavPathStatus::Invalid && !route.corners.empty();
-        _checkedVictim = &victim;
-        _checkedAt = _time;
-    }
-    return _checkedReachable ? hit->position : victimPosition;
+    navigation->CalculatePath(boss->GetTransform().Position(), hit->position, bossArea, _route);
+    const bool reachable = _route.status != engine::NavPathStatus::Invalid && !_route.corners.empty();
+    return reachable ? hit->position : victimPosition;
 }
 
 }  // namespace game

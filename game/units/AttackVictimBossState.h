@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationService.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/NameHash.h"
 #include "game/units/BossState.h"
@@ -23,9 +24,6 @@ public:
     static constexpr float KickRecovery = 0.6f;         // from the kick to the next possible wind-up
     static constexpr float KickBackOffset = 3.0f;       // the push comes from this far behind the boss
     static constexpr float NavSampleDistance = 100.0f;  // how far from a victim the boss area is looked for
-    // The reachability of a victim's waypoint is checked again after this long (a path query costs a
-    // heap allocation, so it is not repeated every frame).
-    static constexpr float PathCheckInterval = 0.25f;
 
     // Designer.
     float speed = 3.0f;  // the agent's speed while hunting
@@ -58,10 +56,8 @@ private:
     engine::Ref<engine::NavMeshAgent> _agent;
     engine::Tween _kick;
     bool _finishReached = false;
-    // Last reachability check of a waypoint.
-    engine::Ref<Victim> _checkedVictim;
-    float _checkedAt = 0.0f;
-    bool _checkedReachable = false;
+    // Scratch for the reachability query, reused so the hunt allocates nothing per frame.
+    engine::NavPath _route;
 };
 
 }  // namespace game

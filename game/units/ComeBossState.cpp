@@ -11,7 +11,7 @@
 
 namespace game {
 
-glm::vec3 ComeBossState::NextWaypoint() const {
+glm::vec3 ComeBossState::NextWaypoint() {
     const BossController* boss = Controller();
     if (boss == nullptr) {
         return glm::vec3(0.0f);
@@ -32,11 +32,11 @@ glm::vec3 ComeBossState::NextWaypoint() const {
     if (!hit) {
         return point;
     }
-    const engine::NavPath route = navigation->CalculatePath(position, hit->position);
-    if (route.status == engine::NavPathStatus::Invalid || route.corners.size() < 2) {
+    navigation->CalculatePath(position, hit->position, engine::AllNavAreas, _route);
+    if (_route.status == engine::NavPathStatus::Invalid || _route.corners.size() < 2) {
         return point;
     }
-    return route.corners[1];
+    return _route.corners[1];
 }
 
 void ComeBossState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/nav/NavigationService.h"
 #include "game/units/BossState.h"
 
 namespace game {
@@ -21,10 +22,13 @@ public:
 
     // The next corner of the navmesh path to the approach path's nearest point; that point itself when
     // the navmesh offers no way there.
-    glm::vec3 NextWaypoint() const;
+    glm::vec3 NextWaypoint();
 
 private:
     void OnReachedPath();
+
+    // Scratch for the path query, reused so the approach allocates nothing per frame.
+    engine::NavPath _route;
 };
 
 }  // namespace game

@@ -70,6 +70,21 @@ TEST_F(NavQueryTest, PathGoesAroundAWallInTheGeometry) {
     EXPECT_GT(length, 2.0f * std::sqrt(8.0f * 8.0f + 12.0f * 12.0f) - 1.0f);
 }
 
+TEST_F(NavQueryTest, APathIntoAReusedBufferMatchesAndAFailedOneLeavesItEmpty) {
+    AddBox("Wall", glm::vec3(0.0f, 1.5f, 0.0f), glm::vec3(2.0f, 3.0f, 24.0f));
+    ASSERT_TRUE(Build());
+    const glm::vec3 from(-8.0f, 0.0f, 0.0f);
+    const glm::vec3 to(8.0f, 0.0f, 0.0f);
+    engine::NavPath reused;
+    nav().CalculatePath(from, to, engine::AllNavAreas, reused);
+    const engine::NavPath fresh = nav().CalculatePath(from, to);
+    EXPECT_EQ(reused.status, fresh.status);
+    EXPECT_EQ(reused.corners, fresh.corners);
+    nav().CalculatePath(glm::vec3(0.0f), glm::vec3(100.0f, 0.0f, 0.0f), engine::AllNavAreas, reused);
+    EXPECT_EQ(reused.status, engine::NavPathStatus::Invalid);
+    EXPECT_TRUE(reused.corners.empty()) << "no corners of the previous path are left";
+}
+
 TEST_F(NavQueryTest, PathBetweenPointsOffTheMeshIsInvalid) {
     ASSERT_TRUE(Build());
     const engine::NavPath path = nav().CalculatePath(glm::vec3(0.0f), glm::vec3(100.0f, 0.0f, 0.0f));
