@@ -90,6 +90,8 @@ const glm::mat4& Transform::LocalToWorld() const {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
         localToWorld_ = parent_ != nullptr ? parent_->LocalToWorld() * local : local;
+        worldRotation_ =
+            parent_ != nullptr ? glm::normalize(parent_->worldRotation_ * localRotation_) : localRotation_;
         dirty_ = false;
     }
     return localToWorld_;
@@ -104,7 +106,8 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    LocalToWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

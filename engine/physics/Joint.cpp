@@ -115,7 +115,10 @@ void Physics::BuildJoints() {
     PhysicsWorld& w = *impl_;
     for (auto& j : w.joints) {
         Joint& joint = *j->joint;
-        Rigidbody* own = joint.Object().GetComponent<Rigidbody>();
+        if (!j->own) {
+            j->own = joint.Object().GetComponent<Rigidbody>();
+        }
+        Rigidbody* own = j->own.Get();
         BodyState* a = own != nullptr ? own->state_ : nullptr;
         Rigidbody* connected = joint.connectedBody.Get();
         BodyState* b = connected != nullptr ? connected->state_ : nullptr;

@@ -95,6 +95,8 @@ struct BodyState {
 
 struct JointState {
     Joint* joint = nullptr;
+    // The body on the joint's own object, found once: a component never changes objects.
+    Ref<Rigidbody> own;
     std::unique_ptr<btTypedConstraint> constraint;
     BodyState* a = nullptr;
     BodyState* b = nullptr;
