@@ -168,12 +168,11 @@ void Victim::OnFixedUpdate() {
     if (ragdoll == nullptr || !ragdoll->IsActive()) {
         return;
     }
-    // Gravity's own kind of pull (mass times acceleration), so light limbs and the heavy hips fall
-    // alike and the body keeps its shape while it drops faster.
+    // The same pull on every part, whatever it weighs: the light limbs trail down faster than the hips.
     const glm::vec3 extra = GetWorld().Get<engine::Physics>().Gravity() * gravityModifier;
     for (const auto& part : ragdoll->RigidbodyParts()) {
         if (engine::Rigidbody* body = part.Get()) {
-            body->AddForce(extra, engine::ForceMode::Acceleration);
+            body->AddForce(extra, engine::ForceMode::Force);
         }
     }
 }

@@ -104,8 +104,8 @@ TEST_F(VictimTest, ActivationRunsTheBodyAndSendsItToAPointOnTheNavmesh) {
     EXPECT_FALSE(Agent(victim).IsStopped());
 }
 
-// The ragdoll's parts fall with world gravity times (1 + gravityModifier), whatever their mass (the
-// test body weighs 4): the kick's lift of 5.4 is gone sooner with more extra gravity.
+// Every ragdoll part is pulled by world gravity times gravityModifier as a force, on top of gravity
+// itself (the test body weighs 4): the kick's lift of 5.4 is gone sooner with more extra gravity.
 TEST_F(VictimTest, TheRagdollFallsWithExtraGravity) {
     for (const float modifier : {0.0f, 1.5f}) {
         SCOPED_TRACE(modifier);
@@ -116,7 +116,8 @@ TEST_F(VictimTest, TheRagdollFallsWithExtraGravity) {
         victim.TakeDamage({1, 0, 0});
         constexpr int Steps = 10;
         Step(Steps, 0.02f);
-        const float expected = 0.6f * 9.0f + physics().Gravity().y * (1.0f + modifier) * Steps * 0.02f;
+        const float mass = Chest(victim).mass;
+        const float expected = 0.6f * 9.0f + physics().Gravity().y * (1.0f + modifier / mass) * Steps * 0.02f;
         EXPECT_NEAR(Chest(victim).Velocity().y, expected, 0.05f);
         victim.Object().Destroy();
         Step();
