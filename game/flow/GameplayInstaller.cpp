@@ -8,7 +8,7 @@ namespace game {
 void GameplayInstaller::Reflect(engine::Fields& fields) {
     fields("enemiesManager", enemiesManager)("shootController", shootController)(
         "gameplayController", gameplayController)("loseCamera", loseCamera)("bossesSpawner", bossesSpawner)(
-        "enemiesSpawner", enemiesSpawner);
+        "enemiesSpawner", enemiesSpawner)("finalBulletController", finalBulletController);
 }
 
 void GameplayInstaller::InstallBindings(engine::Container& container) {
@@ -18,6 +18,9 @@ void GameplayInstaller::InstallBindings(engine::Container& container) {
     }
     if (EnemiesSpawner* pending = enemiesSpawner.Get()) {
         container.BindInstanceWithInterfaces<EnemiesSpawner>(pending);
+    }
+    if (FinalBulletController* finalBullet = finalBulletController.Get()) {
+        container.BindInstanceWithInterfaces<FinalBulletController>(finalBullet);
     }
     if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
         container.BindInstanceWithInterfaces<IFlowEnemiesManager>(enemies);

@@ -5,13 +5,14 @@
 #include "engine/core/Ref.h"
 #include "game/flow/FlowSeams.h"
 #include "game/flow/GameplayController.h"
+#include "game/shooting/FinalBulletController.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesSpawner.h"
 
 namespace game {
 
-// Binds the level's actors: the enemies manager and its spawners, the shoot controller, the gameplay
-// controller and the lose camera.
+// Binds the level's actors: the enemies manager and its spawners, the shoot controller, the last-shot
+// camera, the gameplay controller and the lose camera.
 class GameplayInstaller : public engine::Component, public engine::IInstaller {
 public:
     static constexpr const char* TypeName = "GameplayInstaller";
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::SceneObject> loseCamera;  // carries the IFlowLoseCamera
     engine::Ref<BossesSpawner> bossesSpawner;
     engine::Ref<EnemiesSpawner> enemiesSpawner;
+    engine::Ref<FinalBulletController> finalBulletController;
 
     void Reflect(engine::Fields& fields) override;
     void InstallBindings(engine::Container& container) override;

@@ -9,7 +9,9 @@
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/shooting/FinalBulletController.h"
 #include "game/shooting/IShootController.h"
+#include "game/units/BossController.h"
 #include "game/units/BossesSpawner.h"
 
 namespace game {
@@ -26,6 +28,7 @@ void LevelsLoader::Inject(engine::Container& container) {
     _shootController = dynamic_cast<IShootController*>(container.TryResolve<IFlowShootController>());
     _locationEnvironmentCustomizer = container.TryResolve<LocationEnvironmentCustomizer>();
     _bossesSpawner = container.TryResolve<BossesSpawner>();
+    _finalBulletController = container.TryResolve<FinalBulletController>();
     if (LevelCreator* bound = container.TryResolve<LevelCreator>()) {
         _levelCreator = bound;
     }
@@ -36,6 +39,19 @@ LevelInfo* LevelsLoader::CurrentLevel() const {
         return placed;
     }
     return _levelCreator->Level();
+}
+
+void LevelsLoader::SetupFinalBullet(const LevelInfo& built) {
+    FinalBulletController* finalBullet = _finalBulletController;
+    if (finalBullet == nullptr || built.bossLevelData.empty()) {
+        return;
+    }
+    // The first boss's track and blood: a level's last shot is at its boss.
+    const BossLevelData& first = built.bossLevelData.front();
+    const engine::SceneObject* bossTemplate = first.bossTemplate.Get();
+    const BossController* boss =
+        bossTemplate != nullptr ? bossTemplate->GetComponent<BossController>() : nullptr;
+    finalBullet->Setup(first.trackSettings, boss != nullptr ? boss->bloodColor : engine::MinMaxGradient());
 }
 
 LocationEnvironmentCustomizer* LevelsLoader::Customizer() const {
@@ -70,6 +86,9 @@ void LevelsLoader::LoadLevel() {
                                       current->Object().Name());
         }
         _bossesSpawner->Load(current->bossLevelData, _levelsManager->Level());
+    }
+    if (current != nullptr) {
+        SetupFinalBullet(*current);
     }
     if (_shootController != nullptr && current != nullptr) {
         _shootController->Load(current->shootingCameras);

@@ -17,6 +17,7 @@ class GameplayController;
 class IShootController;
 class LocationEnvironmentCustomizer;
 class BossesSpawner;
+class FinalBulletController;
 
 // Builds the selected level every time the menu is entered: copies its template into the scene (the
 // previous copy goes), creates its bosses, hands the copy's shooting cameras to the shoot controller and
@@ -42,12 +43,15 @@ public:
 
 private:
     LocationEnvironmentCustomizer* Customizer() const;
+    // Hands the last-shot camera the first boss's track and blood colour.
+    void SetupFinalBullet(const LevelInfo& built);
 
     LevelsManager* _levelsManager = nullptr;
     PanelsHolder* _panelsHolder = nullptr;
     GameplayController* _gameplayController = nullptr;
     IShootController* _shootController = nullptr;
     BossesSpawner* _bossesSpawner = nullptr;
+    FinalBulletController* _finalBulletController = nullptr;
     LocationEnvironmentCustomizer* _locationEnvironmentCustomizer = nullptr;
     // The container's creator when one is bound; otherwise this loader's own.
     std::unique_ptr<LevelCreator> ownCreator_ = std::make_unique<LevelCreator>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/shooting/DamageDistanceModifier.h"
+#include "game/shooting/FinalBulletTypes.h"
 #include "game/shooting/InputHandler.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootControllerSniper.h"
@@ -13,6 +14,7 @@ void RegisterShootingTypes(engine::TypeRegistry& types) {
     types.Register<DamageDistanceModifier>();
     types.Register<ShootControllerSniper>();
     types.Register<ShootController>();
+    RegisterFinalBulletTypes(types);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/shooting/FinalBulletTrackSettings.h"
 #include "game/units/APath.h"
 
 namespace game {
@@ -16,10 +17,12 @@ struct BossLevelData {
     engine::Ref<APath> WanderingPath;
     // The path of its approach to the player; without one it heads straight for the player.
     engine::Ref<APath> PathToPlayer;
+    // The last-shot camera's path shape for this level (the level loader hands it over).
+    FinalBulletTrackSettings* trackSettings = nullptr;
 
     void Reflect(engine::Fields& fields) {
         fields("health", health, {1, 1e6})("bossTemplate", bossTemplate)("WanderingPath", WanderingPath)(
-            "PathToPlayer", PathToPlayer);
+            "PathToPlayer", PathToPlayer)("trackSettings", trackSettings);
     }
 };
 

@@ -1,0 +1,324 @@
+#include "game/shooting/FinalBulletController.h"
+
+#include <algorithm>
+
+#include "engine/camera/CameraState.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "game/foundation/PoolManager.h"
+#include "game/shooting/Bone.h"
+#include "game/shooting/Bullet.h"
+#include "game/shooting/TakeDamageInfo.h"
+#include "game/units/BossController.h"
+#include "game/units/CharacterPoints.h"
+#include "game/units/RagdollController.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec3 WorldUp{0.0f, 1.0f, 0.0f};
+
+glm::vec3 UnitOr(const glm::vec3& v, const glm::vec3& fallback) {
+    const float length = glm::length(v);
+    return length > 1e-6f ? v / length : fallback;
+}
+
+void SetObjectActive(engine::Component* component, bool active) {
+    if (component != nullptr) {
+        component->Object().SetActive(active);
+    }
+}
+
+}  // namespace
+
+void FinalBulletController::Reflect(engine::Fields& fields) {
+    fields("settings", settings)("slowMotionController", slowMotionController)(
+        "bulletTrackConfiguratorTemplate", bulletTrackConfiguratorTemplate)("finalCamera", finalCamera)(
+        "cameraFollower", cameraFollower)("hitEffect", hitEffect)(
+        "finalCameraFocusPoints", finalCameraFocusPoints)("xRayCamera", xRayCamera)("xRayView", xRayView);
+}
+
+void FinalBulletController::Setup(const FinalBulletTrackSettings* trackSettings,
+                                  const engine::MinMaxGradient& bloodColor) {
+    _trackSettings = trackSettings;
+    _bloodColor = bloodColor;
+}
+
+engine::Tween FinalBulletController::Track(engine::Tween tween) {
+    std::erase_if(_pending, [](const engine::Tween& t) { return !t.IsActive(); });
+    tween.SetLink(*this);
+    _pending.push_back(tween);
+    return tween;
+}
+
+void FinalBulletController::KillPendingTweens() {
+    for (engine::Tween& tween : _pending) {
+        tween.Kill();
+    }
+    _pending.clear();
+    _flight = {};
+}
+
+void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbody* target,
+                                     std::function<void()> onHit) {
+    engine::SceneObject* hitObject = target != nullptr ? &target->Object() : nullptr;
+    BossController* boss = hitObject != nullptr ? hitObject->GetComponentInParent<BossController>() : nullptr;
+    Bone* bone = hitObject != nullptr ? hitObject->GetComponentInParent<Bone>() : nullptr;
+    RagdollController* ragdoll =
+        hitObject != nullptr ? hitObject->GetComponentInParent<RagdollController>() : nullptr;
+    if (ragdoll == nullptr && boss != nullptr) {
+        ragdoll = boss->GetRagdoll();
+    }
+    if (boss == nullptr || bone == nullptr || ragdoll == nullptr || settings == nullptr) {
+        GetWorld().GetLog().Error(
+            "FinalBulletController: can't replay the shot at '{}' (boss {}, bone {}, ragdoll {}, settings "
+            "{}); "
+            "the boss is killed without it",
+            hitObject != nullptr ? hitObject->Name() : std::string("nothing"), boss != nullptr,
+            bone != nullptr, ragdoll != nullptr, settings != nullptr);
+        KillPlainly(bullet, target, boss, onHit);
+        return;
+    }
+
+    // A shot that is still playing (no Reset in between) gives way to this one.
+    KillPendingTweens();
+    if (FinalBulletTrackConfigurator* previous = _trackConfigurator.Get()) {
+        previous->Object().Destroy();
+    }
+
+    engine::Transform& hitPoint = bone->TargetHitPoint();
+    engine::DollyPath* path = nullptr;
+    if (const FinalBulletTrackConfigurator* pathTemplate = bulletTrackConfiguratorTemplate.Get()) {
+        engine::SceneObject& copy = GetWorld().Instantiate(pathTemplate->Object(), &GetTransform());
+        _trackConfigurator = copy.GetComponent<FinalBulletTrackConfigurator>();
+        if (FinalBulletTrackConfigurator* configurator = _trackConfigurator.Get()) {
+            configurator->LoadSettings(_trackSettings);
+            configurator->Setup(bullet, hitPoint);
+            path = configurator->Path();
+        }
+    }
+    if (CameraTrackFollower* follower = cameraFollower.Get()) {
+        follower->Object().SetActive(true);
+        follower->Setup(path, &bullet);
+        follower->Activate();
+    }
+    if (SlowMotionController* slowMotion = slowMotionController.Get();
+        slowMotion != nullptr && slowMotion->Enabled()) {
+        slowMotion->Activate();
+    }
+    if (Bullet* simulated = bullet.Object().GetComponent<Bullet>()) {
+        simulated->Deactivate();
+    }
+
+    engine::Tweens& tweens = GetWorld().Get<engine::Tweens>();
+    Track(tweens.Scale(bullet, 2.0f, settings->InBulletDuration));
+    bullet.LookAt(hitPoint.Position());
+    _hitInfo = FinalBulletHitInfo{target, bone, &bullet, bullet.Position(), std::move(onHit)};
+    _flight = Track(tweens.Move(bullet, hitPoint.Position(), settings->InBulletDuration)
+                        .SetEase(engine::Ease::Linear)
+                        .SetUpdate(engine::TweenTime::Game)
+                        .OnComplete([this] { Hit(); }));
+}
+
+void FinalBulletController::Hit() {
+    Bone* bone = _hitInfo.Bone.Get();
+    engine::Rigidbody* target = _hitInfo.Target.Get();
+    engine::Transform* bullet = _hitInfo.Bullet.Get();
+    BossController* boss =
+        target != nullptr ? target->Object().GetComponentInParent<BossController>() : nullptr;
+    std::function<void()> callback = std::move(_hitInfo.HitCallback);
+    _hitInfo.HitCallback = nullptr;
+    if (bone == nullptr || target == nullptr || boss == nullptr) {
+        // The body went while the bullet flew (a level torn down mid-shot): nothing is left to stage.
+        GetWorld().GetLog().Warning("FinalBulletController: the target is gone at the hit");
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+
+    engine::Transform& hitPoint = bone->TargetHitPoint();
+    const glm::vec3 t = hitPoint.Position();
+    const glm::vec3 v = t - _hitInfo.BulletLaunchPosition;
+    const float d = glm::length(v);
+    const glm::vec3 n = UnitOr(v, bullet != nullptr ? bullet->Forward() : glm::vec3(0.0f, 0.0f, 1.0f));
+
+    if (SlowMotionController* slowMotion = slowMotionController.Get()) {
+        slowMotion->ActivateInstant(HitTimeScale);
+    }
+    if (CameraTrackFollower* follower = cameraFollower.Get()) {
+        follower->SetLookTarget(&hitPoint);
+    }
+
+    Bullet* simulated = bullet != nullptr ? bullet->Object().GetComponent<Bullet>() : nullptr;
+    engine::Tweens& tweens = GetWorld().Get<engine::Tweens>();
+    if (bullet != nullptr) {
+        Track(tweens.Move(*bullet, t + n * d, settings != nullptr ? settings->OutBulletDuration : 0.0f));
+    }
+    if (simulated != nullptr) {
+        simulated->DisableCollider();
+    }
+
+    PoolManager* pool = PoolManager::Instance(GetWorld());
+    if (pool != nullptr && bullet != nullptr && simulated != nullptr) {
+        if (const PoolEffect* flash = simulated->HitEffect.Get()) {
+            const engine::Camera* mainCamera = engine::Camera::Main(GetWorld());
+            const glm::vec3 towardsCamera =
+                mainCamera != nullptr ? UnitOr(mainCamera->GetTransform().Position() - t, -n) : -n;
+            pool->PopOrCreate(*flash, bullet->Position() + HitFlashTowardsCamera * towardsCamera,
+                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
+        }
+    }
+    if (pool != nullptr) {
+        if (const PoolEffect* blood = hitEffect.Get()) {
+            if (PoolEffect* burst = pool->PopOrCreate(*blood, t, engine::LookRotation(n, WorldUp))) {
+                burst->UpdateColor(_bloodColor);
+            }
+        }
+    }
+
+    KillTarget(*boss, n);
+    ShowXRay(*bone, n);
+    ShowFinalCamera(*boss);
+
+    Track(tweens
+              .DelayedCall(SlowMotionExitDelay,
+                           [this] {
+                               if (SlowMotionController* slowMotion = slowMotionController.Get()) {
+                                   slowMotion->Deactivate();
+                               }
+                           })
+              .SetUpdate(engine::TweenTime::Real));
+    Track(tweens.DelayedCall(XRayHideDelay, [this] { HideXRay(); }).SetUpdate(engine::TweenTime::Real));
+
+    if (callback) {
+        callback();
+    }
+}
+
+void FinalBulletController::KillTarget(BossController& boss, const glm::vec3& direction) {
+    engine::Rigidbody* target = _hitInfo.Target.Get();
+    RagdollController* ragdoll = target->Object().GetComponentInParent<RagdollController>();
+    if (ragdoll == nullptr) {
+        ragdoll = boss.GetRagdoll();
+    }
+    if (ragdoll != nullptr) {
+        ragdoll->Push(*target, direction * (settings != nullptr ? settings->HitPower : 0.0f));
+    }
+    boss.TryKill(TakeDamageInfo(target, target->GetTransform().Position(), direction, 1.0f));
+}
+
+void FinalBulletController::ShowXRay(Bone& bone, const glm::vec3& direction) {
+    if (XRayView* view = xRayView.Get()) {
+        if (SnapUiToWorldPoint* snapper = view->Snapper()) {
+            snapper->SetPoint(&bone.TargetHitPoint());
+        }
+    }
+    SetObjectActive(xRayView.Get(), true);
+    SetObjectActive(xRayCamera.Get(), true);
+    bone.Crash(direction);
+}
+
+void FinalBulletController::ShowFinalCamera(BossController& boss) {
+    engine::VirtualCamera* camera = finalCamera.Get();
+    CharacterPoints* points = boss.GetPoints();
+    engine::Transform* center = points != nullptr ? (*points)[CharacterPointName::Center] : nullptr;
+    engine::Transform* finalLook = points != nullptr ? (*points)[CharacterPointName::FinalLook] : nullptr;
+    engine::Transform* followPoint =
+        !finalCameraFocusPoints.empty() ? finalCameraFocusPoints[0].Get() : nullptr;
+    if (camera == nullptr) {
+        return;
+    }
+    if (center == nullptr || finalLook == nullptr || followPoint == nullptr) {
+        GetWorld().GetLog().Warning(
+            "FinalBulletController: the final camera needs the boss's Center and FinalLook points and focus "
+            "point 0");
+    }
+    if (followPoint != nullptr && center != nullptr) {
+        followPoint->SetPosition(center->Position());
+    }
+    camera->follow = followPoint;
+    camera->lookAt = finalLook;
+    camera->Object().SetActive(true);
+
+    // Once the body has fallen the camera stops turning after it.
+    const engine::Ref<engine::Transform> look(finalLook);
+    Track(GetWorld().Get<engine::Tweens>().DelayedCall(FinalLookFreezeDelay, [this, look] {
+        engine::Transform* lookNow = look.Get();
+        engine::Transform* freeze =
+            finalCameraFocusPoints.size() > 1 ? finalCameraFocusPoints[1].Get() : nullptr;
+        engine::VirtualCamera* cameraNow = finalCamera.Get();
+        if (lookNow == nullptr || freeze == nullptr || cameraNow == nullptr) {
+            return;
+        }
+        freeze->SetPosition(lookNow->Position());
+        cameraNow->lookAt = freeze;
+    }));
+}
+
+void FinalBulletController::HideXRay() {
+    XRayView* view = xRayView.Get();
+    const engine::Ref<FinalBulletController> self(this);
+    auto close = [self] {
+        if (FinalBulletController* controller = self.Get()) {
+            SetObjectActive(controller->xRayCamera.Get(), false);
+            SetObjectActive(controller->xRayView.Get(), false);
+        }
+    };
+    if (view == nullptr || !view->Object().ActiveInHierarchy()) {
+        close();
+        return;
+    }
+    view->Hide(close);
+}
+
+void FinalBulletController::KillPlainly(engine::Transform& bullet, engine::Rigidbody* target,
+                                        BossController* boss, const std::function<void()>& onHit) {
+    Bullet* simulated = bullet.Object().GetComponent<Bullet>();
+    glm::vec3 direction = bullet.Forward();
+    if (target != nullptr) {
+        direction = UnitOr(target->GetTransform().Position() - bullet.Position(), direction);
+    }
+    if (boss != nullptr) {
+        boss->TryKill(
+            TakeDamageInfo(target, target != nullptr ? target->GetTransform().Position() : bullet.Position(),
+                           direction, 1.0f));
+    }
+    // No replay carries this bullet: it must neither fly on nor strike anything else.
+    if (simulated != nullptr) {
+        simulated->Deactivate();
+        simulated->Push();
+    }
+    if (onHit) {
+        onHit();
+    }
+}
+
+void FinalBulletController::Reset() {
+    KillPendingTweens();
+    _hitInfo = {};
+    if (SlowMotionController* slowMotion = slowMotionController.Get()) {
+        slowMotion->Reset();
+    }
+    SetObjectActive(finalCamera.Get(), false);
+    if (CameraTrackFollower* follower = cameraFollower.Get()) {
+        follower->Reset();
+        follower->Object().SetActive(false);
+    }
+    // A shot cut short before its window closed leaves nothing on screen.
+    SetObjectActive(xRayCamera.Get(), false);
+    SetObjectActive(xRayView.Get(), false);
+    if (FinalBulletTrackConfigurator* configurator = _trackConfigurator.Get()) {
+        configurator->Object().Destroy();
+    }
+    _trackConfigurator = nullptr;
+}
+
+void FinalBulletController::OnDestroy() {
+    KillPendingTweens();
+}
+
+}  // namespace game

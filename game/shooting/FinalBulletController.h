@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleValues.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/PoolEffect.h"
+#include "game/shooting/CameraTrackFollower.h"
+#include "game/shooting/FinalBulletHitInfo.h"
+#include "game/shooting/FinalBulletSettings.h"
+#include "game/shooting/FinalBulletTrackConfigurator.h"
+#include "game/shooting/FinalBulletTrackSettings.h"
+#include "game/shooting/ShootSeams.h"
+#include "game/shooting/SlowMotionController.h"
+#include "game/shooting/XRayView.h"
+
+namespace game {
+
+class BossController;
+struct TakeDamageInfo;
+
+// The replay of the level's last shot. The bullet is taken off the simulation and flown to a bone of the
+// boss while a camera rides a dolly path beside it in slow motion; at the hit the bullet bursts through,
+// blood and a flash appear, the ragdoll is pushed and the boss dies, an X-ray window shows the bone
+// shattering and a final camera frames the fall. Everything stays as the hit left it until Reset.
+class FinalBulletController : public engine::Component, public IFinalBulletCamera {
+public:
+    static constexpr const char* TypeName = "FinalBulletController";
+    // Time scale from the hit until the exit from slow motion.
+    static constexpr float HitTimeScale = 0.05f;
+    // Game seconds after the hit before the final camera stops following the falling body with its eyes.
+    static constexpr float FinalLookFreezeDelay = 1.85f;
+    // Real seconds after the hit before slow motion ends, and before the X-ray window closes.
+    static constexpr float SlowMotionExitDelay = 1.25f;
+    static constexpr float XRayHideDelay = 1.33f;
+    // How far towards the main camera the bullet's own hit flash is put, so the body does not hide it.
+    static constexpr float HitFlashTowardsCamera = 2.0f;
+
+    // Designer.
+    FinalBulletSettings* settings = nullptr;
+    engine::Ref<SlowMotionController> slowMotionController;
+    engine::Ref<FinalBulletTrackConfigurator> bulletTrackConfiguratorTemplate;
+    engine::Ref<engine::VirtualCamera> finalCamera;
+    engine::Ref<CameraTrackFollower> cameraFollower;
+    engine::Ref<PoolEffect> hitEffect;
+    // 0: the point the final camera follows; 1: the point it looks at once the body has fallen.
+    std::vector<engine::Ref<engine::Transform>> finalCameraFocusPoints;
+    engine::Ref<engine::Camera> xRayCamera;
+    engine::Ref<XRayView> xRayView;
+
+    void Reflect(engine::Fields& fields) override;
+
+    // The level's waypoint settings and its boss's blood colour; at every level load.
+    void Setup(const FinalBulletTrackSettings* trackSettings, const engine::MinMaxGradient& bloodColor);
+
+    // IFinalBulletCamera.
+    void Activate(engine::Transform& bullet, engine::Rigidbody* target, std::function<void()> onHit) override;
+    void Reset() override;
+
+    // The path object of the current shot, while it exists.
+    FinalBulletTrackConfigurator* TrackConfigurator() const { return _trackConfigurator.Get(); }
+    const FinalBulletTrackSettings* TrackSettings() const { return _trackSettings; }
+    const engine::MinMaxGradient& BloodColor() const { return _bloodColor; }
+    // From Activate until the flight to the hit point ends.
+    bool IsFlying() const { return _flight.IsActive(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Hit();
+    void KillTarget(BossController& boss, const glm::vec3& direction);
+    void ShowXRay(Bone& bone, const glm::vec3& direction);
+    void ShowFinalCamera(BossController& boss);
+    void HideXRay();
+    // The plain end of a shot that cannot be staged: the boss dies and the bullet goes back.
+    void KillPlainly(engine::Transform& bullet, engine::Rigidbody* target, BossController* boss,
+                     const std::function<void()>& onHit);
+    void KillPendingTweens();
+    engine::Tween Track(engine::Tween tween);
+
+    engine::MinMaxGradient _bloodColor;
+    engine::Ref<FinalBulletTrackConfigurator> _trackConfigurator;
+    const FinalBulletTrackSettings* _trackSettings = nullptr;
+    FinalBulletHitInfo _hitInfo;
+    engine::Tween _flight;
+    // Every tween and delayed call of the current shot, so Reset can stop a shot that is still playing.
+    std::vector<engine::Tween> _pending;
+};
+
+}  // namespace game

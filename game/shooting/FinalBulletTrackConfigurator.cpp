@@ -1,0 +1,49 @@
+#include "game/shooting/FinalBulletTrackConfigurator.h"
+
+#include <algorithm>
+
+#include "engine/camera/CameraState.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+std::vector<glm::vec3> FinalBulletWaypoints(const glm::vec3& from, const glm::vec3& to,
+                                            const FinalBulletTrackSettings* settings) {
+    std::vector<glm::vec3> points;
+    if (settings == nullptr) {
+        return points;
+    }
+    const glm::vec3 line = to - from;
+    const float length = glm::length(line);
+    const glm::quat frame =
+        engine::LookRotation(length > 1e-6f ? line / length : glm::vec3(0.0f, 0.0f, 1.0f));
+    points.reserve(settings->pointsSettings.size());
+    for (const PathPointSettings& point : settings->pointsSettings) {
+        points.push_back(from + line * std::clamp(point.distanceNormalized, 0.0f, 1.0f) +
+                         frame * point.offset);
+    }
+    return points;
+}
+
+void FinalBulletTrackConfigurator::Reflect(engine::Fields& fields) {
+    fields("path", path);
+}
+
+void FinalBulletTrackConfigurator::OnCreate() {
+    if (!path) {
+        path = Object().GetComponent<engine::DollyPath>();
+    }
+}
+
+void FinalBulletTrackConfigurator::Setup(const engine::Transform& from, const engine::Transform& to) {
+    if (!path) {
+        // A copy made inactive has not run its creation hook yet.
+        path = Object().GetComponent<engine::DollyPath>();
+    }
+    if (engine::DollyPath* dolly = path.Get()) {
+        dolly->SetWorldWaypoints(FinalBulletWaypoints(from.Position(), to.Position(), _settings));
+    }
+}
+
+}  // namespace game
