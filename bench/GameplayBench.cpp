@@ -1,12 +1,14 @@
 // Frame cost of a level in play, headless: the shipped gameplay scene on the heaviest level of the first
 // catalogue, the finger holding the scope up, throwers walking up and throwing, a boss hunting the
 // victims. The player is immortal so play never ends. `allocs` is heap allocations per frame after the
-// warm-up (pools filled, everyone on the move); it should be zero.
+// warm-up (pools filled, everyone on the move); it should be zero. `median_us` and `p99_us` are the
+// median and 99th-percentile frame.
 // BM_GameplayFrameEnemies/N adds throwers to the same level until N of them walk and throw.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -143,8 +145,9 @@ struct GameplayRig {
 };
 
 void RunFrames(benchmark::State& state, GameplayRig& rig) {
-    // Warm-up: the transition, everyone on the move, the first throws in flight and back in the pool.
-    for (int i = 0; i < 60 * 12; ++i) {
+    // Warm-up: the transition, everyone walked up and throwing, the rocks' pool grown to what a crowd
+    // keeps in the air.
+    for (int i = 0; i < 60 * 30; ++i) {
         rig.world.Frame(FrameTime);
     }
     std::vector<double> frames;
@@ -152,7 +155,10 @@ void RunFrames(benchmark::State& state, GameplayRig& rig) {
     const std::uint64_t before = longshot_bench::AllocationCount();
     std::int64_t count = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         rig.world.Frame(FrameTime);
+        frames.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         ++count;
     }
     const std::uint64_t allocations = longshot_bench::AllocationCount() - before;
@@ -163,6 +169,12 @@ void RunFrames(benchmark::State& state, GameplayRig& rig) {
         walking += ref.Get() != nullptr && ref->IsAlive() ? 1 : 0;
     }
     state.counters["enemies"] = walking;
+    // Per-frame spread: the median frame and the slow ones.
+    if (!frames.empty()) {
+        std::sort(frames.begin(), frames.end());
+        state.counters["median_us"] = frames[frames.size() / 2];
+        state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    }
 }
 
 void BM_GameplayFrame(benchmark::State& state) {

@@ -1,24 +1,41 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Fields.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-void UiBuildContext::AddQuad(const std::array<glm::vec2, 4>& local, const std::array<glm::vec2, 4>& uvs,
-                             Color color, UiTexture texture) const {
-    UiQuad quad;
-    for (size_t i = 0; i < 4; ++i) {
-        quad.positions[i] = glm::vec2(toScreen * glm::vec3(local[i], 1.0f));
-    }
+UiQuad& UiBuildContext::AddQuad(const std::array<glm::vec2, 4>& local, const std::array<glm::vec2, 4>& uvs,
+                                Color color, UiTexture texture) const {
+    UiQuad& quad = quads->emplace_back();
+    quad.positions = local;
     quad.uvs = uvs;
     quad.color = color;
     quad.texture = texture;
-    quad.clip = clip;
-    list->quads.push_back(quad);
+    return quad;
 }
 
 void Graphic::Reflect(Fields& fields) {
     fields("color", color)("raycastTarget", raycastTarget);
+}
+
+bool Graphic::Refresh(UiSystem& ui, const UiRect& rect) {
+    if (built_ && rect == builtRect_ && color == builtColor_ && builtVersion_ == ui.GeometryVersion() &&
+        !FieldsChanged()) {
+        return false;
+    }
+    quads_.clear();
+    UiBuildContext context;
+    context.rect = rect;
+    context.quads = &quads_;
+    context.ui = &ui;
+    Build(context);
+    built_ = true;
+    builtRect_ = rect;
+    builtColor_ = color;
+    // Read after building: the first text or image bakes the atlases, which bumps the version.
+    builtVersion_ = ui.GeometryVersion();
+    return true;
 }
 
 }  // namespace engine

@@ -19,14 +19,28 @@ void Image::SetFillAmount(float amount) {
     fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
+bool Image::FieldsChanged() const {
+    return sprite != builtSprite_ || type != builtType_ || fillMethod != builtFillMethod_ ||
+           fillAmount != builtFillAmount_ || fillOrigin != builtFillOrigin_ ||
+           fillClockwise != builtFillClockwise_;
+}
+
 void Image::Build(const UiBuildContext& context) {
+    builtSprite_ = sprite;
+    builtType_ = type;
+    builtFillMethod_ = fillMethod;
+    builtFillAmount_ = fillAmount;
+    builtFillOrigin_ = fillOrigin;
+    builtFillClockwise_ = fillClockwise;
+
     const SpriteRegion& region = context.ui->SpriteFor(sprite);
     const UiRect& rect = context.rect;
     if (type == ImageType::Sliced && region.border > 0.0f) {
         BuildSliced(context, region);
         return;
     }
-    std::vector<UnitQuad> pieces;
+    std::vector<UnitQuad>& pieces = pieces_;
+    pieces.clear();
     if (type == ImageType::Filled) {
         switch (fillMethod) {
             case FillMethod::Horizontal:

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/ui/FillGeometry.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -38,13 +40,25 @@ public:
     bool fillClockwise = true;
 
     void Reflect(Fields& fields) override;
-    void Build(const UiBuildContext& context) override;
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
 
+protected:
+    void Build(const UiBuildContext& context) override;
+    bool FieldsChanged() const override;
+
 private:
     void BuildSliced(const UiBuildContext& context, const SpriteRegion& region) const;
+
+    // What the last build read, and its buffer (kept so a draining bar builds without allocating).
+    std::string builtSprite_;
+    ImageType builtType_ = ImageType::Simple;
+    FillMethod builtFillMethod_ = FillMethod::Horizontal;
+    float builtFillAmount_ = 0.0f;
+    int builtFillOrigin_ = 0;
+    bool builtFillClockwise_ = true;
+    std::vector<UnitQuad> pieces_;
 };
 
 }  // namespace engine

@@ -19,7 +19,14 @@ public:
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
     void Reflect(Fields& fields) override;
+
+protected:
     void Build(const UiBuildContext& context) override;
+    bool FieldsChanged() const override { return texture != builtTexture_ || uvRect != builtUvRect_; }
+
+private:
+    RenderTexture* builtTexture_ = nullptr;
+    glm::vec4 builtUvRect_{0.0f};
 };
 
 }  // namespace engine

@@ -30,73 +30,6 @@ bool ParseSize(std::string_view text, float& out) {
     return true;
 }
 
-struct Style {
-    float size;
-    Color color;
-    enum class Tag { Size, Color } tag;
-};
-
-class Builder {
-public:
-    Builder(float size, Color color) : base_{size, color, Style::Tag::Size} {}
-
-    const Style& Current() const { return stack_.empty() ? base_ : stack_.back(); }
-    void Append(std::string_view text) {
-        if (text.empty()) {
-            return;
-        }
-        const Style& style = Current();
-        if (!runs_.empty() && runs_.back().size == style.size && runs_.back().color == style.color) {
-            runs_.back().text.append(text);
-        } else {
-            runs_.push_back(TextRun{std::string(text), style.size, style.color});
-        }
-    }
-    // Applies a tag's body (between '<' and '>'); false when it is not a tag we know.
-    bool ApplyTag(std::string_view body) {
-        if (body == "/size" || body == "/color") {
-            const Style::Tag tag = body == "/size" ? Style::Tag::Size : Style::Tag::Color;
-            if (stack_.empty() || stack_.back().tag != tag) {
-                return false;
-            }
-            stack_.pop_back();
-            return true;
-        }
-        const size_t equals = body.find('=');
-        if (equals == std::string_view::npos) {
-            return false;
-        }
-        const std::string_view name = body.substr(0, equals);
-        std::string_view value = body.substr(equals + 1);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front()) {
-            value = value.substr(1, value.size() - 2);
-        }
-        Style next = Current();
-        if (name == "size") {
-            if (!ParseSize(value, next.size)) {
-                return false;
-            }
-            next.tag = Style::Tag::Size;
-        } else if (name == "color") {
-            if (!ParseHexColor(value, next.color)) {
-                return false;
-            }
-            next.tag = Style::Tag::Color;
-        } else {
-            return false;
-        }
-        stack_.push_back(next);
-        return true;
-    }
-    std::vector<TextRun> Take() { return std::move(runs_); }
-
-private:
-    Style base_;
-    std::vector<Style> stack_;
-    std::vector<TextRun> runs_;
-};
-
 }  // namespace
 
 bool ParseHexColor(std::string_view text, Color& out) {
@@ -116,8 +49,80 @@ bool ParseHexColor(std::string_view text, Color& out) {
     return true;
 }
 
-std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor) {
-    Builder builder(baseSize, baseColor);
+void RichTextParser::Append(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    const Style& style = Current();
+    if (used_ > 0 && runs_[used_ - 1].size == style.size && runs_[used_ - 1].color == style.color) {
+        runs_[used_ - 1].text.append(text);
+        return;
+    }
+    if (used_ == runs_.size()) {
+        runs_.emplace_back();
+    }
+    TextRun& run = runs_[used_++];
+    run.text.assign(text);
+    run.size = style.size;
+    run.color = style.color;
+}
+
+bool RichTextParser::ApplyTag(std::string_view body) {
+    if (body == "/size" || body == "/color") {
+        const Style::Tag tag = body == "/size" ? Style::Tag::Size : Style::Tag::Color;
+        if (stack_.empty() || stack_.back().tag != tag) {
+            return false;
+        }
+        stack_.pop_back();
+        return true;
+    }
+    const size_t equals = body.find('=');
+    if (equals == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view name = body.substr(0, equals);
+    std::string_view value = body.substr(equals + 1);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    Style next = Current();
+    if (name == "size") {
+        if (!ParseSize(value, next.size)) {
+            return false;
+        }
+        next.tag = Style::Tag::Size;
+    } else if (name == "color") {
+        if (!ParseHexColor(value, next.color)) {
+            return false;
+        }
+        next.tag = Style::Tag::Color;
+    } else {
+        return false;
+    }
+    stack_.push_back(next);
+    return true;
+}
+
+std::span<const TextRun> RichTextParser::Plain(std::string_view text, float size, Color color) {
+    base_ = Style{size, color, Style::Tag::Size};
+    stack_.clear();
+    used_ = 0;
+    // Unlike Append, an empty text still makes its one run.
+    if (runs_.empty()) {
+        runs_.emplace_back();
+    }
+    runs_[0].text.assign(text);
+    runs_[0].size = size;
+    runs_[0].color = color;
+    used_ = 1;
+    return Used();
+}
+
+std::span<const TextRun> RichTextParser::Parse(std::string_view text, float baseSize, Color baseColor) {
+    base_ = Style{baseSize, baseColor, Style::Tag::Size};
+    stack_.clear();
+    used_ = 0;
     size_t plainStart = 0;
     size_t i = 0;
     while (i < text.size()) {
@@ -135,8 +140,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
         const std::string_view before = text.substr(plainStart, i - plainStart);
         const std::string_view body = text.substr(i + 1, close - i - 1);
         // Flush the text before the tag in the style that held before it.
-        builder.Append(before);
-        if (builder.ApplyTag(body)) {
+        Append(before);
+        if (ApplyTag(body)) {
             plainStart = close + 1;
         } else {
             // Not ours: keep it as text (it is appended with the text that follows).
@@ -144,8 +149,14 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
         }
         i = close + 1;
     }
-    builder.Append(text.substr(plainStart));
-    return builder.Take();
+    Append(text.substr(plainStart));
+    return Used();
+}
+
+std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor) {
+    RichTextParser parser;
+    const std::span<const TextRun> runs = parser.Parse(text, baseSize, baseColor);
+    return {runs.begin(), runs.end()};
 }
 
 }  // namespace engine

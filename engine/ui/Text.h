@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -19,9 +21,27 @@ public:
     float lineSpacing = 1.0f;
 
     void Reflect(Fields& fields) override;
-    void Build(const UiBuildContext& context) override;
 
     void SetText(std::string value) { text = std::move(value); }
+
+protected:
+    void Build(const UiBuildContext& context) override;
+    bool FieldsChanged() const override;
+
+private:
+    struct LineMetrics {
+        float width = 0.0f;
+        float size = 0.0f;  // the largest size on the line
+    };
+
+    // What the last build read, and its buffers (kept so a changing text builds without allocating).
+    std::string builtText_;
+    float builtFontSize_ = 0.0f;
+    TextAnchor builtAlignment_ = TextAnchor::UpperLeft;
+    bool builtRichText_ = true;
+    float builtLineSpacing_ = 0.0f;
+    RichTextParser parser_;
+    std::vector<LineMetrics> lines_;
 };
 
 }  // namespace engine

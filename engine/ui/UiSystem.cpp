@@ -33,6 +33,8 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 void UiSystem::SetFontPath(std::filesystem::path path) {
     fontPath_ = std::move(path);
     fontTried_ = false;
+    // Texts ask for the font when they build: make them build.
+    ++geometryVersion_;
 }
 
 const FontAtlas& UiSystem::Font() {
@@ -48,6 +50,7 @@ const FontAtlas& UiSystem::Font() {
                 "font: {}; texts will not be drawn (install fonts-dejavu-core or pass --font FILE)", error);
         }
         ++atlasVersion_;
+        ++geometryVersion_;
     }
     return font_;
 }
@@ -75,6 +78,7 @@ void UiSystem::BuildSprites(const std::vector<SpriteAtlas::Entry>& entries) {
     spritesBuilt_ = true;
     reportedSprites_.clear();
     ++atlasVersion_;
+    ++geometryVersion_;
 }
 
 const SpriteRegion& UiSystem::SpriteFor(std::string_view id) {
@@ -99,8 +103,13 @@ void UiSystem::Prepare() {
 void UiSystem::Layout() {
     elements_.clear();
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return c.Get() == nullptr; });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+    // Stable, and unlike std::stable_sort it needs no buffer: this runs every frame on a handful of canvases.
+    const auto order = [](const Ref<Canvas>& c) { return c.Get() != nullptr ? c.Get()->sortOrder : 0; };
+    for (size_t i = 1; i < canvases_.size(); ++i) {
+        for (size_t j = i; j > 0 && order(canvases_[j]) < order(canvases_[j - 1]); --j) {
+            std::swap(canvases_[j], canvases_[j - 1]);
+        }
+    }
     const glm::vec2 screen(world_.Get<Screen>().Size());
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas& canvas = *ref;
@@ -112,24 +121,73 @@ void UiSystem::Layout() {
         const UiRect canvasRect{glm::vec2(0.0f), screen / scale};
         const glm::mat3 toScreen(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));
         SceneObject& root = canvas.Object();
-        if (RectTransform* rect = root.GetComponent<RectTransform>()) {
-            rect->SetResolved(canvasRect, toScreen);
+        const Parts parts = Classify(root);
+        if (parts.rect != nullptr) {
+            parts.rect->SetResolved(canvasRect, toScreen);
         }
-        Walk(root, canvasRect, toScreen, UiRect::Unbounded());
+        Walk(root, parts, canvasRect, toScreen, UiRect::Unbounded());
     }
 }
 
-void UiSystem::Walk(SceneObject& object, const UiRect& ownRect, const glm::mat3& ownToScreen, UiRect clip) {
+namespace {
+
+enum Kind : std::uint8_t { IsRect = 1, IsMask = 2, IsGroup = 4, IsCanvas = 8, IsGraphic = 16 };
+
+}  // namespace
+
+std::uint8_t UiSystem::KindsOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kinds] : kinds_) {
+        if (known == type) {
+            return kinds;
+        }
+    }
+    const Component* c = &component;
+    const std::uint8_t kinds = (dynamic_cast<const RectTransform*>(c) != nullptr ? IsRect : 0) |
+                               (dynamic_cast<const Mask*>(c) != nullptr ? IsMask : 0) |
+                               (dynamic_cast<const HorizontalLayoutGroup*>(c) != nullptr ? IsGroup : 0) |
+                               (dynamic_cast<const Canvas*>(c) != nullptr ? IsCanvas : 0) |
+                               (dynamic_cast<const Graphic*>(c) != nullptr ? IsGraphic : 0);
+    kinds_.emplace_back(type, kinds);
+    return kinds;
+}
+
+UiSystem::Parts UiSystem::Classify(const SceneObject& object) {
+    Parts parts;
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        Component* c = component.get();
+        const std::uint8_t kinds = KindsOf(*c);
+        if ((kinds & IsRect) != 0 && parts.rect == nullptr) {
+            parts.rect = static_cast<RectTransform*>(c);
+        }
+        if ((kinds & IsMask) != 0 && parts.mask == nullptr) {
+            parts.mask = static_cast<const Mask*>(c);
+        }
+        if ((kinds & IsGroup) != 0 && parts.group == nullptr) {
+            parts.group = static_cast<const HorizontalLayoutGroup*>(c);
+        }
+        parts.canvas = parts.canvas || (kinds & IsCanvas) != 0;
+        parts.graphics = parts.graphics || (kinds & IsGraphic) != 0;
+    }
+    return parts;
+}
+
+void UiSystem::Walk(SceneObject& object, const Parts& parts, const UiRect& ownRect,
+                    const glm::mat3& ownToScreen, UiRect clip) {
     // `object` has been placed; now its graphics, then its children.
-    RectTransform* rect = object.GetComponent<RectTransform>();
-    const Mask* mask = object.GetComponent<Mask>();
+    RectTransform* rect = parts.rect;
+    const Mask* mask = parts.mask;
     const bool masking = rect != nullptr && mask != nullptr && mask->Enabled();
-    if (rect != nullptr) {
-        std::vector<Graphic*> graphics;
-        object.GetComponents(graphics);
-        for (Graphic* graphic : graphics) {
-            if (graphic->Enabled() && !(masking && !mask->showMaskGraphic)) {
-                elements_.push_back(Element{graphic, rect, clip});
+    if (rect != nullptr && parts.graphics && !(masking && !mask->showMaskGraphic)) {
+        for (const auto& component : object.Components()) {
+            if (!component->IsDestroyed() && (KindsOf(*component) & IsGraphic) != 0) {
+                auto* graphic = static_cast<Graphic*>(component.get());
+                if (graphic->Enabled()) {
+                    elements_.push_back(Element{graphic, rect, clip});
+                }
             }
         }
     }
@@ -137,22 +195,25 @@ void UiSystem::Walk(SceneObject& object, const UiRect& ownRect, const glm::mat3&
     if (masking) {
         childClip = clip.Intersect(rect->ScreenRect());
     }
-    if (const auto* group = object.GetComponent<HorizontalLayoutGroup>();
-        group != nullptr && group->Enabled()) {
-        group->Arrange(ownRect);
+    if (parts.group != nullptr && parts.group->Enabled()) {
+        parts.group->Arrange(ownRect);
     }
     for (Transform* childTransform : object.GetTransform().Children()) {
         SceneObject& child = childTransform->Object();
-        // A nested canvas lays itself out.
-        if (!child.ActiveSelf() || child.IsDestroyed() || child.GetComponent<Canvas>() != nullptr) {
+        if (!child.ActiveSelf() || child.IsDestroyed()) {
             continue;
         }
-        if (RectTransform* childRect = child.GetComponent<RectTransform>()) {
+        const Parts childParts = Classify(child);
+        // A nested canvas lays itself out.
+        if (childParts.canvas) {
+            continue;
+        }
+        if (RectTransform* childRect = childParts.rect) {
             childRect->Resolve(ownRect, ownToScreen);
-            Walk(child, childRect->Rect(), childRect->LocalToScreen(), childClip);
+            Walk(child, childParts, childRect->Rect(), childRect->LocalToScreen(), childClip);
         } else {
             // Plain objects pass their parent's rectangle through.
-            Walk(child, ownRect, ownToScreen, childClip);
+            Walk(child, childParts, ownRect, ownToScreen, childClip);
         }
     }
 }
@@ -163,15 +224,35 @@ void UiSystem::Rebuild() {
 }
 
 void UiSystem::BuildDrawList() {
+    bool current = elements_.size() == drawn_.size();
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        const Element& element = elements_[i];
+        Graphic& graphic = *element.graphic;
+        if (graphic.Refresh(*this, element.rect->Rect())) {
+            // Numbered by the system, so a new graphic in a freed one's place never looks unchanged.
+            graphic.revision_ = ++lastRevision_;
+        }
+        if (current) {
+            const Drawn& drawn = drawn_[i];
+            current = drawn.graphic == &graphic && drawn.revision == graphic.revision_ &&
+                      drawn.toScreen == element.rect->LocalToScreen() && drawn.clip == element.clip;
+        }
+    }
+    if (current) {
+        return;
+    }
     drawList_.Clear();
-    UiBuildContext context;
-    context.list = &drawList_;
-    context.ui = this;
+    drawn_.clear();
     for (const Element& element : elements_) {
-        context.rect = element.rect->Rect();
-        context.toScreen = element.rect->LocalToScreen();
-        context.clip = element.clip;
-        element.graphic->Build(context);
+        const glm::mat3& toScreen = element.rect->LocalToScreen();
+        for (const UiQuad& local : element.graphic->LocalQuads()) {
+            UiQuad& quad = drawList_.quads.emplace_back(local);
+            for (size_t i = 0; i < 4; ++i) {
+                quad.positions[i] = glm::vec2(toScreen * glm::vec3(local.positions[i], 1.0f));
+            }
+            quad.clip = element.clip;
+        }
+        drawn_.push_back(Drawn{element.graphic, element.graphic->revision_, toScreen, element.clip});
     }
 }
 

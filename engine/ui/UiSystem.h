@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -19,7 +22,10 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Graphic;
+class HorizontalLayoutGroup;
+class Mask;
 class Input;
 class RectTransform;
 class SceneObject;
@@ -51,10 +57,14 @@ public:
     void Prepare();
     // Bumped whenever an atlas is rebuilt, so the renderer knows to upload again.
     int AtlasVersion() const { return atlasVersion_; }
+    // Bumped whenever what graphics build from changes (an atlas rebuilt, a new font asked for), so
+    // they build again.
+    int GeometryVersion() const { return geometryVersion_; }
 
     // Lays out every canvas.
     void Layout();
-    // Lays out and rebuilds the draw list.
+    // Lays out and rebuilds the draw list; graphics that did not change keep their quads, and the list is
+    // left as it was when nothing in it moved or changed.
     void Rebuild();
     const UiDrawList& DrawList() const { return drawList_; }
 
@@ -69,8 +79,27 @@ private:
         RectTransform* rect;
         UiRect clip;
     };
+    // What the draw list was made from, to tell whether it is still current.
+    struct Drawn {
+        const Graphic* graphic;
+        std::uint64_t revision;
+        glm::mat3 toScreen;
+        UiRect clip;
+    };
 
-    void Walk(SceneObject& object, const UiRect& parentRect, const glm::mat3& parentToScreen, UiRect clip);
+    // The components of an object the layout looks at (the first of each kind, as GetComponent finds).
+    struct Parts {
+        RectTransform* rect = nullptr;
+        const Mask* mask = nullptr;
+        const HorizontalLayoutGroup* group = nullptr;
+        bool canvas = false;
+        bool graphics = false;
+    };
+
+    Parts Classify(const SceneObject& object);
+    std::uint8_t KindsOf(const Component& component);
+    void Walk(SceneObject& object, const Parts& parts, const UiRect& ownRect, const glm::mat3& ownToScreen,
+              UiRect clip);
     void BuildDrawList();
     void HandlePointer();
     void Press(glm::vec2 position);
@@ -84,6 +113,11 @@ private:
     Input& input_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Element> elements_;
+    // Which UI kinds each component class is, found once by dynamic_cast: the layout classifies every
+    // component of every element each frame, and a failed dynamic_cast is slow.
+    std::vector<std::pair<const std::type_info*, std::uint8_t>> kinds_;
+    std::vector<Drawn> drawn_;
+    std::uint64_t lastRevision_ = 0;
     UiDrawList drawList_;
     std::optional<std::filesystem::path> fontPath_;
     FontAtlas font_;
@@ -92,6 +126,7 @@ private:
     bool spritesBuilt_ = false;
     std::set<std::string, std::less<>> reportedSprites_;
     int atlasVersion_ = 0;
+    int geometryVersion_ = 0;
     Ref<SceneObject> pressed_;
     Ref<SceneObject> hovered_;
     glm::vec2 pressPosition_{0.0f};
