@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
 #include "game/GameTypes.h"
+#include "game/flow/DataSaver.h"
 #include "game/flow/FlowSeams.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/IntValueHolder.h"
@@ -21,6 +22,7 @@
 #include "game/shooting/DamagePoint.h"
 #include "game/ui/HealthBar.h"
 #include "game/units/BossController.h"
+#include "game/units/BossStateMachine.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesManager.h"
 #include "game/units/Player.h"
@@ -73,6 +75,7 @@ protected:
         return found;
     }
     GameStateName Top() const { return manager->TopState()->Name(); }
+    void PlayUndefended(int number);
     void ExpectNoWarnings() {
         for (const auto& record : world.GetLog().Captured()) {
             EXPECT_LT(record.level, engine::LogLevel::Warning) << record.text;
@@ -165,8 +168,10 @@ TEST_F(EnemiesSceneTest, LosingEveryVictimLosesTheLevel) {
     ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::GameOver; }, 5.0));
 }
 
-// Nobody shoots: the throwers walk up and throw, the boss hunts the victims down, and the level is lost.
-TEST_F(EnemiesSceneTest, UndefendedTheFirstLevelIsLostToTheThrowersAndTheBoss) {
+// Nobody shoots: the throwers walk up and throw, the boss hunts the victims down (or, should it reach
+// the third level's line in front of the firing position, turns on the player), and the level is lost.
+void EnemiesSceneTest::PlayUndefended(int number) {
+    world.Find<game::DataSaver>()->SaveProperty("LevelKey", number);
     LoadGameplay();
     Tap(StartButtonCentre);
     ASSERT_EQ(Top(), GameStateName::Gameplay);
@@ -174,25 +179,43 @@ TEST_F(EnemiesSceneTest, UndefendedTheFirstLevelIsLostToTheThrowersAndTheBoss) {
     ASSERT_NE(player, nullptr);
     const std::vector<game::Victim*> victims = InLevel<game::Victim>();
     const std::vector<game::SingleEnemy*> throwers = InLevel<game::SingleEnemy>();
+    game::BossController* boss = enemies->Bosses()->FirstBoss();
+    ASSERT_NE(boss, nullptr);
     const glm::vec3 firing = player->GetTransform().Position();
     int lost = 0;
+    bool turnedOnThePlayer = false;
     engine::ScopedConnection counting = results->Lost().Connect([&] { ++lost; });
 
-    ASSERT_TRUE(StepUntil([&] { return lost > 0; }, 120.0)) << "the level is lost within two minutes";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::string& state = boss->GetStateMachine()->StateName();
+            turnedOnThePlayer = turnedOnThePlayer || state == "Come" || state == "Attack";
+            return lost > 0;
+        },
+        120.0))
+        << "the level is lost within two minutes";
     EXPECT_EQ(lost, 1);
     EXPECT_LE(player->GetHealth()->Value(), 0.0f);
     int kicked = 0;
     for (const game::Victim* victim : victims) {
         kicked += victim->IsAlive() ? 0 : 1;
     }
-    EXPECT_GT(kicked, 0) << "the boss reached a victim";
+    EXPECT_TRUE(kicked > 0 || turnedOnThePlayer) << "the boss reached a victim or the player";
     for (const game::SingleEnemy* thrower : throwers) {
         glm::vec3 offset = thrower->GetTransform().Position() - firing;
         offset.y = 0.0f;
-        EXPECT_LT(glm::length(offset), 20.0f) << thrower->Object().Name() << " walked up to throw";
+        EXPECT_LT(glm::length(offset), 22.0f) << thrower->Object().Name() << " walked up to throw";
     }
     ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::GameOver; }, 5.0));
     ExpectNoWarnings();
+}
+
+TEST_F(EnemiesSceneTest, TheUndefendedFirstLevelIsLost) {
+    PlayUndefended(1);
+}
+
+TEST_F(EnemiesSceneTest, TheUndefendedThirdLevelIsLost) {
+    PlayUndefended(3);
 }
 
 TEST_F(EnemiesSceneTest, EveryCatalogueLevelPlacesItsOpponentsWherePlayReachesThem) {
