@@ -110,16 +110,6 @@ protected:
         }
         return found;
     }
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world.GetTime().RealTime() + seconds;
-        while (world.GetTime().RealTime() < end) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
-    }
 
     engine::TypeRegistry types;
     engine::ContentDatabase* content = nullptr;

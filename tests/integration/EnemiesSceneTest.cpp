@@ -52,13 +52,6 @@ protected:
         ASSERT_NE(results, nullptr);
         Step();
     }
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world.GetTime().RealTime() + seconds;
-        while (!done() && world.GetTime().RealTime() < end) {
-            Step();
-        }
-        return done();
-    }
     void Tap(glm::vec2 position) {
         auto& events = world.Get<engine::Input>().Events();
         events.PushTouchDown(0, position);

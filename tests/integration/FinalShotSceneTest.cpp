@@ -79,37 +79,6 @@ protected:
         ASSERT_TRUE(DragCrosshairOnto(chest->TargetHitPoint().Position(), 2.0f));
     }
 
-    engine::InputEvents& events() { return world.Get<engine::Input>().Events(); }
-    glm::vec2 Centre() {
-        const engine::Screen& screen = world.Get<engine::Screen>();
-        return {static_cast<float>(screen.Width() / 2), static_cast<float>(screen.Height() / 2)};
-    }
-    glm::vec2 OnScreen(const glm::vec3& point) {
-        return glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point));
-    }
-    bool DragCrosshairOnto(const glm::vec3& point, float pixels) {
-        float gain = 0.5f;
-        for (int frame = 0; frame < 400; ++frame) {
-            const glm::vec2 error = OnScreen(point) - Centre();
-            if (glm::length(error) < pixels) {
-                return true;
-            }
-            finger += error * gain;
-            events().PushTouchMove(0, finger);
-            Step();
-            if (glm::length(OnScreen(point) - Centre()) > glm::length(error)) {
-                gain = -gain;
-            }
-        }
-        return false;
-    }
-    bool StepUntil(const std::function<bool()>& done, double realSeconds) {
-        const double end = world.GetTime().RealTime() + realSeconds;
-        while (!done() && world.GetTime().RealTime() < end) {
-            Step();
-        }
-        return done();
-    }
     float TimeScale() { return world.GetTime().TimeScale(); }
     double Now() { return world.GetTime().RealTime(); }
     bool XRayShown() { return finalBullet->xRayView && finalBullet->xRayView->Object().ActiveInHierarchy(); }
@@ -121,7 +90,6 @@ protected:
     game::BossController* boss = nullptr;
     game::Bone* chest = nullptr;
     engine::ScopedConnection counting;
-    glm::vec2 finger{0.0f};
     int lastShots = 0;
 };
 

@@ -95,14 +95,6 @@ protected:
         }
         return nullptr;
     }
-    // Steps until `done` holds, for at most `seconds`; whether it came to hold.
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world.GetTime().RealTime() + seconds;
-        while (!done() && world.GetTime().RealTime() < end) {
-            Step();
-        }
-        return done();
-    }
 
     // Errors and warnings the scene logged: a broken reference or an unknown state shows up here.
     std::vector<std::string> Complaints() {

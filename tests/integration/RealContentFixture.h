@@ -7,6 +7,9 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Container.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/sdk/SdkSetup.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
@@ -41,10 +44,39 @@ protected:
         ASSERT_TRUE(engine::LoadScene(world, *content, sceneId, *container));
     }
 
+    // The finger on the screen, as a player's would move it.
+    engine::InputEvents& events() { return world.Get<engine::Input>().Events(); }
+    glm::vec2 Centre() {
+        const engine::Screen& screen = world.Get<engine::Screen>();
+        return {static_cast<float>(screen.Width() / 2), static_cast<float>(screen.Height() / 2)};
+    }
+    glm::vec2 OnScreen(const glm::vec3& point) {
+        return glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point));
+    }
+    // Drags the held finger until the crosshair is within `pixels` of `point`; the drag direction that
+    // turns the view towards the point is found by trying.
+    bool DragCrosshairOnto(const glm::vec3& point, float pixels) {
+        float gain = 0.5f;
+        for (int frame = 0; frame < 400; ++frame) {
+            const glm::vec2 error = OnScreen(point) - Centre();
+            if (glm::length(error) < pixels) {
+                return true;
+            }
+            finger += error * gain;
+            events().PushTouchMove(0, finger);
+            Step();
+            if (glm::length(OnScreen(point) - Centre()) > glm::length(error)) {
+                gain = -gain;
+            }
+        }
+        return false;
+    }
+
     engine::TypeRegistry types;
     TempDir dataDir;
     engine::ContentDatabase* content = nullptr;
     engine::Container* container = nullptr;
+    glm::vec2 finger{0.0f};
 };
 
 }  // namespace testing_support

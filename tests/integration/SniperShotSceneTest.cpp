@@ -82,40 +82,10 @@ protected:
         StepUntil([] { return false; }, seconds);
     }
 
-    engine::InputEvents& events() { return world.Get<engine::Input>().Events(); }
-    glm::vec2 Centre() {
-        const engine::Screen& screen = world.Get<engine::Screen>();
-        return {static_cast<float>(screen.Width() / 2), static_cast<float>(screen.Height() / 2)};
-    }
-    glm::vec2 OnScreen(const glm::vec3& point) {
-        return glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point));
-    }
-
-    // Drags the held finger until the crosshair is within `pixels` of `point`; the drag direction that
-    // turns the view towards the point is found by trying.
-    bool DragCrosshairOnto(const glm::vec3& point, float pixels) {
-        float gain = 0.5f;
-        for (int frame = 0; frame < 400; ++frame) {
-            const glm::vec2 error = OnScreen(point) - Centre();
-            if (glm::length(error) < pixels) {
-                return true;
-            }
-            finger += error * gain;
-            events().PushTouchMove(0, finger);
-            Step();
-            const float after = glm::length(OnScreen(point) - Centre());
-            if (after > glm::length(error)) {
-                gain = -gain;
-            }
-        }
-        return false;
-    }
-
     game::GameStatesManager* manager = nullptr;
     game::ShootControllerSniper* shooter = nullptr;
     game::ZoomController* zoom = nullptr;
     engine::AudioSource* reloadSound = nullptr;
-    glm::vec2 finger{0.0f};
     int reloadPlays = 0;
     bool reloadWasPlaying = false;
 };

@@ -89,13 +89,6 @@ protected:
         Step();
     }
 
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world.GetTime().RealTime() + seconds;
-        while (!done() && world.GetTime().RealTime() < end) {
-            Step();
-        }
-        return done();
-    }
     std::string State() const { return thrower->GetStateMachine()->StateName(); }
     float PlayerHealth() const { return player->GetHealth()->Value(); }
     static glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 namespace testing_support {
@@ -27,6 +29,14 @@ protected:
         while (world.GetTime().RealTime() < end) {
             world.Frame(dt);
         }
+    }
+    // Steps until `done` holds, for at most `seconds` of real time; whether it came to hold.
+    bool StepUntil(const std::function<bool()>& done, double seconds, float dt = FrameTime) {
+        const double end = world.GetTime().RealTime() + seconds;
+        while (!done() && world.GetTime().RealTime() < end) {
+            world.Frame(dt);
+        }
+        return done();
     }
     engine::Scene& scene() { return world.ActiveScene(); }
 

@@ -200,14 +200,6 @@ protected:
     static std::string LogicState(game::SingleEnemy& enemy) { return enemy.GetStateMachine()->StateName(); }
     static engine::Animator& BodyAnimator(game::SingleEnemy& enemy) { return *enemy.Animator()->Animator(); }
 
-    // Steps until `done` holds or `seconds` of game time have passed.
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world.GetTime().RealTime() + seconds;
-        while (!done() && world.GetTime().RealTime() < end) {
-            Step();
-        }
-        return done();
-    }
     float PlayerHealth() const { return player->GetHealth()->Value(); }
 
     engine::TypeRegistry types;
