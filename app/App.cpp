@@ -8,6 +8,7 @@
 #include "app/PhysicsDebugView.h"
 #include "app/SceneWatch.h"
 #include "app/WindowLoop.h"
+#include "app/bot/AutoPlay.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
@@ -99,7 +100,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     auto& store = world.Adopt(engine::KeyValueStore::Open(dataDir / engine::StoreFileName, world.GetLog()));
     world.Emplace<game::DataSaver>(store, world.GetLog());
     engine::SdkOptions sdk = options.sdk;
-    // Nobody can press an advert's close control without a window.
+    // Nobody can press an advert's close control without a window; in the window the bot presses it.
     sdk.adsAutoClose = sdk.adsAutoClose || options.headless;
     engine::InstallSdk(world, &content, sdk, dataDir, options.headless);
 
@@ -127,16 +128,19 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     world.GetLog().Info("started with seed {}", seed);
+    AutoPlay autoplay(world, options);
     if (window) {
-        return RunWindowLoop(world, *window, *renderer, options, out, err);
+        return RunWindowLoop(world, *window, *renderer, autoplay, options, out, err);
     }
 
     const int frames = options.frames.value_or(-1);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     SceneWatch watch(options.untilScene);
-    for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0; ++frame) {
+    for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0 && !autoplay.Done(); ++frame) {
+        autoplay.BeforeFrame();
         world.Frame(HeadlessFrameTime);
+        autoplay.AfterFrame();
         if (!watch.AfterFrame(world, out, err)) {
             return 1;
         }
@@ -145,7 +149,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
-    return 0;
+    return autoplay.Finish(out, err) ? 0 : 1;
 }
 
 }  // namespace app

@@ -32,6 +32,10 @@ std::string UsageText() {
            "  --dump-navmesh FILE bake the first level's navmesh, write it as OBJ and exit (no window)\n"
            "  --debug-physics     draw colliders and the navmesh as lines in the window\n"
            "  --dev-panels        open the developer windows at start (F1 shows and hides them)\n"
+           "  --autoplay N        the bot plays N levels from the stored progress, then the game exits\n"
+           "  --bot play|idle     how the bot plays: aims and fires (default), or never fires\n"
+           "  --report FILE       write the levels played (result, time, shots, hits, coins) as JSON\n"
+           "  --moments DIR       with the bot in the window: save a picture of each moment it meets\n"
            "  --check-content     list every content error and exit (non-zero if any)\n" +
            engine::SdkUsageText() + "  --help              show this text\n";
 }
@@ -110,6 +114,34 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
             if (!value(text))
                 break;
             options.untilScene = text;
+        } else if (arg == "--autoplay") {
+            if (!value(text))
+                break;
+            int levels = 0;
+            if (!ParseNumber(text, levels) || levels < 1) {
+                result.error = "--autoplay needs a positive number of levels, got '" + text + "'";
+                break;
+            }
+            options.autoplay = levels;
+        } else if (arg == "--bot") {
+            if (!value(text))
+                break;
+            if (text == "play") {
+                options.botMode = BotMode::Play;
+            } else if (text == "idle") {
+                options.botMode = BotMode::Idle;
+            } else {
+                result.error = "--bot is play or idle, got '" + text + "'";
+                break;
+            }
+        } else if (arg == "--report") {
+            if (!value(text))
+                break;
+            options.report = std::filesystem::path(text);
+        } else if (arg == "--moments") {
+            if (!value(text))
+                break;
+            options.moments = std::filesystem::path(text);
         } else if (engine::ParseSdkOption(args, i, options.sdk, result.error)) {
             if (!result.Ok())
                 break;
@@ -120,6 +152,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
     }
     if (result.Ok() && options.screenshot && options.headless) {
         result.error = "--screenshot needs a window; drop --headless (without a display use xvfb-run -a)";
+    }
+    if (result.Ok() && options.moments && (options.headless || !options.autoplay)) {
+        result.error = "--moments needs the bot in the window: add --autoplay N and drop --headless";
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/BotMode.h"
 #include "engine/sdk/SdkSetup.h"
 
 namespace app {
@@ -36,6 +37,13 @@ struct Options {
     bool debugPhysics = false;
     // Opens the developer windows (F1 toggles them) at start.
     bool devPanels = false;
+    // The bot plays this many levels from the stored progress, then the game exits.
+    std::optional<int> autoplay;
+    BotMode botMode = BotMode::Play;
+    // Where the record of the levels played goes as JSON (with or without the bot).
+    std::optional<std::filesystem::path> report;
+    // While the bot plays in the window, a picture of each moment it meets is saved in this folder.
+    std::optional<std::filesystem::path> moments;
     // The ad network and analytics stand-ins' overrides (--ads-*, --analytics-out).
     engine::SdkOptions sdk;
 };

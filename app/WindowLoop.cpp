@@ -9,6 +9,7 @@
 
 #include "app/DevPanels.h"
 #include "app/SceneWatch.h"
+#include "app/bot/AutoPlay.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformInput.h"
@@ -45,6 +46,20 @@ struct StatsWindow {
     }
 };
 
+// The picture of the frame just drawn, as a PNG.
+bool SavePicture(engine::Renderer& renderer, const std::filesystem::path& file, std::ostream& out,
+                 std::ostream& err) {
+    std::vector<std::uint8_t> pixels;
+    glm::ivec2 size{0};
+    std::string error;
+    if (!renderer.ReadPixels(pixels, size) || !engine::WritePng(file, size, pixels, error)) {
+        err << "longshot: screenshot failed: " << (error.empty() ? "cannot read the picture" : error) << "\n";
+        return false;
+    }
+    out << "longshot: wrote " << file.string() << " (" << size.x << "x" << size.y << ")\n";
+    return true;
+}
+
 }  // namespace
 
 bool OpenWindow(engine::World& world, std::unique_ptr<engine::Window>& outWindow,
@@ -65,7 +80,7 @@ bool OpenWindow(engine::World& world, std::unique_ptr<engine::Window>& outWindow
 }
 
 int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer,
-                  const Options& options, std::ostream& out, std::ostream& err) {
+                  AutoPlay& autoplay, const Options& options, std::ostream& out, std::ostream& err) {
     engine::Screen& screen = world.Get<engine::Screen>();
     const bool screenshot = options.screenshot.has_value();
     const int frameLimit = screenshot ? std::max(1, options.frames.value_or(1)) : options.frames.value_or(-1);
@@ -86,8 +101,8 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         // Before the frame, so its input phase sees what happened since the last one.
         engine::ForwardToInput(window.Events(), input);
         // Losing focus pauses the game: no frames run, so game and real time both stand still. A screenshot
-        // run ignores focus (a virtual display may never give it).
-        if (!screen.Focused() && !screenshot) {
+        // run and the bot ignore focus (a virtual display may never give it).
+        if (!screen.Focused() && !screenshot && !options.autoplay) {
             window.WaitForEvent(PausedWaitMilliseconds);
             last = Clock::now();
             continue;
@@ -96,29 +111,25 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         const float wall = std::chrono::duration<float>(now - last).count();
         const float realDelta = screenshot ? ScreenshotFrameTime : wall;
         last = now;
+        autoplay.BeforeFrame();
         world.Frame(realDelta);
         // Over the game's picture, before it is read or shown.
         devPanels.Frame();
         ++frames;
-
-        if (screenshot && frames == frameLimit) {
-            std::vector<std::uint8_t> pixels;
-            glm::ivec2 size{0};
-            std::string error;
-            if (!renderer.ReadPixels(pixels, size) ||
-                !engine::WritePng(*options.screenshot, size, pixels, error)) {
-                err << "longshot: screenshot failed: " << (error.empty() ? "cannot read the picture" : error)
-                    << "\n";
+        if (const std::string moment = autoplay.AfterFrame(); !moment.empty() && options.moments) {
+            if (!SavePicture(renderer, *options.moments / (moment + ".png"), out, err)) {
                 return 1;
             }
-            out << "longshot: wrote " << options.screenshot->string() << " (" << size.x << "x" << size.y
-                << ", frame " << frames << ")\n";
+        }
+
+        if (screenshot && frames == frameLimit && !SavePicture(renderer, *options.screenshot, out, err)) {
+            return 1;
         }
         window.SwapBuffers();
         if (!watch.AfterFrame(world, out, err)) {
             return 1;
         }
-        if (watch.Reached()) {
+        if (watch.Reached() || autoplay.Done()) {
             break;
         }
 
@@ -150,7 +161,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
             << ", last render " << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
     }
     out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
-    return 0;
+    return autoplay.Finish(out, err) ? 0 : 1;
 }
 
 }  // namespace app

@@ -47,6 +47,8 @@ public:
     virtual void Activate();
     bool IsActive() const { return _isActive; }
     float ElapsedTime() const { return _elapsedTime; }
+    // How fast a bullet leaves the barrel.
+    float BulletSpeed() const { return power * SpeedFactor(); }
     Gun* CurrentGun() const { return _gun.Get(); }
 
 protected:

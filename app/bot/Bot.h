@@ -1,0 +1,71 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+#include "app/bot/BotFinger.h"
+#include "app/bot/BotMode.h"
+#include "app/bot/BotTargets.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace app {
+
+class GameView;
+
+// Plays the game like a person with one finger: presses, drags and lifts through the input queue and
+// looks only at what a player sees (the screen, the buttons that are up, where the opponents stand).
+// Between levels it closes adverts, claims unlocked items and presses the next-level or restart button.
+class Bot {
+public:
+    Bot(GameView& view, BotMode mode);
+
+    // Once a frame, before the world's frame: what the finger does this frame.
+    void BeforeFrame();
+
+private:
+    enum class Gesture { None, Tap, Turn, Scope };
+
+    // The finger lifts where it is; the shot fires if the scope was up.
+    void Lift();
+    void Tap(glm::vec2 at);
+    void Play(const engine::Camera& camera);
+    void Turn(const engine::Camera& camera, const BotTarget& target);
+    void Scope(const engine::Camera& camera, const BotTarget& target);
+    // Drags so that `point` comes to the middle of the screen; false when the screen's edge stops the finger.
+    bool DragTowards(const engine::Camera& camera, const glm::vec3& point);
+    const BotTarget* ChooseTarget(const engine::Camera& camera);
+    // Seconds until it hurts, the turn to reach it and whether scenery hides it, as one figure: lowest first.
+    float Score(const engine::Camera& camera, const BotTarget& candidate) const;
+    glm::vec3 Predicted(const engine::Camera& camera, const BotTarget& target) const;
+    void TrackMotion(const BotTarget* target);
+    // The shot now would reach `target` without scenery in the way.
+    bool ClearShot(const engine::Camera& camera, const BotTarget& target) const;
+    glm::vec2 ScreenCentre() const;
+    glm::vec2 CentreOf(const engine::SceneObject& object) const;
+    double Now() const;
+
+    GameView& view_;
+    BotMode mode_;
+    BotFinger finger_;
+    Gesture gesture_ = Gesture::None;
+    std::vector<BotTarget> targets_;
+    BotTarget target_;
+    // Screen pixels the view moves per pixel of drag, learnt as the finger moves; the sign is learnt too.
+    glm::vec2 wideGain_{-4.0f, -4.0f};
+    glm::vec2 scopeGain_{-4.0f, -4.0f};
+    std::optional<glm::vec2> lastError_;
+    glm::vec2 lastDrag_{0.0f};
+    glm::vec3 lastAim_{0.0f};
+    glm::vec3 velocity_{0.0f};
+    engine::Ref<engine::Transform> trackedRoot_;
+    double lastAimTime_ = -1.0;
+    double gestureStart_ = 0.0;
+    double stuckSince_ = -1.0;
+};
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace app {
+
+enum class BotMode {
+    Play,  // aims at the opponents and fires
+    Idle,  // starts play and holds the finger down without ever firing, to reach defeats
+};
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "app/bot/BotMoments.h"
+
+#include "app/bot/GameView.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/shooting/FinalBulletController.h"
+#include "game/shooting/ShootControllerSniper.h"
+#include "game/shooting/XRayView.h"
+#include "game/shooting/ZoomController.h"
+
+namespace app {
+namespace {
+
+constexpr const char* Names[] = {"menu", "aim", "ride", "xray", "final", "victory"};
+// Real seconds into the ride, the X-ray and the final view: each has settled by then.
+constexpr double RideSeconds = 0.35;
+constexpr double XRaySeconds = 0.4;
+constexpr double FinalSeconds = 0.5;
+
+}  // namespace
+
+bool BotMoments::Once(const char* name, bool now, std::string& out) {
+    unsigned bit = 0;
+    while (std::string_view(Names[bit]) != name) {
+        ++bit;
+    }
+    if (!now || (taken_ & (1u << bit)) != 0) {
+        return false;
+    }
+    taken_ |= 1u << bit;
+    out = name;
+    return true;
+}
+
+std::string BotMoments::AfterFrame() {
+    std::string moment;
+    const double now = view_.World().GetTime().RealTime();
+    const std::optional<game::GameStateName> top = view_.TopState();
+    if (Once("menu", top == game::GameStateName::Menu && view_.ZoomButton() != nullptr, moment)) {
+        return moment;
+    }
+    // The scope is up and the gun ready: the bot is about to fire the first shot.
+    const game::ShootControllerSniper* shooter = view_.Shooter();
+    const game::ZoomController* zoom = view_.Zoom();
+    const bool aiming = top == game::GameStateName::Gameplay && zoom != nullptr && zoom->IsZoomed() &&
+                        shooter != nullptr && shooter->IsActive() && shooter->ElapsedTime() <= 0.0f &&
+                        view_.World().GetTime().GameTime() > 0.0;
+    if (Once("aim", aiming && aimSince_ >= 0.0 && now - aimSince_ > 0.6, moment)) {
+        return moment;
+    }
+    aimSince_ = aiming ? (aimSince_ < 0.0 ? now : aimSince_) : -1.0;
+
+    if (!finalBullet_) {
+        finalBullet_ = view_.World().ActiveScene().FindComponent<game::FinalBulletController>(true);
+    }
+    if (const game::FinalBulletController* bullet = finalBullet_.Get()) {
+        flyingSince_ = bullet->IsFlying() ? (flyingSince_ < 0.0 ? now : flyingSince_) : -1.0;
+        if (Once("ride", flyingSince_ >= 0.0 && now - flyingSince_ > RideSeconds, moment)) {
+            return moment;
+        }
+        const game::XRayView* xRay = bullet->xRayView.Get();
+        const bool xRayShown = xRay != nullptr && xRay->Object().ActiveInHierarchy();
+        if (xRayShown) {
+            xRaySince_ = xRaySince_ < 0.0 ? now : xRaySince_;
+            xRayGoneAt_ = -1.0;
+        } else if (xRaySince_ >= 0.0) {
+            xRaySince_ = -1.0;
+            xRayGoneAt_ = now;
+        }
+        if (Once("xray", xRaySince_ >= 0.0 && now - xRaySince_ > XRaySeconds, moment)) {
+            return moment;
+        }
+        if (Once("final", xRayGoneAt_ >= 0.0 && now - xRayGoneAt_ > FinalSeconds, moment)) {
+            return moment;
+        }
+    }
+    Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment);
+    return moment;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/shooting/FinalBulletController.h"
+
+namespace app {
+
+class GameView;
+
+// The moments of a run worth a picture, each named once when it comes: the menu, the scope on a target
+// just before the first shot, the ride beside the last bullet, the X-ray at the hit, the final camera
+// on the falling boss and the victory panel.
+class BotMoments {
+public:
+    explicit BotMoments(GameView& view) : view_(view) {}
+
+    // After each frame: the name of the moment this frame shows, or empty.
+    std::string AfterFrame();
+
+private:
+    bool Once(const char* name, bool now, std::string& out);
+
+    GameView& view_;
+    engine::Ref<game::FinalBulletController> finalBullet_;
+    double aimSince_ = -1.0;
+    double flyingSince_ = -1.0;
+    double xRaySince_ = -1.0;
+    double xRayGoneAt_ = -1.0;
+    unsigned taken_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,120 @@
+#include "app/bot/BotTargets.h"
+
+#include <algorithm>
+
+#include "app/bot/GameView.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/shooting/DamagePoint.h"
+#include "game/units/BossController.h"
+#include "game/units/BossesSpawner.h"
+#include "game/units/EnemiesHolder.h"
+#include "game/units/EnemiesManager.h"
+#include "game/units/EnemySettings.h"
+#include "game/units/Player.h"
+#include "game/units/SingleEnemy.h"
+
+namespace app {
+namespace {
+
+// A boss kicks a victim every few seconds, so it counts as harming this soon whatever its distance.
+constexpr float BossSecondsToHarm = 4.0f;
+// A boss one head shot from death waits while others still stand: its fall, last, is replayed.
+constexpr float LastHitHealth = 3.0f;
+constexpr float LastHitDelaySeconds = 12.0f;
+constexpr float DefaultAimRadius = 0.1f;
+
+template <class Unit>
+void AddTarget(const Unit& unit, float secondsToHarm, bool boss, std::vector<BotTarget>& out) {
+    BotTarget target;
+    target.root = &unit.GetTransform();
+    target.secondsToHarm = secondsToHarm;
+    target.boss = boss;
+    for (const auto& pointRef : unit.DamagePoints()) {
+        const game::DamagePoint* point = pointRef.Get();
+        if (point != nullptr && point->IsHead() && point->Object().ActiveInHierarchy()) {
+            target.aim = &point->GetTransform();
+            target.aimCollider = point->Object().template GetComponent<engine::Collider>();
+            break;
+        }
+    }
+    out.push_back(std::move(target));
+}
+
+}  // namespace
+
+bool BotTarget::Alive() const {
+    const engine::Transform* body = root.Get();
+    if (body == nullptr || !body->Object().ActiveInHierarchy()) {
+        return false;
+    }
+    if (const auto* enemy = body->Object().GetComponent<game::SingleEnemy>()) {
+        return enemy->IsAlive();
+    }
+    if (const auto* bossUnit = body->Object().GetComponent<game::BossController>()) {
+        return bossUnit->IsAlive();
+    }
+    return false;
+}
+
+glm::vec3 BotTarget::AimPoint() const {
+    const engine::Transform* point = aim.Get();
+    if (point == nullptr) {
+        const engine::Transform* body = root.Get();
+        return body != nullptr ? body->Position() + glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(0.0f);
+    }
+    const engine::Collider* collider = aimCollider.Get();
+    return collider != nullptr ? point->TransformPoint(collider->center) : point->Position();
+}
+
+float BotTarget::AimRadius() const {
+    const auto* sphere = dynamic_cast<const engine::SphereCollider*>(aimCollider.Get());
+    const engine::Transform* point = aim.Get();
+    if (sphere == nullptr || point == nullptr) {
+        return DefaultAimRadius;
+    }
+    const glm::vec3 scale = point->LossyScale();
+    return sphere->radius * std::max({scale.x, scale.y, scale.z});
+}
+
+void CollectTargets(const GameView& view, std::vector<BotTarget>& out) {
+    out.clear();
+    const game::EnemiesManager* enemies = view.Enemies();
+    if (enemies == nullptr) {
+        return;
+    }
+    const game::Player* player = enemies->player.Get();
+    const glm::vec3 playerAt = player != nullptr ? player->GetTransform().Position() : glm::vec3(0.0f);
+    if (const game::EnemiesHolder* holder = enemies->enemies.Get()) {
+        for (const auto& enemyRef : holder->enemies) {
+            const game::SingleEnemy* enemy = enemyRef.Get();
+            if (enemy == nullptr || !enemy->Object().ActiveInHierarchy() || !enemy->IsAlive()) {
+                continue;
+            }
+            // Seconds until it stands at its throwing distance.
+            const game::EnemySettings& tuning = enemy->Tuning();
+            glm::vec3 offset = enemy->GetTransform().Position() - playerAt;
+            offset.y = 0.0f;
+            const float walk = std::max(0.0f, glm::length(offset) - tuning.AttackDistance);
+            AddTarget(*enemy, walk / std::max(tuning.MovementSpeed, 0.1f), false, out);
+        }
+    }
+    const std::size_t others = out.size();
+    if (const game::BossesSpawner* bosses = enemies->Bosses()) {
+        const int bossesAlive = bosses->Count() - bosses->DeadCount();
+        for (const auto& bossRef : bosses->bossEnemies) {
+            const game::BossController* boss = bossRef.Get();
+            if (boss == nullptr || !boss->Object().ActiveInHierarchy() || !boss->IsAlive()) {
+                continue;
+            }
+            const bool othersLeft = others > 0 || bossesAlive > 1;
+            const bool lastHit = boss->HealthValue() <= LastHitHealth;
+            AddTarget(*boss, BossSecondsToHarm + (othersLeft && lastHit ? LastHitDelaySeconds : 0.0f), true,
+                      out);
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#include "app/bot/GameView.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AdPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/DataSaver.h"
+#include "game/flow/GameOverPanel.h"
+#include "game/flow/GameState.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/flow/VictoryPanel.h"
+#include "game/levels/GameResult.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/UnlockNewItemPanel.h"
+#include "game/shooting/ShootControllerSniper.h"
+#include "game/shooting/ZoomController.h"
+#include "game/ui/Button.h"
+#include "game/units/EnemiesManager.h"
+
+namespace app {
+namespace {
+
+// The wallet's key in the store (the coin holder's id in the gameplay scene).
+constexpr const char* WalletKey = "CoinsKey";
+
+}  // namespace
+
+bool Pressable(const game::Button* button) {
+    if (button == nullptr || !button->Object().ActiveInHierarchy() || !button->Enabled() ||
+        !button->interactable || button->state == game::Button::State::Showing ||
+        button->state == game::Button::State::Hiding) {
+        return false;
+    }
+    // Not laid out yet (its first frame on screen): there is nothing to press.
+    const auto* rect = button->Object().GetComponent<engine::RectTransform>();
+    return rect != nullptr && !rect->ScreenRect().Empty();
+}
+
+void GameView::Refresh() {
+    engine::Scene& scene = world_.ActiveScene();
+    // A template copy made later (the level) never carries these, so one look per scene is enough; a
+    // piece destroyed since reads as null through its reference.
+    if (&scene == scene_ && states_) {
+        return;
+    }
+    scene_ = &scene;
+    states_ = scene.FindComponent<game::GameStatesManager>(true);
+    levels_ = scene.FindComponent<game::LevelsManager>(true);
+    shooter_ = scene.FindComponent<game::ShootControllerSniper>(true);
+    zoom_ = scene.FindComponent<game::ZoomController>(true);
+    enemies_ = scene.FindComponent<game::EnemiesManager>(true);
+    result_ = scene.FindComponent<game::GameResult>(true);
+    engine::SceneObject* zoomObject = zoom_ ? zoom_->zoomButton.Get() : nullptr;
+    zoomButton_ = zoomObject != nullptr ? zoomObject->GetComponent<game::Button>() : nullptr;
+    auto* unlock = scene.FindComponent<game::UnlockNewItemPanel>(true);
+    claimButton_ = unlock != nullptr ? unlock->claimButton.Get() : nullptr;
+    auto* victory = scene.FindComponent<game::VictoryPanel>(true);
+    nextButton_ = victory != nullptr ? victory->nextLevelButton.Get() : nullptr;
+    auto* gameOver = scene.FindComponent<game::GameOverPanel>(true);
+    restartButton_ = gameOver != nullptr ? gameOver->restartButton.Get() : nullptr;
+}
+
+std::optional<game::GameStateName> GameView::TopState() const {
+    const game::GameStatesManager* states = states_.Get();
+    const game::GameState* top = states != nullptr ? states->TopState() : nullptr;
+    return top != nullptr ? std::optional(top->Name()) : std::nullopt;
+}
+
+game::Button* GameView::ZoomButton() const {
+    game::Button* button = zoomButton_.Get();
+    return Pressable(button) ? button : nullptr;
+}
+
+game::Button* GameView::ResultButton() const {
+    for (game::Button* button : {claimButton_.Get(), nextButton_.Get(), restartButton_.Get()}) {
+        if (Pressable(button)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool GameView::AdvertShowing() const {
+    const engine::AdNetwork* ads = world_.Find<engine::AdNetwork>();
+    return ads != nullptr && ads->IsFullScreenAdShowing();
+}
+
+engine::SceneObject* GameView::AdvertClose() const {
+    const engine::AdNetwork* ads = world_.Find<engine::AdNetwork>();
+    const engine::AdPanel* panel = ads != nullptr ? ads->ShownPanel() : nullptr;
+    engine::SceneObject* close = panel != nullptr ? panel->CloseControl() : nullptr;
+    return close != nullptr && close->ActiveInHierarchy() && panel->CountdownFinished() ? close : nullptr;
+}
+
+int GameView::StoredLevel() const {
+    const game::DataSaver* saver = world_.Find<game::DataSaver>();
+    return saver != nullptr ? saver->GetIntProperty(game::LevelsManager::LevelKey, 1) : 1;
+}
+
+int GameView::StoredWallet() const {
+    const game::DataSaver* saver = world_.Find<game::DataSaver>();
+    return saver != nullptr ? saver->GetIntPropertyEncrypted(WalletKey, 0) : 0;
+}
+
+}  // namespace app

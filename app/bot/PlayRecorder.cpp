@@ -1,0 +1,127 @@
+#include "app/bot/PlayRecorder.h"
+
+#include "app/bot/GameView.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/levels/GameResult.h"
+#include "game/levels/LevelsManager.h"
+#include "game/shooting/ShootControllerSniper.h"
+#include "game/units/EnemiesManager.h"
+#include "game/units/EnemyEventChannel.h"
+
+namespace app {
+namespace {
+
+// A rise of the gun's cool-down by more than this between two frames is a shot leaving.
+constexpr float ShotCooldownRise = 0.05f;
+
+}  // namespace
+
+PlayRecorder::PlayRecorder(GameView& view) : view_(view) {}
+
+double PlayRecorder::PlayingSeconds() const {
+    return playing_ ? view_.World().GetTime().GameTime() - startTime_ : 0.0;
+}
+
+void PlayRecorder::Attach() {
+    game::GameResult* result = view_.Result();
+    if (result == attachedResult_.Get()) {
+        return;
+    }
+    attachedResult_ = result;
+    won_.Disconnect();
+    lost_.Disconnect();
+    damage_.Disconnect();
+    if (result == nullptr) {
+        return;
+    }
+    won_ = result->Won().Connect([this] { SetResult("win"); });
+    lost_ = result->Lost().Connect([this] { SetResult("lose"); });
+    game::EnemiesManager* enemies = view_.Enemies();
+    if (enemies != nullptr && enemies->enemyEventChannel != nullptr) {
+        damage_ = enemies->enemyEventChannel->DamageTaken().Connect(
+            [this](game::Unit*, game::TakeDamageInfo, bool isHead) {
+                if (playing_ && !hasResult_) {
+                    current_.hits += 1;
+                    current_.headshots += isHead ? 1 : 0;
+                }
+            });
+    }
+}
+
+void PlayRecorder::Start() {
+    playing_ = true;
+    hasResult_ = false;
+    current_ = LevelRecord{};
+    const game::LevelsManager* levels = view_.Levels();
+    current_.level = levels != nullptr ? levels->Level() : view_.StoredLevel();
+    current_.number = levels != nullptr ? levels->LevelNumber() : 0;
+    startTime_ = view_.World().GetTime().GameTime();
+    walletAtStart_ = view_.StoredWallet();
+    shooter_ = view_.Shooter();
+    lastCooldown_ = shooter_ ? shooter_->ElapsedTime() : 0.0f;
+}
+
+void PlayRecorder::SetResult(const char* result) {
+    if (!playing_ || hasResult_) {
+        return;
+    }
+    hasResult_ = true;
+    current_.result = result;
+    current_.seconds = view_.World().GetTime().GameTime() - startTime_;
+}
+
+void PlayRecorder::Finish() {
+    current_.coins = view_.StoredWallet() - walletAtStart_;
+    levels_.push_back(current_);
+    playing_ = false;
+    hasResult_ = false;
+}
+
+void PlayRecorder::AfterFrame() {
+    view_.Refresh();
+    Attach();
+    const std::optional<game::GameStateName> top = view_.TopState();
+    if (!playing_) {
+        if (top == game::GameStateName::Gameplay) {
+            Start();
+        }
+        return;
+    }
+    if (const game::ShootControllerSniper* shooter = shooter_.Get()) {
+        const float cooldown = shooter->ElapsedTime();
+        if (!hasResult_ && cooldown > lastCooldown_ + ShotCooldownRise) {
+            current_.shots += 1;
+        }
+        lastCooldown_ = cooldown;
+    }
+    // The record closes when the result panel offers its way on; by then the outcome and the coins are
+    // stored. A level left another way (back to the menu) closes as it stands.
+    if (hasResult_ && view_.ResultButton() != nullptr && top != game::GameStateName::Gameplay) {
+        Finish();
+    } else if (!hasResult_ && top == game::GameStateName::Menu) {
+        current_.result = "abandoned";
+        current_.seconds = view_.World().GetTime().GameTime() - startTime_;
+        Finish();
+    }
+}
+
+nlohmann::ordered_json PlayRecorder::Report() const {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const LevelRecord& record : levels_) {
+        levels.push_back({{"level", record.level},
+                          {"number", record.number},
+                          {"result", record.result},
+                          {"seconds", record.seconds},
+                          {"shots", record.shots},
+                          {"hits", record.hits},
+                          {"headshots", record.headshots},
+                          {"coins", record.coins}});
+    }
+    nlohmann::ordered_json report;
+    report["levels"] = std::move(levels);
+    report["store"] = {{"LevelKey", view_.StoredLevel()}, {"wallet", view_.StoredWallet()}};
+    return report;
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/levels/GameResult.h"
+#include "game/shooting/ShootControllerSniper.h"
+
+namespace app {
+
+class GameView;
+
+// One level as it was played, from play starting to its result panel's button.
+struct LevelRecord {
+    int level = 0;   // the stored level counter when it started
+    int number = 0;  // its place in the catalogue
+    std::string result;
+    double seconds = 0.0;  // game time from the start of play to the result
+    int shots = 0;
+    int hits = 0;
+    int headshots = 0;
+    int coins = 0;  // what the wallet gained
+};
+
+// Watches the game being played, by the bot or by a person, and keeps a record per level: counts shots
+// as the gun fires them and hits as the enemies report them, the result as the level reports it, and
+// closes the record once the result panel offers its button (the progress is stored by then).
+class PlayRecorder {
+public:
+    explicit PlayRecorder(GameView& view);
+
+    // Once a frame, after the world's frame.
+    void AfterFrame();
+
+    const std::vector<LevelRecord>& Levels() const { return levels_; }
+    bool Playing() const { return playing_; }
+    // Game seconds of the level being played so far (0 between levels).
+    double PlayingSeconds() const;
+
+    // {"levels": [...], "store": {"LevelKey": n, "wallet": coins}}
+    nlohmann::ordered_json Report() const;
+
+private:
+    void Attach();
+    void Start();
+    void SetResult(const char* result);
+    void Finish();
+
+    GameView& view_;
+    std::vector<LevelRecord> levels_;
+    LevelRecord current_;
+    bool playing_ = false;
+    bool hasResult_ = false;
+    double startTime_ = 0.0;
+    int walletAtStart_ = 0;
+    float lastCooldown_ = 0.0f;
+    engine::Ref<game::GameResult> attachedResult_;
+    engine::Ref<game::ShootControllerSniper> shooter_;
+    engine::ScopedConnection won_;
+    engine::ScopedConnection lost_;
+    engine::ScopedConnection damage_;
+};
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// The bot through the real gameplay scene, headless: it plays each catalogue level from the stored
+// progress with the finger alone and wins it within two minutes of game time; idling, it loses the first
+// level and the level counter stays where it was.
+#include <gtest/gtest.h>
+
+#include "app/bot/Bot.h"
+#include "app/bot/GameView.h"
+#include "app/bot/PlayRecorder.h"
+#include "game/levels/LevelsManager.h"
+#include "tests/integration/RealContentFixture.h"
+
+namespace {
+
+class BotPlayTest : public testing_support::RealContentFixture {
+protected:
+    BotPlayTest() : RealContentFixture("longshot-bot-play") {}
+
+    // Plays from the stored level `level` until one level is recorded or `seconds` of game time pass.
+    const app::LevelRecord* PlayOne(int level, app::BotMode mode, double seconds) {
+        world.Find<game::DataSaver>()->SaveProperty(game::LevelsManager::LevelKey, level);
+        LoadContentScene("scenes/Gameplay");
+        view = std::make_unique<app::GameView>(world);
+        recorder = std::make_unique<app::PlayRecorder>(*view);
+        bot = std::make_unique<app::Bot>(*view, mode);
+        const double end = world.GetTime().GameTime() + seconds;
+        while (recorder->Levels().empty() && world.GetTime().GameTime() < end) {
+            bot->BeforeFrame();
+            Step();
+            recorder->AfterFrame();
+        }
+        return recorder->Levels().empty() ? nullptr : &recorder->Levels().front();
+    }
+
+    std::unique_ptr<app::GameView> view;
+    std::unique_ptr<app::PlayRecorder> recorder;
+    std::unique_ptr<app::Bot> bot;
+};
+
+class BotWinsEveryLevel : public BotPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotWinsEveryLevel, WithinTwoMinutesOfGameTime) {
+    const int level = GetParam();
+    const app::LevelRecord* record = PlayOne(level, app::BotMode::Play, 200.0);
+    ASSERT_NE(view->Levels(), nullptr);
+    if (level > view->Levels()->TotalLevels()) {
+        GTEST_SKIP() << "the catalogue has " << view->Levels()->TotalLevels() << " levels";
+    }
+    ASSERT_NE(record, nullptr) << "level " << level << " never ended";
+    EXPECT_EQ(record->number, level);
+    EXPECT_EQ(record->result, "win") << "level " << level << " after " << record->seconds << " s, "
+                                     << record->shots << " shots, " << record->hits << " hits";
+    EXPECT_LE(record->seconds, 120.0);
+    EXPECT_GE(record->hits, 1);
+    EXPECT_LE(record->hits, record->shots);
+    EXPECT_GT(record->coins, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BotWinsEveryLevel, ::testing::Range(1, 16));
+
+TEST_F(BotPlayTest, IdlingLosesTheFirstLevelAndKeepsTheCounter) {
+    const app::LevelRecord* record = PlayOne(1, app::BotMode::Idle, 200.0);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->result, "lose");
+    EXPECT_EQ(record->shots, 0);
+    EXPECT_EQ(record->level, 1);
+    EXPECT_EQ(world.Find<game::DataSaver>()->GetIntProperty(game::LevelsManager::LevelKey, 1), 1);
+}
+
+}  // namespace
