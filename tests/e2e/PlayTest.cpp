@@ -1,0 +1,244 @@
+// The real binary as a player meets it. In the window (under a virtual display): start-up ends on the
+// menu; the bot wins the first level with the finger alone (press the zoom button, drag the crosshair onto
+// a head, lift), the killing shot at the boss is replayed and the victory panel comes up. Headless: the
+// bot's report and what it leaves in the store, read back with the sqlite3 tool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Rgb {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// A PNG the game wrote; pixels from the top-left, averaged over a 5 × 5 patch.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& path) {
+        pixels_ = stbi_load(path.string().c_str(), &width_, &height_, &channels_, 3);
+    }
+    ~Picture() { stbi_image_free(pixels_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool Ok() const { return pixels_ != nullptr; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Rgb At(int x, int y) const {
+        Rgb sum;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int px = std::clamp(x + dx, 0, width_ - 1);
+                const int py = std::clamp(y + dy, 0, height_ - 1);
+                const unsigned char* p = pixels_ + (static_cast<std::size_t>(py) * width_ + px) * 3;
+                sum.r += p[0] / 255.0f / 25.0f;
+                sum.g += p[1] / 255.0f / 25.0f;
+                sum.b += p[2] / 255.0f / 25.0f;
+            }
+        }
+        return sum;
+    }
+    // How much of the picture differs from `other` (share of pixels apart by more than a tenth).
+    float DifferenceFrom(const Picture& other) const {
+        if (other.width_ != width_ || other.height_ != height_) {
+            return 1.0f;
+        }
+        std::size_t differing = 0;
+        const std::size_t count = static_cast<std::size_t>(width_) * height_;
+        for (std::size_t i = 0; i < count; ++i) {
+            int apart = 0;
+            for (int c = 0; c < 3; ++c) {
+                apart = std::max(apart, std::abs(pixels_[i * 3 + c] - other.pixels_[i * 3 + c]));
+            }
+            differing += apart > 25 ? 1 : 0;
+        }
+        return static_cast<float>(differing) / static_cast<float>(count);
+    }
+
+private:
+    unsigned char* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int channels_ = 0;
+};
+
+bool Has(const char* tool) {
+    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs the game in a window on a virtual display; its output goes to log.txt in `dir`.
+int RunInWindow(const testing_support::TempDir& dir, const std::string& arguments) {
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
+                                " " + arguments + " --data-dir " + dir.Path().string() + " > " +
+                                (dir.Path() / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// One value of the store's table as the sqlite3 tool prints it.
+std::string Stored(const std::filesystem::path& dataDir, const std::string& key) {
+    const std::string command = "sqlite3 " + (dataDir / "progress.db").string() +
+                                " \"select value from entries where key = '" + key + "'\"";
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+            text += buffer.data();
+        }
+        ::pclose(pipe);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The wallet's stored form: the decimal text as upper-case hex pairs.
+std::string Encoded(int value) {
+    std::string hex;
+    for (const char c : std::to_string(value)) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned char>(c));
+        hex += pair;
+    }
+    return hex;
+}
+
+TEST(PlayTest, StartUpEndsOnTheMenuWithItsAimButton) {
+    if (!Has("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempDir dir("longshot-e2e-menu");
+    const auto shot = dir.Path() / "menu.png";
+    ASSERT_EQ(RunInWindow(dir, "--frames 150 --seed 3 --screenshot " + shot.string()), 0)
+        << "see " << (dir.Path() / "log.txt");
+    const Picture picture(shot);
+    ASSERT_TRUE(picture.Ok());
+    ASSERT_EQ(picture.Width(), 540);
+    ASSERT_EQ(picture.Height(), 960);
+    // The round orange AIM button at the bottom, the dark level caption and the coin counter at the top:
+    // the loader has gone and the menu is up.
+    const Rgb aim = picture.At(215, 795);
+    const Rgb caption = picture.At(160, 97);
+    const Rgb coin = picture.At(400, 180);
+    SCOPED_TRACE(::testing::Message() << "aim " << aim << " caption " << caption << " coin " << coin);
+    EXPECT_GT(aim.r, 0.8f);
+    EXPECT_GT(aim.r, aim.b + 0.5f);
+    EXPECT_LT(caption.r + caption.g + caption.b, 1.0f);
+    EXPECT_GT(coin.r, 0.8f);
+    EXPECT_GT(coin.g, 0.6f);
+    EXPECT_LT(coin.b, 0.4f);
+}
+
+TEST(PlayTest, TheBotWinsTheFirstLevelInTheWindowWithTheLastShotReplayed) {
+    if (!Has("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempDir dir("longshot-e2e-bot");
+    const auto moments = dir.Path() / "moments";
+    const auto report = dir.Path() / "report.json";
+    ASSERT_EQ(RunInWindow(dir, "--autoplay 1 --seed 3 --report " + report.string() + " --moments " +
+                                   moments.string()),
+              0)
+        << "see " << (dir.Path() / "log.txt");
+
+    const nlohmann::json played = ReadJson(report);
+    ASSERT_TRUE(played.contains("levels")) << played.dump();
+    ASSERT_EQ(played["levels"].size(), 1u);
+    const nlohmann::json& level = played["levels"][0];
+    EXPECT_EQ(level["result"], "win");
+    EXPECT_EQ(level["number"], 1);
+    // Every shot was a press on the zoom button, a drag and a lift; they hit.
+    EXPECT_GE(level["shots"].get<int>(), 3);
+    EXPECT_GE(level["hits"].get<int>(), 3);
+    EXPECT_EQ(played["store"]["LevelKey"], 2);
+
+    // The victory panel: its green NEXT button under the dark card.
+    const Picture victory(moments / "victory.png");
+    ASSERT_TRUE(victory.Ok());
+    const Rgb next = victory.At(150, 750);
+    const Rgb card = victory.At(100, 400);
+    SCOPED_TRACE(::testing::Message() << "next " << next << " card " << card);
+    EXPECT_GT(next.g, next.r + 0.3f);
+    EXPECT_GT(next.g, next.b + 0.3f);
+    EXPECT_LT(card.r + card.g + card.b, 0.8f);
+
+    // The ride beside the bullet, the X-ray at the hit and the final camera: three different pictures.
+    const Picture ride(moments / "ride.png");
+    const Picture xRay(moments / "xray.png");
+    const Picture final(moments / "final.png");
+    ASSERT_TRUE(ride.Ok() && xRay.Ok() && final.Ok()) << "the last shot was not replayed";
+    EXPECT_GT(ride.DifferenceFrom(xRay), 0.2f);
+    EXPECT_GT(xRay.DifferenceFrom(final), 0.2f);
+}
+
+TEST(PlayTest, TwoWonLevelsAreStoredAsTheToolReadsThem) {
+    if (!Has("sqlite3")) {
+        GTEST_SKIP() << "the sqlite3 tool is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempDir dir("longshot-e2e-store");
+    const auto report = dir.Path() / "report.json";
+    const auto outcome = testing_support::RunGame("--headless --autoplay 2 --seed 5 --data-dir " +
+                                                  dir.Path().string() + " --report " + report.string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json played = ReadJson(report);
+    ASSERT_EQ(played["levels"].size(), 2u) << played.dump();
+    int coins = 0;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(played["levels"][i]["result"], "win");
+        EXPECT_EQ(played["levels"][i]["level"], i + 1);
+        coins += played["levels"][i]["coins"].get<int>();
+    }
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(played["store"]["wallet"], coins);
+    EXPECT_EQ(Stored(dir.Path(), "LevelKey"), "3");
+    EXPECT_EQ(Stored(dir.Path(), "TotalGamesCountKey"), "2");
+    EXPECT_EQ(Stored(dir.Path(), "CoinsKey"), Encoded(coins));
+}
+
+TEST(PlayTest, IdlingLosesTheFirstLevelAndLeavesTheCounter) {
+    if (!Has("sqlite3")) {
+        GTEST_SKIP() << "the sqlite3 tool is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempDir dir("longshot-e2e-idle");
+    const auto report = dir.Path() / "report.json";
+    const auto outcome = testing_support::RunGame("--headless --autoplay 1 --bot idle --seed 5 --data-dir " +
+                                                  dir.Path().string() + " --report " + report.string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json played = ReadJson(report);
+    ASSERT_EQ(played["levels"].size(), 1u) << played.dump();
+    EXPECT_EQ(played["levels"][0]["result"], "lose");
+    EXPECT_EQ(played["levels"][0]["shots"], 0);
+    EXPECT_EQ(played["store"]["LevelKey"], 1);
+    // Never advanced, so never written, or written as the first level.
+    const std::string stored = Stored(dir.Path(), "LevelKey");
+    EXPECT_TRUE(stored.empty() || stored == "1") << stored;
+}
+
+}  // namespace
