@@ -23,7 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A screenshot run steps a fixed clock so the picture is the same on every machine.
+// A screenshot run, and a bot run that takes pictures of its moments, step a fixed clock so the pictures
+// are the same on every machine (and as fast as the machine draws).
 constexpr float ScreenshotFrameTime = 1.0f / 60.0f;
 constexpr int PausedWaitMilliseconds = 100;
 
@@ -83,6 +84,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
                   AutoPlay& autoplay, const Options& options, std::ostream& out, std::ostream& err) {
     engine::Screen& screen = world.Get<engine::Screen>();
     const bool screenshot = options.screenshot.has_value();
+    const bool fixedClock = screenshot || options.moments.has_value();
     const int frameLimit = screenshot ? std::max(1, options.frames.value_or(1)) : options.frames.value_or(-1);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -109,7 +111,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         }
         const Clock::time_point now = Clock::now();
         const float wall = std::chrono::duration<float>(now - last).count();
-        const float realDelta = screenshot ? ScreenshotFrameTime : wall;
+        const float realDelta = fixedClock ? ScreenshotFrameTime : wall;
         last = now;
         autoplay.BeforeFrame();
         world.Frame(realDelta);
@@ -150,7 +152,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         }
         // Pace to the target frame rate where vertical sync does not (virtual displays never block).
         const int target = screen.TargetFrameRate();
-        if (!screenshot && target > 0) {
+        if (!fixedClock && target > 0) {
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
                                                     std::chrono::duration<double>(1.0 / target)));
         }

@@ -1,4 +1,4 @@
-// Frame cost of a level in play, headless: the shipped gameplay scene on the heaviest level of the first
+// Frame cost of a level in play, headless: the shipped gameplay scene on the heaviest level of the
 // catalogue, the finger holding the scope up, throwers walking up and throwing, a boss hunting the
 // victims. The player is immortal so play never ends. `allocs` is heap allocations per frame after the
 // warm-up (pools filled, everyone on the move); it should be zero. `median_us` and `p99_us` are the
@@ -71,7 +71,8 @@ struct GameplayRig {
         engine::InstallSdk(world, content, sdk, dataDir, true);
         container = &world.Emplace<engine::Container>(world.GetLog());
 
-        saver.SaveProperty("LevelKey", HeaviestLevel());
+        levelNumber = HeaviestLevel();
+        saver.SaveProperty("LevelKey", levelNumber);
         if (!engine::LoadScene(world, *content, "scenes/Gameplay", *container)) {
             return;
         }
@@ -95,18 +96,22 @@ struct GameplayRig {
         fs::remove_all(dataDir, ignored);
     }
 
-    // The catalogue number of the first location's level with the most objects.
+    // The catalogue number of the level with the most objects.
     int HeaviestLevel() {
         auto* catalogue = content->Get<game::LevelsSettings>("settings/Levels");
-        const game::LevelsSet* first = catalogue != nullptr ? catalogue->Set(0) : nullptr;
         int heaviest = 0;
         int number = 1;
-        for (int i = 0; first != nullptr && i < first->Count(); ++i) {
-            const game::LevelInfo* info = first->Level(i);
-            const int objects = info != nullptr ? CountObjects(info->Object()) : 0;
-            if (objects > heaviest) {
-                heaviest = objects;
-                number = i + 1;
+        int at = 0;
+        for (int s = 0; catalogue != nullptr && s < catalogue->SetCount(); ++s) {
+            const game::LevelsSet* set = catalogue->Set(s);
+            for (int i = 0; set != nullptr && i < set->Count(); ++i) {
+                ++at;
+                const game::LevelInfo* info = set->Level(i);
+                const int objects = info != nullptr ? CountObjects(info->Object()) : 0;
+                if (objects > heaviest) {
+                    heaviest = objects;
+                    number = at;
+                }
             }
         }
         return number;
@@ -140,6 +145,7 @@ struct GameplayRig {
     engine::Container* container = nullptr;
     game::EnemiesManager* manager = nullptr;
     game::LevelInfo* level = nullptr;
+    int levelNumber = 1;
     game::Player* player = nullptr;
     bool ok = false;
 };
@@ -169,6 +175,7 @@ void RunFrames(benchmark::State& state, GameplayRig& rig) {
         walking += ref.Get() != nullptr && ref->IsAlive() ? 1 : 0;
     }
     state.counters["enemies"] = walking;
+    state.counters["level"] = rig.levelNumber;
     // Per-frame spread: the median frame and the slow ones.
     if (!frames.empty()) {
         std::sort(frames.begin(), frames.end());

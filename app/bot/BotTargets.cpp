@@ -23,7 +23,7 @@ namespace {
 constexpr float BossSecondsToHarm = 4.0f;
 // A boss one head shot from death waits while others still stand: its fall, last, is replayed.
 constexpr float LastHitHealth = 3.0f;
-constexpr float LastHitDelaySeconds = 12.0f;
+constexpr float LastHitDelaySeconds = 20.0f;
 constexpr float DefaultAimRadius = 0.1f;
 
 template <class Unit>

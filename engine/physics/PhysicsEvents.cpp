@@ -26,10 +26,14 @@ bool Alive(const ColliderState* c) {
 // The collider's own object, then its body's object when that is another one.
 template <class Call>
 void Deliver(PhysicsWorld& w, Collider& self, Call&& call) {
-    if (static_cast<int>(w.receivers.size()) <= w.deliveryDepth) {
-        w.receivers.resize(static_cast<size_t>(w.deliveryDepth) + 1);
+    // A handler may start a delivery of its own (switching a collider off inside a trigger reports the
+    // exit at once), which can grow the per-depth lists: this depth's list is reached by index, never
+    // held by reference across a call.
+    const auto depth = static_cast<size_t>(w.deliveryDepth);
+    if (w.receivers.size() <= depth) {
+        w.receivers.resize(depth + 1);
     }
-    std::vector<Ref<Component>>& list = w.receivers[static_cast<size_t>(w.deliveryDepth)];
+    std::vector<Ref<Component>>& list = w.receivers[depth];
     list.clear();
     SceneObject& own = self.Object();
     for (const auto& component : own.Components()) {
@@ -45,8 +49,8 @@ void Deliver(PhysicsWorld& w, Collider& self, Call&& call) {
         }
     }
     ++w.deliveryDepth;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (Component* component = list[i].Get()) {
+    for (size_t i = 0; i < w.receivers[depth].size(); ++i) {
+        if (Component* component = w.receivers[depth][i].Get()) {
             call(*component);
         }
     }

@@ -214,8 +214,12 @@ TEST_F(EnemiesSceneTest, TheUndefendedThirdLevelIsLost) {
 TEST_F(EnemiesSceneTest, EveryCatalogueLevelPlacesItsOpponentsWherePlayReachesThem) {
     LoadGameplay();
     const glm::vec3 firing = scene().Find("Cameras/GameCamera")->GetTransform().Position();
-    const char* levels[] = {"levels/Village/Level1", "levels/Village/Level2", "levels/Village/Level3",
-                            "levels/Winter/Level1",  "levels/Winter/Level2",  "levels/Winter/Level3"};
+    const char* levels[] = {
+        "levels/Village/Level1",    "levels/Village/Level2",    "levels/Village/Level3",
+        "levels/Village/Level4",    "levels/Village/Level5",    "levels/Winter/Level1",
+        "levels/Winter/Level2",     "levels/Winter/Level3",     "levels/Winter/Level4",
+        "levels/Winter/Level5",     "levels/Tumbleweed/Level1", "levels/Tumbleweed/Level2",
+        "levels/Tumbleweed/Level3", "levels/Tumbleweed/Level4", "levels/Tumbleweed/Level5"};
     auto& nav = world.Get<engine::NavigationService>();
     for (const char* id : levels) {
         SCOPED_TRACE(id);

@@ -38,6 +38,14 @@ public:
 
 class PhysicsEvents : public testing_support::PhysicsFixture {};
 
+// Switches its own collider off when it touches something: the trigger it sits in hears the exit at once,
+// from inside the contact's delivery.
+class SwitchOffOnContact : public engine::Component {
+public:
+    engine::Collider* own = nullptr;
+    void OnCollisionEnter(const engine::Collision&) override { own->SetEnabled(false); }
+};
+
 TEST_F(PhysicsEvents, TriggerEnterAndExitOncePerPair) {
     auto& zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
     zone.isTrigger = true;
@@ -127,6 +135,20 @@ TEST_F(PhysicsEvents, HandlersMayDestroyWhatTheyTouch) {
     EXPECT_EQ(scene().Find("Ball"), nullptr);
     EXPECT_EQ(scene().Find("Passer"), nullptr);
     Step(3);
+}
+
+TEST_F(PhysicsEvents, AHandlerThatStartsANestedDeliveryLeavesTheRestOfItsObjectServed) {
+    Ground();
+    auto& zone = Box("Zone", {0, 0.5f, 0}, {4, 2, 4});
+    zone.isTrigger = true;
+    auto* zoneListener = zone.Object().AddComponent<Listener>();
+    auto& ball = Sphere("Ball", {0, 0.6f, 0}, 0.5f);
+    Body(ball);
+    ball.Object().AddComponent<SwitchOffOnContact>()->own = &ball;
+    auto* after = ball.Object().AddComponent<Listener>();
+    StepSeconds(1.0);
+    EXPECT_EQ(zoneListener->exits, 1) << "the exit came from inside the contact's delivery";
+    EXPECT_EQ(after->collisions.size(), 1u) << "the components after the handler still heard the contact";
 }
 
 TEST_F(PhysicsEvents, IgnoredLayerPairsNeitherTouchNorReport) {

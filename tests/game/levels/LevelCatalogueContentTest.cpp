@@ -61,14 +61,14 @@ protected:
     game::LevelsSettings* catalogue = nullptr;
 };
 
-TEST_F(LevelCatalogueContentTest, TwoLocationsOfThreeLevelsEachWithTheirOwnSkyAndFog) {
+TEST_F(LevelCatalogueContentTest, ThreeLocationsOfFiveLevelsEachWithTheirOwnSkyAndFog) {
     EXPECT_TRUE(catalogue->Problems().empty());
-    ASSERT_EQ(catalogue->SetCount(), 2);
+    ASSERT_EQ(catalogue->SetCount(), 3);
     std::set<const engine::Material*> skies;
     std::set<std::string> fogs;
     for (int s = 0; s < catalogue->SetCount(); ++s) {
         const game::LevelsSet* set = catalogue->Set(s);
-        EXPECT_EQ(set->Count(), 3) << set->Id();
+        EXPECT_EQ(set->Count(), 5) << set->Id();
         const game::LocationEnvironmentData* environment = set->locationEnvironmentData;
         ASSERT_NE(environment, nullptr) << set->Id();
         ASSERT_NE(environment->skyBoxMaterial, nullptr) << set->Id();
@@ -79,8 +79,8 @@ TEST_F(LevelCatalogueContentTest, TwoLocationsOfThreeLevelsEachWithTheirOwnSkyAn
         const engine::Color& c = environment->fogInfo.color;
         fogs.insert(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
     }
-    EXPECT_EQ(skies.size(), 2u);
-    EXPECT_EQ(fogs.size(), 2u);
+    EXPECT_EQ(skies.size(), 3u);
+    EXPECT_EQ(fogs.size(), 3u);
 }
 
 // Every level stands on solid, visible ground with buildings, and its navmesh is cached under its own id.
@@ -113,7 +113,7 @@ TEST_F(LevelCatalogueContentTest, EveryLevelHasDrawnCollidingGeometryAndBakesIts
             copy.Destroy();
         }
     }
-    EXPECT_EQ(nav.BakeCount(), 6);
+    EXPECT_EQ(nav.BakeCount(), 15);
 }
 
 // Every level is shot from its own firing position: a wide and a scope camera inside the level, both
@@ -175,7 +175,7 @@ TEST_F(LevelCatalogueContentTest, RebuildingTheSameLevelKeepsItsNavMeshAndBakesO
     EXPECT_EQ(world.Get<engine::RenderSettings>().skybox,
               catalogue->Set(0)->locationEnvironmentData->skyBoxMaterial);
 
-    manager->SetLevel(6);
+    manager->SetLevel(8);
     loader->LoadLevel();
     Step();
     EXPECT_EQ(nav.CurrentKey(), "levels/Winter/Level3");
