@@ -67,8 +67,15 @@ bool Fail(std::string& error, BakeContext& context, const char* what) {
 }  // namespace
 
 bool BakeNavMesh(const NavGeometry& geometry, const NavBounds& bounds, const NavBakeSettings& settings,
-                 NavMeshData& out, std::string& error) {
+                 NavMeshData& out, std::string& error, const NavBakeCancelled& cancelled) {
     out = {};
+    const auto calledOff = [&] {
+        if (cancelled && cancelled()) {
+            error = "the bake was called off";
+            return true;
+        }
+        return false;
+    };
     if (geometry.TriangleCount() == 0) {
         error = "no geometry to bake";
         return false;
@@ -107,6 +114,9 @@ bool BakeNavMesh(const NavGeometry& geometry, const NavBounds& bounds, const Nav
     const int* tris = geometry.Triangles().data();
     const int triCount = geometry.TriangleCount();
 
+    if (calledOff()) {
+        return false;
+    }
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
                                        config.bmax, config.cs, config.ch)) {
@@ -119,16 +129,25 @@ bool BakeNavMesh(const NavGeometry& geometry, const NavBounds& bounds, const Nav
                               config.walkableClimb)) {
         return Fail(error, context, "could not rasterise the geometry");
     }
+    if (calledOff()) {
+        return false;
+    }
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
+    if (calledOff()) {
+        return false;
+    }
     std::unique_ptr<rcCompactHeightfield, CompactFree> compact(rcAllocCompactHeightfield());
     if (!compact ||
         !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact)) {
         return Fail(error, context, "could not compact the heightfield");
     }
     solid.reset();
+    if (calledOff()) {
+        return false;
+    }
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) {
         return Fail(error, context, "could not erode the walkable area");
     }
@@ -146,18 +165,30 @@ bool BakeNavMesh(const NavGeometry& geometry, const NavBounds& bounds, const Nav
         rcMarkConvexPolyArea(&context, footprint.data(), static_cast<int>(box.footprint.size()), box.minY,
                              box.maxY, id, *compact);
     }
+    if (calledOff()) {
+        return false;
+    }
     if (!rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
         return Fail(error, context, "could not build the regions");
+    }
+    if (calledOff()) {
+        return false;
     }
     std::unique_ptr<rcContourSet, ContourFree> contours(rcAllocContourSet());
     if (!contours ||
         !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
         return Fail(error, context, "could not trace the contours");
     }
+    if (calledOff()) {
+        return false;
+    }
     std::unique_ptr<rcPolyMesh, PolyMeshFree> mesh(rcAllocPolyMesh());
     if (!mesh || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *mesh)) {
         return Fail(error, context, "could not build the polygons");
+    }
+    if (calledOff()) {
+        return false;
     }
     std::unique_ptr<rcPolyMeshDetail, DetailFree> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&context, *mesh, *compact, config.detailSampleDist,
@@ -178,6 +209,9 @@ bool BakeNavMesh(const NavGeometry& geometry, const NavBounds& bounds, const Nav
         mesh->flags[i] = static_cast<unsigned short>(1u << index);
     }
 
+    if (calledOff()) {
+        return false;
+    }
     dtNavMeshCreateParams params{};
     params.verts = mesh->verts;
     params.vertCount = mesh->nverts;

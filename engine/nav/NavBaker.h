@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,13 @@ struct NavMeshData {
     int polygons = 0;
 };
 
+// Asked between the steps of a bake; true calls the bake off (a bake off the main thread that is no
+// longer wanted stops within one step instead of running to its end).
+using NavBakeCancelled = std::function<bool()>;
+
 // Voxelises `geometry` inside `bounds` and builds one Detour tile from it. False, with the reason in
-// `error`, when nothing walkable is left or the input cannot be baked.
+// `error`, when nothing walkable is left, the input cannot be baked or `cancelled` said so.
 bool BakeNavMesh(const NavGeometry& geometry, const NavBounds& bounds, const NavBakeSettings& settings,
-                 NavMeshData& out, std::string& error);
+                 NavMeshData& out, std::string& error, const NavBakeCancelled& cancelled = nullptr);
 
 }  // namespace engine

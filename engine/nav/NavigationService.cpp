@@ -10,10 +10,12 @@
 #include <cstring>
 #include <map>
 #include <ostream>
+#include <thread>
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavBakeQueue.h"
 #include "engine/nav/NavBaker.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -32,6 +34,11 @@ constexpr int MaxPolysPerTile = 1 << 16;
 constexpr int QueryNodes = 2048;
 constexpr int MaxPathPolys = 256;
 constexpr int MaxCorners = 256;
+// Bakes ahead of need run on up to this many workers, leaving the main thread its core.
+int BakeWorkers() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 3);
+}
 // Closer than this to the goal counts as there, whatever the stopping distance.
 constexpr float ArrivalSlack = 0.05f;
 constexpr float TurnSpeedThreshold = 0.1f;
@@ -103,7 +110,10 @@ struct NavigationService::Impl {
     bool warnedFilters = false;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
+    std::map<std::string, std::shared_ptr<NavBakeJob>, std::less<>> baking;
     ScopedConnection frame;
+    // Last, so its workers are done before anything else goes.
+    std::unique_ptr<NavBakeQueue> bakeQueue;
 
     Log& log() { return world.GetLog(); }
 
@@ -483,6 +493,48 @@ struct NavigationService::Impl {
 
     // ---- bake ----
 
+    // Takes a finished background bake into the cache (a failed one is reported and forgotten).
+    void Store(NavBakeJob& job) {
+        if (!job.ok) {
+            log().Warning("Level '{}' has no navmesh: {}", job.key, job.error);
+            return;
+        }
+        ++bakeCount;
+        cache.insert_or_assign(job.key, std::move(job.data));
+    }
+
+    void CollectFinished() {
+        for (auto it = baking.begin(); it != baking.end();) {
+            if (it->second->state == NavBakeJob::State::Done) {
+                Store(*it->second);
+                it = baking.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // Waits for the background bake of `key`, if there is one, and stores it; false when there is none.
+    bool FinishBaking(std::string_view key) {
+        auto it = baking.find(key);
+        if (it == baking.end()) {
+            return false;
+        }
+        const std::shared_ptr<NavBakeJob> job = it->second;
+        baking.erase(it);
+        bakeQueue->Finish(*job);
+        Store(*job);
+        return true;
+    }
+
+    void Submit(std::string_view key, NavGeometry geometry, const NavBounds& bounds) {
+        if (!bakeQueue) {
+            bakeQueue = std::make_unique<NavBakeQueue>(BakeWorkers());
+        }
+        baking.emplace(std::string(key),
+                       bakeQueue->Submit(std::string(key), std::move(geometry), bounds, Settings().bake));
+    }
+
     bool Bake(std::string_view key, const NavGeometry& geometry, const NavBounds& bounds) {
         if (geometry.SkippedTriangles() > 0) {
             log().Warning("Level '{}': {} degenerate triangles were left out of the navmesh", key,
@@ -507,8 +559,10 @@ struct NavigationService::Impl {
 NavigationService::NavigationService(World& world) : impl_(std::make_unique<Impl>(world)) {
     // A level's static colliders are walkable ground and walls unless a bake is told otherwise.
     impl_->sources.push_back(AddStaticColliders);
-    impl_->frame =
-        world.Phase(FramePhase::Tweens).Connect([this] { UpdateCrowd(impl_->world.GetTime().DeltaTime()); });
+    impl_->frame = world.Phase(FramePhase::Tweens).Connect([this] {
+        impl_->CollectFinished();
+        UpdateCrowd(impl_->world.GetTime().DeltaTime());
+    });
 }
 
 NavigationService::~NavigationService() {
@@ -548,10 +602,46 @@ bool NavigationService::BuildLevel(std::string_view key, SceneObject& root) {
     if (!key.empty() && key == impl_->currentKey && impl_->tile != 0) {
         return true;
     }
+    if (impl_->FinishBaking(key) && !impl_->cache.contains(key)) {
+        impl_->UnloadTile();  // the bake ahead failed and said why; another would fail the same way
+        return false;
+    }
     if (auto it = impl_->cache.find(key); it != impl_->cache.end()) {
         return impl_->LoadTile(key, it->second);
     }
     NavGeometry geometry;
+    NavBounds bounds;
+    CollectLevel(root, geometry, bounds);
+    return impl_->Bake(key, geometry, bounds);
+}
+
+bool NavigationService::BakeInBackground(std::string_view key, SceneObject& root) {
+    impl_->CollectFinished();
+    if (key.empty() || impl_->cache.contains(key) || impl_->baking.contains(key)) {
+        return false;
+    }
+    NavGeometry geometry;
+    NavBounds bounds;
+    CollectLevel(root, geometry, bounds);
+    if (geometry.SkippedTriangles() > 0) {
+        impl_->log().Warning("Level '{}': {} degenerate triangles were left out of the navmesh", key,
+                             geometry.SkippedTriangles());
+    }
+    impl_->Submit(key, std::move(geometry), bounds);
+    return true;
+}
+
+bool NavigationService::IsBaking(std::string_view key) const {
+    impl_->CollectFinished();
+    return impl_->baking.contains(key);
+}
+
+int NavigationService::BakesUnderWay() const {
+    impl_->CollectFinished();
+    return static_cast<int>(impl_->baking.size());
+}
+
+void NavigationService::CollectLevel(SceneObject& root, NavGeometry& geometry, NavBounds& bounds) const {
     std::vector<NavSource*> solids;
     root.GetComponentsInChildren(solids);
     for (NavSource* solid : solids) {
@@ -572,7 +662,7 @@ bool NavigationService::BuildLevel(std::string_view key, SceneObject& root) {
     for (const auto& source : impl_->sources) {
         source(root, geometry);
     }
-    NavBounds bounds;
+    bounds = NavBounds{};
     if (auto* surface = root.GetComponentInChildren<NavMeshSurface>()) {
         bounds = surface->WorldBounds();
         if (bounds.IsEmpty()) {
@@ -584,11 +674,14 @@ bool NavigationService::BuildLevel(std::string_view key, SceneObject& root) {
         bounds = geometry.Bounds();
         bounds.max.y += Settings().bake.agentHeight;
     }
-    return impl_->Bake(key, geometry, bounds);
 }
 
 bool NavigationService::BuildFromGeometry(std::string_view key, const NavGeometry& geometry,
                                           const NavBounds& bounds) {
+    if (!key.empty() && impl_->FinishBaking(key) && !impl_->cache.contains(key)) {
+        impl_->UnloadTile();
+        return false;
+    }
     if (auto it = impl_->cache.find(key); !key.empty() && it != impl_->cache.end()) {
         return key == impl_->currentKey && impl_->tile != 0 ? true : impl_->LoadTile(key, it->second);
     }
@@ -608,12 +701,19 @@ const std::string& NavigationService::CurrentKey() const {
     return impl_->currentKey;
 }
 int NavigationService::BakeCount() const {
+    impl_->CollectFinished();
     return impl_->bakeCount;
 }
 bool NavigationService::IsCached(std::string_view key) const {
+    impl_->CollectFinished();
     return impl_->cache.contains(key);
 }
 void NavigationService::ClearCache() {
+    // A bake under way would refill the cache with a mesh from before the clear.
+    for (auto& [key, job] : impl_->baking) {
+        impl_->bakeQueue->Cancel(job);
+    }
+    impl_->baking.clear();
     impl_->cache.clear();
 }
 

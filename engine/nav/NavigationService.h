@@ -62,11 +62,19 @@ public:
     bool BuildLevel(std::string_view key, SceneObject& root);
     // The same from geometry already collected.
     bool BuildFromGeometry(std::string_view key, const NavGeometry& geometry, const NavBounds& bounds);
+    // Starts baking the level under `root` on a worker thread, its geometry taken now; the mesh joins the
+    // cache between frames once it is done. A BuildLevel of that key before then waits for this bake (or
+    // does it itself if no worker has begun) rather than baking again. False when `key` is empty, already
+    // cached or already baking.
+    bool BakeInBackground(std::string_view key, SceneObject& root);
+    // A bake of `key` is under way off the main thread.
+    bool IsBaking(std::string_view key) const;
+    int BakesUnderWay() const;
     // Drops the current navmesh; agents wait off the mesh until another is built.
     void Unload();
     bool HasNavMesh() const;
     const std::string& CurrentKey() const;
-    // Bakes done so far (cache hits do not count).
+    // Bakes done so far (cache hits do not count; a bake in the background counts once it has joined).
     int BakeCount() const;
     bool IsCached(std::string_view key) const;
     void ClearCache();
@@ -96,6 +104,9 @@ public:
     bool WarpAgent(NavMeshAgent& agent, const glm::vec3& position);
 
 private:
+    // The bake input of the level under `root`: its geometry and the box to bake in.
+    void CollectLevel(SceneObject& root, NavGeometry& outGeometry, NavBounds& outBounds) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -29,6 +29,11 @@ bool IsTrueTypeFile(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path FontAtlas::FindDefaultFont() {
+    // Debian's package puts the font in its standard place; asking fontconfig costs a process start, so
+    // it is asked only where the font lives elsewhere.
+    if (IsTrueTypeFile(StandardFontPath)) {
+        return StandardFontPath;
+    }
     // A fixed command with no outside input in it.
     if (FILE* pipe = popen("fc-match -f '%{file}' DejaVuSans 2>/dev/null", "r")) {
         std::string found;

@@ -44,7 +44,7 @@ public:
     // Row-major coverage, the first row is the top of the atlas.
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
 
-    // fontconfig's DejaVuSans when it names a TrueType file, else Debian's standard place for it.
+    // DejaVuSans in Debian's standard place, else where fontconfig finds it when that is a TrueType file.
     static std::filesystem::path FindDefaultFont();
 
 private:

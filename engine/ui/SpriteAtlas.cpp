@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr int AtlasWidth = 1024;
 constexpr int Gap = 2;  // empty texels between sprites so filtering does not bleed
 constexpr int WhiteSize = 4;
+// Atlases with fewer texels than this are drawn on the calling thread alone.
+constexpr std::size_t ParallelTexels = 1 << 16;
 
 // Signed distance to a box of half extents `half` with rounded corners of `radius`, centred at 0.
 float RoundedBoxDistance(glm::vec2 p, glm::vec2 half, float radius) {
@@ -130,22 +133,49 @@ void SpriteAtlas::Build(const std::vector<Entry>& entries) {
     white_.uv.max = glm::vec2(WhiteSize - 1.5f) / atlasSize;
     white_.size = {WhiteSize, WhiteSize};
 
+    struct Row {
+        const Placement* placement;
+        VectorShape shape;
+        int row;
+    };
+    std::vector<Row> rows;
+    std::size_t texels = 0;
     for (const Placement& p : placements) {
         VectorShape shape = p.entry->shape;
         shape.size = p.size;
         for (int row = 0; row < p.size.y; ++row) {
+            rows.push_back(Row{&p, shape, row});
+        }
+        texels += static_cast<std::size_t>(p.size.x) * static_cast<std::size_t>(p.size.y);
+        regions_[p.entry->id] = SpriteRegion{region(p.origin, p.size), p.size, shape.border};
+    }
+    const auto rasterise = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < rows.size(); i += step) {
+            const Row& r = rows[i];
+            const Placement& p = *r.placement;
             for (int x = 0; x < p.size.x; ++x) {
                 // Rows go top-down in the buffer; the shape is y-up.
                 const glm::vec2 point(static_cast<float>(x) + 0.5f,
-                                      static_cast<float>(p.size.y - row) - 0.5f);
-                const float coverage = Coverage(shape, point);
+                                      static_cast<float>(p.size.y - r.row) - 0.5f);
+                const float coverage = Coverage(r.shape, point);
                 std::uint8_t* texel =
-                    &pixels_[static_cast<size_t>(((p.origin.y + row) * width_ + p.origin.x + x) * 4)];
+                    &pixels_[static_cast<size_t>(((p.origin.y + r.row) * width_ + p.origin.x + x) * 4)];
                 texel[0] = texel[1] = texel[2] = 255;
                 texel[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
             }
         }
-        regions_[p.entry->id] = SpriteRegion{region(p.origin, p.size), p.size, shape.border};
+    };
+    // The start-up atlas is over a million texels; every row is its own texels, so rows can be shared out
+    // between threads. Small atlases are not worth a thread.
+    const std::size_t threads =
+        texels < ParallelTexels ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        helpers.emplace_back(rasterise, t, threads);
+    }
+    rasterise(0, threads);
+    for (std::thread& helper : helpers) {
+        helper.join();
     }
 }
 

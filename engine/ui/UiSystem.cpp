@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/World.h"
@@ -37,20 +38,42 @@ void UiSystem::SetFontPath(std::filesystem::path path) {
     ++geometryVersion_;
 }
 
+// A font read and baked, ready to be kept.
+struct FontBake {
+    std::filesystem::path path;
+    FontAtlas atlas;
+    std::string error;
+    bool ok = false;
+};
+
+namespace {
+
+FontBake BakeFont(const std::optional<std::filesystem::path>& chosen) {
+    FontBake bake;
+    bake.path = chosen.value_or(FontAtlas::FindDefaultFont());
+    bake.ok = bake.atlas.Load(bake.path, bake.error);
+    return bake;
+}
+
+}  // namespace
+
+void UiSystem::TakeFont(FontBake bake) {
+    fontTried_ = true;
+    font_ = std::move(bake.atlas);
+    if (bake.ok) {
+        world_.GetLog().Info("font {} baked into a {}x{} atlas", bake.path.string(), font_.Width(),
+                             font_.Height());
+    } else {
+        world_.GetLog().Error(
+            "font: {}; texts will not be drawn (install fonts-dejavu-core or pass --font FILE)", bake.error);
+    }
+    ++atlasVersion_;
+    ++geometryVersion_;
+}
+
 const FontAtlas& UiSystem::Font() {
     if (!fontTried_) {
-        fontTried_ = true;
-        const std::filesystem::path path = fontPath_.value_or(FontAtlas::FindDefaultFont());
-        std::string error;
-        if (font_.Load(path, error)) {
-            world_.GetLog().Info("font {} baked into a {}x{} atlas", path.string(), font_.Width(),
-                                 font_.Height());
-        } else {
-            world_.GetLog().Error(
-                "font: {}; texts will not be drawn (install fonts-dejavu-core or pass --font FILE)", error);
-        }
-        ++atlasVersion_;
-        ++geometryVersion_;
+        TakeFont(BakeFont(fontPath_));
     }
     return font_;
 }
@@ -96,8 +119,15 @@ const SpriteRegion& UiSystem::SpriteFor(std::string_view id) {
 }
 
 void UiSystem::Prepare() {
-    Font();
+    if (fontTried_) {
+        Sprites();
+        return;
+    }
+    // The two bakes share nothing: the font (a file and its own atlas) bakes on a thread of its own
+    // while the sprites are drawn here; the log and the versions are touched here only.
+    std::future<FontBake> font = std::async(std::launch::async, BakeFont, fontPath_);
     Sprites();
+    TakeFont(font.get());
 }
 
 void UiSystem::Layout() {

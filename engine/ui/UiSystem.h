@@ -30,6 +30,7 @@ class Input;
 class RectTransform;
 class SceneObject;
 class World;
+struct FontBake;
 
 // The world's UI: lays out every enabled canvas (FramePhase::Layout, and again before pointer handling in
 // FramePhase::Input so new elements can be hit at once), builds the draw list the renderer consumes,
@@ -119,6 +120,9 @@ private:
     std::vector<Drawn> drawn_;
     std::uint64_t lastRevision_ = 0;
     UiDrawList drawList_;
+    // Keeps a font baked off this thread (or on it) and says in the log how it went.
+    void TakeFont(FontBake bake);
+
     std::optional<std::filesystem::path> fontPath_;
     FontAtlas font_;
     bool fontTried_ = false;

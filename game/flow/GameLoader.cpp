@@ -5,6 +5,7 @@
 #include "engine/assets/SceneLoadOperation.h"
 #include "engine/assets/SceneLoading.h"
 #include "engine/core/World.h"
+#include "engine/render/ShaderWarmup.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -17,7 +18,9 @@ float Clamp01(float value) {
 }  // namespace
 
 void GameLoader::Reflect(engine::Fields& fields) {
-    fields("minLoadingTime", minLoadingTime, {0.0, 600.0})("waitOperations", waitOperations)("fill", fill);
+    fields("minLoadingTime", minLoadingTime, {0.0, 600.0})("waitOperations", waitOperations)(
+        "backgroundOperations", backgroundOperations)("fill", fill)("skipMinTimeWhenUnseen",
+                                                                    skipMinTimeWhenUnseen);
 }
 
 bool GameLoader::OperationsFinished() const {
@@ -42,10 +45,24 @@ void GameLoader::SetFill(float amount) {
     }
 }
 
+bool GameLoader::HoldsForTime() const {
+    if (_time >= minLoadingTime) {
+        return false;
+    }
+    if (!skipMinTimeWhenUnseen) {
+        return true;
+    }
+    // A renderer signs on to the shader warm-up; without one nothing of the loader is ever drawn.
+    const auto* warmup = GetWorld().Find<engine::ShaderWarmup>();
+    return warmup != nullptr && warmup->CanWarmUp();
+}
+
 engine::Routine GameLoader::LoadGame() {
-    for (const engine::Ref<WaitOperation>& operation : waitOperations) {
-        if (WaitOperation* live = operation.Get()) {
-            live->Activate();
+    for (const auto* operations : {&waitOperations, &backgroundOperations}) {
+        for (const engine::Ref<WaitOperation>& operation : *operations) {
+            if (WaitOperation* live = operation.Get()) {
+                live->Activate();
+            }
         }
     }
     engine::World& world = GetWorld();
@@ -55,7 +72,7 @@ engine::Routine GameLoader::LoadGame() {
     }
     _operation->SetAllowSceneActivation(false);
     // Held back, the load never reports done, so this lasts minLoadingTime.
-    while (!_operation->IsDone() && _time < minLoadingTime) {
+    while (!_operation->IsDone() && HoldsForTime()) {
         _time += world.GetTime().DeltaTime();
         SetFill(std::min(Clamp01(_time / minLoadingTime), LoadFraction()));
         co_await engine::NextFrame{};

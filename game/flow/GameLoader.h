@@ -25,7 +25,13 @@ public:
 
     float minLoadingTime = 0.0f;
     std::vector<engine::Ref<WaitOperation>> waitOperations;
+    // Started after the wait operations but not waited for: tasks whose work outlives the loader scene
+    // and is waited for by whoever needs it (the navmesh bakes).
+    std::vector<engine::Ref<WaitOperation>> backgroundOperations;
     engine::Ref<engine::Image> fill;
+    // The minimum time keeps the bar from flashing by; with nothing drawing the world (headless) there is
+    // no bar to see, so the game scene comes as soon as it is ready.
+    bool skipMinTimeWhenUnseen = false;
 
     void Reflect(engine::Fields& fields) override;
 
@@ -42,6 +48,8 @@ private:
     engine::Routine LoadGame();
     float LoadFraction() const;
     void SetFill(float amount);
+    // True while the minimum time still holds the game scene back.
+    bool HoldsForTime() const;
 
     float _finishLoadingProgress = 0.9f;
     float _time = 0.0f;

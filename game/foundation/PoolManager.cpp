@@ -63,6 +63,13 @@ void PoolManager::Load(const PoolObject& prefab, int count, engine::Transform* p
     }
 }
 
+void PoolManager::Reserve(const PoolObject& prefab, int count, engine::Transform* parent) {
+    const int queued = static_cast<int>(QueuedCount(prefab.Group()));
+    if (count > queued) {
+        Load(prefab, count - queued, parent);
+    }
+}
+
 std::size_t PoolManager::QueuedCount(std::string_view groupKey) const {
     auto found = _objects.find(groupKey);
     return found == _objects.end() ? 0 : found->second.Count();

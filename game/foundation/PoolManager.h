@@ -115,6 +115,9 @@ public:
 
     // Makes `count` instances under `parent` and returns them to the pool at once.
     void Load(const PoolObject& prefab, int count, engine::Transform* parent);
+    // Tops the template's group up to `count` waiting instances (made under `parent`), so what a level
+    // takes out during play is made while it loads rather than in the middle of a frame.
+    void Reserve(const PoolObject& prefab, int count, engine::Transform* parent);
 
     // Returns every element that still exists and empties its slot; nothing for a missing array.
     template <Pooled T>

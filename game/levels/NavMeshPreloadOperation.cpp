@@ -1,6 +1,6 @@
 #include "game/levels/NavMeshPreloadOperation.h"
 
-#include <string>
+#include <algorithm>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -26,10 +26,6 @@ void NavMeshPreloadOperation::Activate() {
         SetFinished(true);
         return;
     }
-    StartRoutine(Preload());
-}
-
-engine::Routine NavMeshPreloadOperation::Preload() {
     engine::NavigationService& navigation = GetWorld().Get<engine::NavigationService>();
     for (LevelsSet* set : settings->sets) {
         if (set == nullptr) {
@@ -48,15 +44,31 @@ engine::Routine NavMeshPreloadOperation::Preload() {
                 continue;
             }
             const std::string key = surface->Key();
-            if (navigation.IsCached(key)) {
-                continue;
+            if (navigation.BakeInBackground(key, root)) {
+                baking_.push_back(key);
             }
-            navigation.BuildLevel(key, root);
-            ++bakedLevels_;
-            co_await engine::NextFrame{};
         }
     }
-    navigation.Unload();
+    StartRoutine(WaitForBakes());
+}
+
+engine::Routine NavMeshPreloadOperation::WaitForBakes() {
+    engine::NavigationService& navigation = GetWorld().Get<engine::NavigationService>();
+    while (true) {
+        // A bake that failed has said why in the log and is not waited for.
+        const auto joined = std::remove_if(baking_.begin(), baking_.end(), [&](const std::string& key) {
+            if (navigation.IsBaking(key)) {
+                return false;
+            }
+            bakedLevels_ += navigation.IsCached(key) ? 1 : 0;
+            return true;
+        });
+        baking_.erase(joined, baking_.end());
+        if (baking_.empty()) {
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
     SetFinished(true);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Routine.h"
 #include "game/flow/WaitOperation.h"
@@ -7,9 +10,11 @@
 
 namespace game {
 
-// A start-up task: bakes the navmesh of every catalogue level ahead of play, one level per frame, so
-// building a level on menu entry finds its mesh in the navigation cache (which outlives the scene switch).
-// It leaves no mesh current; the level that is built makes its own current.
+// A start-up task: bakes the navmesh of every catalogue level ahead of play, so building a level on menu
+// entry finds its mesh in the navigation cache (which outlives the scene switch). The bakes run on worker
+// threads in catalogue order, the first levels first; a level built before its bake is done waits for
+// that bake instead of starting another. It is finished once every bake has joined the cache. It leaves
+// no mesh current; the level that is built makes its own current.
 class NavMeshPreloadOperation : public WaitOperation {
 public:
     static constexpr const char* TypeName = "NavMeshPreloadOperation";
@@ -23,8 +28,9 @@ public:
     int BakedLevels() const { return bakedLevels_; }
 
 private:
-    engine::Routine Preload();
+    engine::Routine WaitForBakes();
 
+    std::vector<std::string> baking_;
     int bakedLevels_ = 0;
     bool started_ = false;
 };

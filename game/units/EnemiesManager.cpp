@@ -1,7 +1,10 @@
 #include "game/units/EnemiesManager.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/foundation/PoolManager.h"
 #include "game/levels/GameResultEventChannel.h"
 #include "game/levels/LevelInfo.h"
 #include "game/ui/TargetsDirectionController.h"
@@ -10,6 +13,7 @@
 #include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesSpawner.h"
 #include "game/units/EnemyEventChannel.h"
+#include "game/units/EnemyShootingController.h"
 #include "game/units/Player.h"
 #include "game/units/SingleEnemy.h"
 #include "game/units/SingleEnemyStateMachine.h"
@@ -60,6 +64,37 @@ void EnemiesManager::LoadLevel(LevelInfo& levelInfo) {
         for (SingleEnemy* enemy : found) {
             enemy->Load(*target);
         }
+    }
+    ReservePooled(found, static_cast<int>(levelInfo.bossLevelData.size()));
+}
+
+void EnemiesManager::ReservePooled(const std::vector<SingleEnemy*>& found, int bosses) {
+    PoolManager* pool = PoolManager::Instance(GetWorld());
+    if (pool == nullptr) {
+        return;
+    }
+    // A direction mark for everyone who may attack at once.
+    if (TargetsDirectionController* marks = targetsDirectionController.Get();
+        marks != nullptr && marks->targetMark) {
+        pool->Reserve(*marks->targetMark, static_cast<int>(found.size()) + bosses, marks->container.Get());
+    }
+    // A rock in flight per thrower, and one in the hand for those that pick the next up at once.
+    std::vector<std::pair<const Projectile*, int>> rocks;
+    for (const SingleEnemy* enemy : found) {
+        const EnemyShootingController* shooting = enemy->Shooting();
+        const Projectile* rock = shooting != nullptr ? shooting->projectile.Get() : nullptr;
+        if (rock == nullptr) {
+            continue;
+        }
+        auto entry = std::find_if(rocks.begin(), rocks.end(), [&](const auto& r) { return r.first == rock; });
+        if (entry == rocks.end()) {
+            rocks.emplace_back(rock, 0);
+            entry = rocks.end() - 1;
+        }
+        entry->second += shooting->preloadProjectile ? 2 : 1;
+    }
+    for (const auto& [rock, count] : rocks) {
+        pool->Reserve(*rock, count, &pool->FreeContainer());
     }
 }
 

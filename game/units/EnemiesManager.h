@@ -56,6 +56,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Makes the marks and rocks the level's opponents will take from the pool.
+    void ReservePooled(const std::vector<SingleEnemy*>& found, int bosses);
     void ObserveEnemy(Unit* unit);
     void ShowDeathFeedback(Unit* unit);
     void TryWin();

@@ -1,9 +1,13 @@
-// The real start-up from content, headless: the loader scene pre-bakes every catalogue level's navmesh,
-// loads the gameplay scene behind its bar and hands over to the menu, whose level then costs no bake.
+// The real start-up from content, headless: the loader scene starts every catalogue level's navmesh bake
+// on worker threads, loads the gameplay scene behind its bar and hands over to the menu without waiting
+// out its minimum time (nothing draws it); the menu's level takes its mesh from those bakes, and the rest
+// of the catalogue is baked during the menu, each level once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
@@ -63,7 +67,7 @@ protected:
     engine::ContentDatabase* content = nullptr;
 };
 
-TEST_F(LoaderSceneTest, TheLoaderBakesTheCatalogueThenHandsOverToTheMenuWhichBakesNothing) {
+TEST_F(LoaderSceneTest, TheLoaderStartsTheCatalogueBakesAndTheMenuTakesItsLevelFromThem) {
     ASSERT_TRUE(content->Ok()) << content->Errors()[0].ToString();
     world.ReplaceActiveScene("scenes/Loader");
     ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Loader",
@@ -77,38 +81,45 @@ TEST_F(LoaderSceneTest, TheLoaderBakesTheCatalogueThenHandsOverToTheMenuWhichBak
     auto& navigation = world.Get<engine::NavigationService>();
     const std::set<std::string> keys = CatalogueKeys();
     ASSERT_GE(keys.size(), 2u);
+    EXPECT_GT(navigation.BakesUnderWay() + navigation.BakeCount(), 0) << "the bakes started with the loader";
 
     int frames = 0;
     float lastFill = 0.0f;
-    bool midway = false;
     while (scene().Name() == "scenes/Loader" && frames < 600) {
         Step();
         lastFill = fill->FillAmount();
-        midway = midway || (lastFill > 0.2f && lastFill < 0.8f);
+        EXPECT_LE(navigation.BakeCount(), static_cast<int>(keys.size()));
         engine::AdvanceSceneLoading(world);
         ++frames;
     }
     ASSERT_EQ(scene().Name(), "scenes/Gameplay") << "still loading after " << frames << " frames";
-    EXPECT_TRUE(midway) << "the bar was seen part way";
     EXPECT_FLOAT_EQ(lastFill, 1.0f);
-    // About 1.5 s at 60 frames a second.
-    EXPECT_GE(frames, 89);
-    EXPECT_LE(frames, 100);
-    // Every catalogue level was baked once, before the menu.
-    const int bakes = navigation.BakeCount();
-    EXPECT_EQ(bakes, static_cast<int>(keys.size()));
-    for (const std::string& key : keys) {
-        EXPECT_TRUE(navigation.IsCached(key)) << key;
-    }
+    // Only as long as the gameplay scene takes to build: far short of 1.5 s at 60 frames a second.
+    EXPECT_LT(frames, 60);
 
-    // The gameplay scene came up on the menu with its level built from the cache.
+    // The gameplay scene came up on the menu with its level's navmesh already in place.
     auto* manager = scene().FindComponent<game::GameStatesManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->TopState()->Name(), game::GameStateName::Menu);
-    Step(5);
     EXPECT_TRUE(navigation.HasNavMesh());
-    EXPECT_TRUE(keys.contains(navigation.CurrentKey())) << navigation.CurrentKey();
-    EXPECT_EQ(navigation.BakeCount(), bakes) << "building the menu's level hit the cache";
+    const std::string menuLevel = navigation.CurrentKey();
+    EXPECT_TRUE(keys.contains(menuLevel)) << menuLevel;
+
+    // The rest of the catalogue bakes during the menu; every level exactly once, the menu's included.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (navigation.BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(navigation.BakesUnderWay(), 0);
+    EXPECT_EQ(navigation.BakeCount(), static_cast<int>(keys.size()));
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(navigation.IsCached(key)) << key;
+    }
+    Step(5);
+    EXPECT_EQ(navigation.CurrentKey(), menuLevel)
+        << "the bakes that came later left the menu's level current";
+    EXPECT_EQ(navigation.BakeCount(), static_cast<int>(keys.size()));
     EXPECT_EQ(scene().FindComponent<game::GameLoader>(true), nullptr) << "the loader scene is gone";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/SceneLoadOperation.h"
 #include "engine/assets/SceneLoading.h"
 #include "engine/core/World.h"
+#include "engine/render/ShaderWarmup.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameLoader.h"
 #include "game/flow/ShaderVariantPreloader.h"
@@ -150,6 +151,42 @@ TEST_F(GameLoaderTest, AGameSceneThatCannotLoadIsLoggedAndTheLoaderStays) {
     EXPECT_TRUE(InLoader());
     EXPECT_TRUE(loader->Operation()->Failed());
     EXPECT_TRUE(world.GetLog().HasCaptured("could not be loaded")) << "the loader says why it is stuck";
+}
+
+// Headless nothing draws the bar, so a loader told to skip the minimum time then goes on as soon as the
+// scene is built; once a renderer draws the world the minimum time holds again.
+TEST_F(GameLoaderTest, TheMinimumTimeIsSkippedOnlyWhenNothingDrawsTheBar) {
+    loader->minLoadingTime = 1.5f;
+    loader->skipMinTimeWhenUnseen = true;
+    EXPECT_LE(FramesUntilGame(10), 4);
+    EXPECT_TRUE(InGame());
+    EXPECT_FLOAT_EQ(loader->LoadingTime(), 0.0f);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_FLOAT_EQ(fills.back(), 1.0f) << "the bar still ends full";
+}
+
+TEST_F(GameLoaderTest, WithARendererTheMinimumTimeHoldsEvenWhenSkippingIsAllowed) {
+    world.Get<engine::ShaderWarmup>().SetWarmer([](std::string_view) { return 0; });
+    loader->minLoadingTime = 0.5f;
+    loader->skipMinTimeWhenUnseen = true;
+    EXPECT_GE(FramesUntilGame(60), 30);
+    EXPECT_TRUE(InGame());
+}
+
+// Background operations start with the others but never hold the game scene back.
+TEST_F(GameLoaderTest, BackgroundOperationsAreStartedButNotWaitedFor) {
+    loader->minLoadingTime = 0.0f;
+    ManualOperation* waited = AddOperation();
+    auto* background = scene().CreateObject("Bakes").AddComponent<ManualOperation>();
+    loader->backgroundOperations.emplace_back(background);
+    Frame();
+    EXPECT_EQ(waited->activations, 1);
+    EXPECT_EQ(background->activations, 1);
+    Frame();
+    EXPECT_FALSE(allowed) << "the wait operation still holds the switch";
+    waited->Finish();
+    EXPECT_LE(FramesUntilGame(10), 3);
+    EXPECT_TRUE(InGame()) << "the unfinished background operation did not hold it";
 }
 
 TEST_F(GameLoaderTest, ShaderPreloaderWarmsEachListedCollectionAndHeadlessSaysItSkipped) {
