@@ -13,75 +13,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
+#include "support/Picture.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Rgb {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-// A PNG the game wrote; pixels from the top-left, averaged over a 5 × 5 patch.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& path) {
-        pixels_ = stbi_load(path.string().c_str(), &width_, &height_, &channels_, 3);
-    }
-    ~Picture() { stbi_image_free(pixels_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool Ok() const { return pixels_ != nullptr; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    Rgb At(int x, int y) const {
-        Rgb sum;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int px = std::clamp(x + dx, 0, width_ - 1);
-                const int py = std::clamp(y + dy, 0, height_ - 1);
-                const unsigned char* p = pixels_ + (static_cast<std::size_t>(py) * width_ + px) * 3;
-                sum.r += p[0] / 255.0f / 25.0f;
-                sum.g += p[1] / 255.0f / 25.0f;
-                sum.b += p[2] / 255.0f / 25.0f;
-            }
-        }
-        return sum;
-    }
-    // How much of the picture differs from `other` (share of pixels apart by more than a tenth).
-    float DifferenceFrom(const Picture& other) const {
-        if (other.width_ != width_ || other.height_ != height_) {
-            return 1.0f;
-        }
-        std::size_t differing = 0;
-        const std::size_t count = static_cast<std::size_t>(width_) * height_;
-        for (std::size_t i = 0; i < count; ++i) {
-            int apart = 0;
-            for (int c = 0; c < 3; ++c) {
-                apart = std::max(apart, std::abs(pixels_[i * 3 + c] - other.pixels_[i * 3 + c]));
-            }
-            differing += apart > 25 ? 1 : 0;
-        }
-        return static_cast<float>(differing) / static_cast<float>(count);
-    }
-
-private:
-    unsigned char* pixels_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
-    int channels_ = 0;
-};
+using testing_support::Picture;
+using testing_support::Rgb;
 
 bool Has(const char* tool) {
     return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;

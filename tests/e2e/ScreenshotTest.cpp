@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
@@ -23,71 +19,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Rgb {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-};
-
-float Distance(const Rgb& a, const Rgb& b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-}
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        pixels_ = stbi_load(path.c_str(), &width_, &height_, &channels_, 3);
-    }
-    ~Picture() { stbi_image_free(pixels_); }
-    bool Ok() const { return pixels_ != nullptr; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // The average of a 5 × 5 patch around (x, y), top-left origin.
-    Rgb At(int x, int y) const {
-        Rgb sum;
-        int n = 0;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int px = std::clamp(x + dx, 0, width_ - 1);
-                const int py = std::clamp(y + dy, 0, height_ - 1);
-                const unsigned char* p = pixels_ + (static_cast<std::size_t>(py) * width_ + px) * 3;
-                sum.r += p[0] / 255.0f;
-                sum.g += p[1] / 255.0f;
-                sum.b += p[2] / 255.0f;
-                ++n;
-            }
-        }
-        return {sum.r / n, sum.g / n, sum.b / n};
-    }
-    // The pixel inside `box` (image pixels, top-left origin) nearest to `wanted`.
-    Rgb Nearest(glm::ivec2 min, glm::ivec2 max, const Rgb& wanted) const {
-        Rgb best{-10, -10, -10};
-        for (int y = std::max(min.y, 0); y <= std::min(max.y, height_ - 1); ++y) {
-            for (int x = std::max(min.x, 0); x <= std::min(max.x, width_ - 1); ++x) {
-                const unsigned char* p = pixels_ + (static_cast<std::size_t>(y) * width_ + x) * 3;
-                const Rgb c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-                if (Distance(c, wanted) < Distance(best, wanted)) {
-                    best = c;
-                }
-            }
-        }
-        return best;
-    }
-
-private:
-    unsigned char* pixels_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
-    int channels_ = 0;
-};
+using testing_support::Picture;
+using testing_support::Rgb;
 
 // Where the demo scene's objects land on a screen of `size`, worked out from the scene itself.
 struct Probes {
