@@ -40,20 +40,12 @@ constexpr float MaxGain = 80.0f;
 constexpr double StuckSeconds = 0.5;
 // The time between pulling the trigger and the bullet leaving, roughly.
 constexpr float ChargeLeadSeconds = 0.1f;
-// How much a degree of turning weighs against a second of the target's approach when choosing.
-constexpr float SecondsPerDegree = 0.08f;
-constexpr float HiddenPenaltySeconds = 30.0f;
 // Another target takes the finger only when it is this much more pressing.
 constexpr float SwitchMarginSeconds = 1.0f;
 // A press on the menu that has not started play by then missed.
 constexpr double MissedPressSeconds = 0.5;
 // A wide-view drag starts here (a share of the screen): away from the buttons at the bottom.
 constexpr glm::vec2 TurnStart{0.5f, 0.62f};
-
-float DegreesBetween(const glm::vec3& a, const glm::vec3& b) {
-    const float cosine = glm::dot(glm::normalize(a), glm::normalize(b));
-    return glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
-}
 
 }  // namespace
 
@@ -255,31 +247,6 @@ bool Bot::DragTowards(const engine::Camera& camera, const glm::vec3& point) {
     return free;
 }
 
-float Bot::Score(const engine::Camera& camera, const BotTarget& candidate) const {
-    const glm::vec3 eye = camera.GetTransform().Position();
-    const glm::vec3 point = candidate.AimPoint();
-    float score =
-        candidate.secondsToHarm +
-        DegreesBetween(point - eye, camera.ScreenPointToRay(ScreenCentre()).direction) * SecondsPerDegree;
-    // Hidden behind scenery: a shot now would hit the wall.
-    const game::ShootControllerSniper* shooter = view_.Shooter();
-    const game::SphereCastFinder* finder = shooter != nullptr ? shooter->enemyFinder : nullptr;
-    engine::Physics& physics = view_.World().Get<engine::Physics>();
-    const float distance = glm::distance(point, eye);
-    engine::RaycastHit hit;
-    if (finder != nullptr && distance > 0.0f &&
-        physics.Raycast(engine::Ray{eye, (point - eye) / distance}, hit, distance,
-                        physics.MaskOf(finder->layerMask), engine::QueryTriggerInteraction::Ignore)) {
-        const engine::Transform* root = candidate.root.Get();
-        const engine::SceneObject* struck = hit.Object();
-        if (root != nullptr && struck != nullptr && !struck->GetTransform().IsChildOf(*root) &&
-            hit.distance < distance - 0.5f) {
-            score += HiddenPenaltySeconds;
-        }
-    }
-    return score;
-}
-
 const BotTarget* Bot::ChooseTarget(const engine::Camera& camera) {
     CollectTargets(view_, targets_);
     const BotTarget* best = nullptr;
@@ -287,7 +254,7 @@ const BotTarget* Bot::ChooseTarget(const engine::Camera& camera) {
     float bestScore = 0.0f;
     float currentScore = 0.0f;
     for (const BotTarget& candidate : targets_) {
-        const float score = Score(camera, candidate);
+        const float score = TargetScore(view_, camera, candidate);
         if (best == nullptr || score < bestScore) {
             best = &candidate;
             bestScore = score;

@@ -39,8 +39,6 @@ private:
     // Drags so that `point` comes to the middle of the screen; false when the screen's edge stops the finger.
     bool DragTowards(const engine::Camera& camera, const glm::vec3& point);
     const BotTarget* ChooseTarget(const engine::Camera& camera);
-    // Seconds until it hurts, the turn to reach it and whether scenery hides it, as one figure: lowest first.
-    float Score(const engine::Camera& camera, const BotTarget& candidate) const;
     glm::vec3 Predicted(const engine::Camera& camera, const BotTarget& target) const;
     void TrackMotion(const BotTarget* target);
     // The shot now would reach `target` without scenery in the way.

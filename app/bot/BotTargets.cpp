@@ -1,13 +1,20 @@
 #include "app/bot/BotTargets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/bot/GameView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/SphereCastFinder.h"
 #include "game/shooting/DamagePoint.h"
+#include "game/shooting/ShootControllerSniper.h"
 #include "game/units/BossController.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesHolder.h"
@@ -25,6 +32,9 @@ constexpr float BossSecondsToHarm = 4.0f;
 constexpr float LastHitHealth = 3.0f;
 constexpr float LastHitDelaySeconds = 20.0f;
 constexpr float DefaultAimRadius = 0.1f;
+// How much a degree of turning weighs against a second of the target's approach.
+constexpr float SecondsPerDegree = 0.08f;
+constexpr float HiddenPenaltySeconds = 30.0f;
 
 template <class Unit>
 void AddTarget(const Unit& unit, float secondsToHarm, bool boss, std::vector<BotTarget>& out) {
@@ -115,6 +125,36 @@ void CollectTargets(const GameView& view, std::vector<BotTarget>& out) {
                       out);
         }
     }
+}
+
+float DegreesBetween(const glm::vec3& a, const glm::vec3& b) {
+    const float cosine = glm::dot(glm::normalize(a), glm::normalize(b));
+    return glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+}
+
+float TargetScore(const GameView& view, const engine::Camera& camera, const BotTarget& target) {
+    const glm::vec3 eye = camera.GetTransform().Position();
+    const glm::vec3 point = target.AimPoint();
+    const glm::vec2 centre = glm::vec2(view.World().Get<engine::Screen>().Size()) * 0.5f;
+    float score = target.secondsToHarm +
+                  DegreesBetween(point - eye, camera.ScreenPointToRay(centre).direction) * SecondsPerDegree;
+    // Hidden behind scenery: a shot now would hit the wall.
+    const game::ShootControllerSniper* shooter = view.Shooter();
+    const game::SphereCastFinder* finder = shooter != nullptr ? shooter->enemyFinder : nullptr;
+    engine::Physics& physics = view.World().Get<engine::Physics>();
+    const float distance = glm::distance(point, eye);
+    engine::RaycastHit hit;
+    if (finder != nullptr && distance > 0.0f &&
+        physics.Raycast(engine::Ray{eye, (point - eye) / distance}, hit, distance,
+                        physics.MaskOf(finder->layerMask), engine::QueryTriggerInteraction::Ignore)) {
+        const engine::Transform* root = target.root.Get();
+        const engine::SceneObject* struck = hit.Object();
+        if (root != nullptr && struck != nullptr && !struck->GetTransform().IsChildOf(*root) &&
+            hit.distance < distance - 0.5f) {
+            score += HiddenPenaltySeconds;
+        }
+    }
+    return score;
 }
 
 }  // namespace app

@@ -7,6 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace app {
 
 class GameView;
@@ -28,5 +32,12 @@ struct BotTarget {
 
 // Every living opponent of the level on screen, as the bot judges them.
 void CollectTargets(const GameView& view, std::vector<BotTarget>& out);
+
+// How pressing `target` is, as seconds (lowest first): until it hurts, plus the turn from the crosshair
+// to reach it, plus a penalty when scenery hides it from the firing position.
+float TargetScore(const GameView& view, const engine::Camera& camera, const BotTarget& target);
+
+// The angle between two directions.
+float DegreesBetween(const glm::vec3& a, const glm::vec3& b);
 
 }  // namespace app

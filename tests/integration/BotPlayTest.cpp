@@ -41,9 +41,10 @@ class BotWinsEveryLevel : public BotPlayTest, public ::testing::WithParamInterfa
 TEST_P(BotWinsEveryLevel, WithinTwoMinutesOfGameTime) {
     const int level = GetParam();
     const app::LevelRecord* record = PlayOne(level, app::BotMode::Play, 200.0);
-    ASSERT_NE(view->Levels(), nullptr);
-    if (level > view->Levels()->TotalLevels()) {
-        GTEST_SKIP() << "the catalogue has " << view->Levels()->TotalLevels() << " levels";
+    const int total = view->Levels() != nullptr ? view->Levels()->TotalLevels() : 0;
+    ASSERT_GT(total, 0);
+    if (level > total) {
+        GTEST_SKIP() << "the catalogue has " << total << " levels";
     }
     ASSERT_NE(record, nullptr) << "level " << level << " never ended";
     EXPECT_EQ(record->number, level);
