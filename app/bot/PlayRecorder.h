@@ -37,6 +37,8 @@ public:
 
     const std::vector<LevelRecord>& Levels() const { return levels_; }
     bool Playing() const { return playing_; }
+    // The level being played so far (meaningful while Playing).
+    const LevelRecord& Current() const { return current_; }
     // Game seconds of the level being played so far (0 between levels).
     double PlayingSeconds() const;
 

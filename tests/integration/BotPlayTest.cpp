@@ -6,7 +6,10 @@
 #include "app/bot/Bot.h"
 #include "app/bot/GameView.h"
 #include "app/bot/PlayRecorder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/LevelsManager.h"
+#include "game/ui/Button.h"
+#include "game/units/EnemiesManager.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
@@ -57,6 +60,52 @@ TEST_P(BotWinsEveryLevel, WithinTwoMinutesOfGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BotWinsEveryLevel, ::testing::Range(1, 16));
+
+TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEndIt) {
+    world.Find<game::DataSaver>()->SaveProperty(game::LevelsManager::LevelKey, 2);
+    ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
+    view = std::make_unique<app::GameView>(world);
+    recorder = std::make_unique<app::PlayRecorder>(*view);
+    auto tick = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            recorder->AfterFrame();
+        }
+    };
+    tick(2);
+    view->Refresh();
+    game::Button* zoom = view->ZoomButton();
+    ASSERT_NE(zoom, nullptr);
+    finger = zoom->Object().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    events().PushTouchDown(0, finger);
+    tick(3);
+    ASSERT_TRUE(recorder->Playing());
+    for (int i = 0; i < 10; ++i) {
+        finger += glm::vec2(6.0f, 4.0f);
+        events().PushTouchMove(0, finger);
+        tick(1);
+    }
+    events().PushTouchUp(0, finger);
+    tick(30);
+    EXPECT_EQ(recorder->Current().shots, 1);
+    EXPECT_EQ(recorder->Current().level, 2);
+    EXPECT_EQ(recorder->Current().number, 2);
+
+    // Every opponent falls (the developer's kill-all): the win is recorded once the NEXT button is up.
+    ASSERT_NE(view->Enemies(), nullptr);
+    view->Enemies()->KillAll();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            recorder->AfterFrame();
+            return !recorder->Levels().empty();
+        },
+        30.0));
+    const app::LevelRecord& record = recorder->Levels().front();
+    EXPECT_EQ(record.result, "win");
+    EXPECT_EQ(record.shots, 1);
+    EXPECT_GT(record.coins, 0);
+    EXPECT_EQ(recorder->Report()["store"]["LevelKey"], 3);
+}
 
 TEST_F(BotPlayTest, IdlingLosesTheFirstLevelAndKeepsTheCounter) {
     const app::LevelRecord* record = PlayOne(1, app::BotMode::Idle, 200.0);
