@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -19,6 +22,10 @@ void AppendQuad(const glm::vec3 corners[4], const glm::vec4 colors[4], float rou
     for (int i : order) {
         out.push_back({corners[i], colors[i], glm::vec2(uvs[i].x, roundness > 0.0f ? uvs[i].y : -1.0f)});
     }
+}
+
+bool Drawn(const Camera& camera, const Component& c) {
+    return !c.IsDestroyed() && c.IsActiveAndEnabled() && CameraDrawsLayer(camera, c.Object().Layer());
 }
 
 }  // namespace
@@ -76,6 +83,30 @@ void AppendTrailRibbon(const TrailRenderer& trail, const glm::vec3& head, double
         const glm::vec4 cb = colorAt(points[i + 1]);
         const glm::vec4 colors[4] = {ca, ca, cb, cb};
         AppendQuad(corners, colors, 0.0f, out);
+    }
+}
+
+bool CameraDrawsLayer(const Camera& camera, int layer) {
+    return layer < 0 || layer >= 32 || ((camera.cullingMask >> layer) & 1u) != 0;
+}
+
+void CollectBillboards(const Camera& camera, const RenderWorld& render, std::vector<BillboardVertex>& blended,
+                       std::vector<BillboardVertex>& additive) {
+    blended.clear();
+    additive.clear();
+    const Transform& view = camera.GetTransform();
+    const glm::vec3 right = view.Right();
+    const glm::vec3 up = view.Up();
+    const glm::vec3 eye = view.Position();
+    for (const ParticleSystem* system : render.particleSystems) {
+        if (Drawn(camera, *system)) {
+            AppendParticleQuads(*system, right, up, system->additive ? additive : blended);
+        }
+    }
+    for (const TrailRenderer* trail : render.trails) {
+        if (Drawn(camera, *trail)) {
+            AppendTrailRibbon(*trail, trail->GetTransform().Position(), trail->Now(), eye, blended);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
+class Camera;
 class ParticleSystem;
+class RenderWorld;
 class TrailRenderer;
 
 struct BillboardVertex {
@@ -21,5 +23,12 @@ void AppendParticleQuads(const ParticleSystem& system, const glm::vec3& cameraRi
 // The ribbon from the oldest recorded point to `head`, facing `cameraPosition`.
 void AppendTrailRibbon(const TrailRenderer& trail, const glm::vec3& head, double now,
                        const glm::vec3& cameraPosition, std::vector<BillboardVertex>& out);
+
+// Whether `camera` draws things on `layer` by its culling mask; a layer outside 0..31 is always drawn.
+bool CameraDrawsLayer(const Camera& camera, int layer);
+// The triangles of every enabled effect and trail that `camera` draws (their object's layer in its culling
+// mask), facing it; additive particles go to `additive`, everything else to `blended`. Both are cleared.
+void CollectBillboards(const Camera& camera, const RenderWorld& render, std::vector<BillboardVertex>& blended,
+                       std::vector<BillboardVertex>& additive);
 
 }  // namespace engine

@@ -295,6 +295,9 @@ struct Renderer::Impl {
     }
 
     void DrawSky(const Material& material, const glm::mat4& inverseViewProjection, const glm::vec3& eye) {
+        // The camera drawn before may have left back-face culling on (its meshes turn it on, only its
+        // effects turned it off again), and the sky's triangle must never be culled.
+        glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
@@ -331,8 +334,7 @@ struct Renderer::Impl {
             if (!Visible(*renderer)) {
                 continue;
             }
-            const int layer = renderer->Object().Layer();
-            if (layer >= 0 && layer < 32 && ((camera.cullingMask >> layer) & 1u) == 0) {
+            if (!CameraDrawsLayer(camera, renderer->Object().Layer())) {
                 continue;
             }
             DrawItem item;
@@ -448,21 +450,8 @@ struct Renderer::Impl {
 
     void DrawBillboards(const Camera& camera, RenderWorld& render, const RenderSettings& settings,
                         const glm::mat4& viewProjection, const glm::vec3& eye) {
-        blended.clear();
-        additive.clear();
-        const Transform& t = camera.GetTransform();
-        const glm::vec3 right = t.Right();
-        const glm::vec3 up = t.Up();
-        for (ParticleSystem* system : render.particleSystems) {
-            if (Visible(*system)) {
-                AppendParticleQuads(*system, right, up, system->additive ? additive : blended);
-            }
-        }
-        for (TrailRenderer* trail : render.trails) {
-            if (Visible(*trail)) {
-                AppendTrailRibbon(*trail, trail->GetTransform().Position(), trail->Now(), eye, blended);
-            }
-        }
+        // Effects obey the culling mask like meshes do: the bullet's trail stays out of the X-ray picture.
+        CollectBillboards(camera, render, blended, additive);
         if (blended.empty() && additive.empty()) {
             return;
         }

@@ -43,7 +43,8 @@ void Bone::Crash(const glm::vec3& direction) {
     _crashed = true;
     const float length = glm::length(direction);
     const glm::vec3 along = length > 1e-6f ? direction / length : GetTransform().Forward();
-    const glm::vec3 centre = GetTransform().Position();
+    // The pieces burst out from where the bullet strikes, so those on either side of it part.
+    const glm::vec3 centre = TargetHitPoint().Position();
     engine::Tweens& tweens = GetWorld().Get<engine::Tweens>();
     const std::size_t count = pieces.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -55,7 +56,7 @@ void Bone::Crash(const glm::vec3& direction) {
         engine::Transform& transform = piece->GetTransform();
         glm::vec3 away = transform.Position() - centre;
         if (glm::dot(away, away) < 1e-8f) {
-            // A piece at the bone's centre goes round it, evenly spaced with the others.
+            // A piece right at the hit point goes round it, evenly spaced with the others.
             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
             const glm::vec3 side = glm::abs(along.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
             const glm::vec3 right = glm::normalize(glm::cross(side, along));
@@ -64,7 +65,13 @@ void Bone::Crash(const glm::vec3& direction) {
         }
         const glm::vec3 throwDirection =
             glm::normalize(along * alongDirection + glm::normalize(away) * (1.0f - alongDirection));
-        tweens.Move(transform, transform.Position() + throwDirection * crashDistance, crashDuration)
+        // Thrown in the bone's own space: the pieces stay with the falling body, and so in the X-ray window
+        // that follows the hit point.
+        const glm::vec3 landing = transform.Position() + throwDirection * crashDistance;
+        const engine::Transform* parent = transform.Parent();
+        tweens
+            .LocalMove(transform, parent != nullptr ? parent->InverseTransformPoint(landing) : landing,
+                       crashDuration)
             .SetEase(engine::Ease::EaseOutCubic)
             .SetUpdate(engine::TweenTime::Real);
         const float sign = (i % 2 == 0) ? 1.0f : -1.0f;

@@ -21,8 +21,9 @@ public:
     engine::Ref<engine::Transform> targetHitPoint;
     std::vector<engine::Ref<engine::SceneObject>> pieces;
     // How far each piece flies, and in how many seconds of real time (the hit runs in deep slow motion,
-    // and the X-ray window is up for little more than a second of real time).
-    float crashDistance = 0.35f;
+    // and the X-ray window is up for little more than a second of real time). The window's glass spans
+    // about 0.4 m around the hit at the final camera's distance, so the pieces part without leaving it.
+    float crashDistance = 0.15f;
     float crashDuration = 0.6f;
     // Share of the throw along the bullet's direction; the rest pushes each piece away from the bone.
     float alongDirection = 0.6f;

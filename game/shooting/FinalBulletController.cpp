@@ -180,7 +180,7 @@ void FinalBulletController::Hit() {
         }
     }
 
-    KillTarget(*boss, n);
+    KillTarget(*target, *boss, n);
     ShowXRay(*bone, n);
     ShowFinalCamera(*boss);
 
@@ -199,16 +199,16 @@ void FinalBulletController::Hit() {
     }
 }
 
-void FinalBulletController::KillTarget(BossController& boss, const glm::vec3& direction) {
-    engine::Rigidbody* target = _hitInfo.Target.Get();
-    RagdollController* ragdoll = target->Object().GetComponentInParent<RagdollController>();
+void FinalBulletController::KillTarget(engine::Rigidbody& target, BossController& boss,
+                                       const glm::vec3& direction) {
+    RagdollController* ragdoll = target.Object().GetComponentInParent<RagdollController>();
     if (ragdoll == nullptr) {
         ragdoll = boss.GetRagdoll();
     }
     if (ragdoll != nullptr) {
-        ragdoll->Push(*target, direction * (settings != nullptr ? settings->HitPower : 0.0f));
+        ragdoll->Push(target, direction * (settings != nullptr ? settings->HitPower : 0.0f));
     }
-    boss.TryKill(TakeDamageInfo(target, target->GetTransform().Position(), direction, 1.0f));
+    boss.TryKill(TakeDamageInfo(&target, target.GetTransform().Position(), direction, 1.0f));
 }
 
 void FinalBulletController::ShowXRay(Bone& bone, const glm::vec3& direction) {

@@ -75,7 +75,7 @@ protected:
 
 private:
     void Hit();
-    void KillTarget(BossController& boss, const glm::vec3& direction);
+    void KillTarget(engine::Rigidbody& target, BossController& boss, const glm::vec3& direction);
     void ShowXRay(Bone& bone, const glm::vec3& direction);
     void ShowFinalCamera(BossController& boss);
     void HideXRay();

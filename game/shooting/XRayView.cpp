@@ -6,10 +6,22 @@
 
 namespace game {
 
-void XRayView::OnCreate() {
-    _animator = Object().GetComponent<engine::Animator>();
-    _snapper = Object().GetComponent<SnapUiToWorldPoint>();
+engine::Animator* XRayView::GetAnimator() {
     if (!_animator) {
+        _animator = Object().GetComponent<engine::Animator>();
+    }
+    return _animator.Get();
+}
+
+SnapUiToWorldPoint* XRayView::Snapper() {
+    if (!_snapper) {
+        _snapper = Object().GetComponent<SnapUiToWorldPoint>();
+    }
+    return _snapper.Get();
+}
+
+void XRayView::OnCreate() {
+    if (GetAnimator() == nullptr) {
         GetWorld().GetLog().Error("XRayView on '{}' has no Animator", Object().Name());
     }
 }

@@ -21,8 +21,10 @@ public:
     // calls `finishCallback` when given. Ends early if the window is deactivated meanwhile.
     void Hide(std::function<void()> finishCallback);
 
-    engine::Animator* GetAnimator() const { return _animator.Get(); }
-    SnapUiToWorldPoint* Snapper() const { return _snapper.Get(); }
+    // The window is off until the shot's hit, so these are asked for before it was ever created: they look
+    // on the object themselves then.
+    engine::Animator* GetAnimator();
+    SnapUiToWorldPoint* Snapper();
 
 protected:
     void OnCreate() override;

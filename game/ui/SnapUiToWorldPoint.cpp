@@ -3,9 +3,29 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/UiScreenPosition.h"
 
 namespace game {
+namespace {
+
+// An element that comes on for the first time (the X-ray window at the shot's hit) may sit in a parent the
+// layout has never placed; converting against that would put it off by the parent's whole offset for a
+// frame, so the layout runs now.
+void LayOutUnplacedParent(engine::RectTransform& ui) {
+    for (const engine::Transform* t = ui.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+        if (const auto* parent = t->Object().GetComponent<engine::RectTransform>()) {
+            if (!parent->Resolved()) {
+                if (engine::UiSystem* layout = ui.GetWorld().Find<engine::UiSystem>()) {
+                    layout->Layout();
+                }
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 bool SnapToWorld(engine::RectTransform& ui, const engine::Camera& camera, const glm::vec3& world,
                  const glm::vec3& offset) {
@@ -13,6 +33,7 @@ bool SnapToWorld(engine::RectTransform& ui, const engine::Camera& camera, const 
     if (screen.z < 0.0f) {
         return false;
     }
+    LayOutUnplacedParent(ui);
     UiScreenPosition::Set(ui, glm::vec2(screen + offset));
     return true;
 }

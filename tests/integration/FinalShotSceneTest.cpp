@@ -2,9 +2,12 @@
 // from death, a finger raises the scope, drags the crosshair onto the boss's chest and lifts. From far
 // away the shot is replayed: slow motion on the way, 0.05 at the hit, normal time 1.25 s of real time
 // later, the X-ray window over the hit and the victory sequence 4 s after the win. From close by it is an
-// ordinary kill.
+// ordinary kill. A head shot's X-ray window opens over the head and shows the skull breaking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -12,7 +15,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/levels/ILastShotSource.h"
@@ -22,6 +28,8 @@
 #include "game/shooting/Health.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/XRayView.h"
+#include "game/ui/SnapUiToWorldPoint.h"
+#include "game/ui/UiScreenPosition.h"
 #include "game/units/BossController.h"
 #include "game/units/BossStateMachine.h"
 #include "game/units/BossesSpawner.h"
@@ -40,8 +48,8 @@ protected:
     FinalShotSceneTest() : RealContentFixture("longshot-final-shot") {}
 
     // Play on the first level with only the boss left, standing still, one hit from death; the finger
-    // holds the scope up with the crosshair on the boss's chest.
-    void AimTheLastShot(const glm::vec3* bossPlace) {
+    // holds the scope up with the crosshair on the bone at `bonePath` (the chest unless told).
+    void AimTheLastShot(const glm::vec3* bossPlace, const char* bonePath = "Body/Hips/Spine/Chest") {
         ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
         Step();
         manager = scene().FindComponent<game::GameStatesManager>();
@@ -73,10 +81,9 @@ protected:
             Step(2);
         }
         boss->GetHealth()->Setup(1);
-        chest =
-            boss->Object().GetTransform().Find("Body/Hips/Spine/Chest")->Object().GetComponent<game::Bone>();
-        ASSERT_NE(chest, nullptr);
-        ASSERT_TRUE(DragCrosshairOnto(chest->TargetHitPoint().Position(), 2.0f));
+        aimed = boss->Object().GetTransform().Find(bonePath)->Object().GetComponent<game::Bone>();
+        ASSERT_NE(aimed, nullptr);
+        ASSERT_TRUE(DragCrosshairOnto(aimed->TargetHitPoint().Position(), 2.0f));
     }
 
     float TimeScale() { return world.GetTime().TimeScale(); }
@@ -88,7 +95,7 @@ protected:
     game::FinalBulletController* finalBullet = nullptr;
     game::ILastShotSource* lastShot = nullptr;
     game::BossController* boss = nullptr;
-    game::Bone* chest = nullptr;
+    game::Bone* aimed = nullptr;
     engine::ScopedConnection counting;
     int lastShots = 0;
 };
@@ -96,7 +103,7 @@ protected:
 TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRay) {
     ASSERT_NO_FATAL_FAILURE(AimTheLastShot(nullptr));
     ASSERT_GT(glm::distance(engine::Camera::Main(world)->GetTransform().Position(),
-                            chest->TargetHitPoint().Position()),
+                            aimed->TargetHitPoint().Position()),
               15.0f);
     events().PushTouchUp(0, finger);
     ASSERT_TRUE(StepUntil([&] { return lastShots > 0; }, 1.0)) << "the shot is the level's last";
@@ -140,13 +147,87 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromCloseByIsAnOrdinaryKill) {
     const glm::vec3 near(0.0f, 0.0f, -8.0f);
     ASSERT_NO_FATAL_FAILURE(AimTheLastShot(&near));
     ASSERT_LE(glm::distance(engine::Camera::Main(world)->GetTransform().Position(),
-                            chest->TargetHitPoint().Position()),
+                            aimed->TargetHitPoint().Position()),
               15.0f);
     events().PushTouchUp(0, finger);
     ASSERT_TRUE(StepUntil([&] { return !boss->IsAlive(); }, 3.0));
     EXPECT_EQ(lastShots, 0) << "no replay";
     EXPECT_FALSE(XRayShown());
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(FinalShotSceneTest, AHeadShotsXRayWindowOpensOverTheHeadAndShowsTheSkullBreaking) {
+    ASSERT_NO_FATAL_FAILURE(AimTheLastShot(nullptr, "Body/Hips/Spine/Chest/Head"));
+    engine::Camera* main = engine::Camera::Main(world);
+    engine::Camera* xRay = finalBullet->xRayCamera.Get();
+    game::XRayView* view = finalBullet->xRayView.Get();
+    ASSERT_TRUE(main != nullptr && xRay != nullptr && view != nullptr);
+    engine::SceneObject* lensObject = scene().Find("Canvas/XRayWindow/Lens");
+    engine::SceneObject* pictureObject = scene().Find("Canvas/XRayWindow/Lens/Window/Picture");
+    ASSERT_TRUE(lensObject != nullptr && pictureObject != nullptr);
+    auto* lens = lensObject->GetComponent<engine::RectTransform>();
+    auto* picture = pictureObject->GetComponent<engine::RectTransform>();
+    std::vector<glm::vec3> rest;
+    for (const auto& piece : aimed->pieces) {
+        ASSERT_TRUE(piece) << "the skull's pieces are all there";
+        rest.push_back(piece->GetTransform().Position());
+    }
+    ASSERT_FALSE(rest.empty()) << "the head has pieces for the X-ray to show";
+
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return !boss->IsAlive(); }, 30.0));
+    ASSERT_TRUE(XRayShown());
+    EXPECT_EQ(view->Snapper()->snapPoint.Get(), &aimed->TargetHitPoint()) << "the head was struck";
+    // Well into the window's life: it has popped open and the final camera's glide is under way.
+    const double hit = Now();
+    StepUntil([&] { return Now() - hit >= 0.4; }, 1.0);
+    ASSERT_TRUE(XRayShown());
+    ASSERT_TRUE(xRay->Object().ActiveInHierarchy());
+
+    // The X-ray camera sees exactly what the main camera sees, so its picture lies over the body.
+    EXPECT_LT(glm::distance(xRay->GetTransform().Position(), main->GetTransform().Position()), 1e-3f);
+    EXPECT_GT(glm::dot(xRay->GetTransform().Forward(), main->GetTransform().Forward()), 0.99999f);
+    EXPECT_FLOAT_EQ(xRay->fieldOfView, main->fieldOfView);
+    EXPECT_NEAR(xRay->Aspect(), main->Aspect(), 1e-3f);
+
+    // The window is over the hit point, where the main camera shows it now.
+    const glm::vec2 hitOnScreen(main->WorldToScreenPoint(aimed->TargetHitPoint().Position()));
+    const glm::vec2 lensCentre = game::UiScreenPosition::Of(*lens);
+    EXPECT_LT(glm::distance(lensCentre, hitOnScreen), 2.0f);
+    const float glassRadius = lens->ScreenRect().Size().x * 0.5f;
+    ASSERT_GT(glassRadius, 50.0f) << "open";
+    // The final camera's glide keeps the struck head framed, so the whole glass is on the screen.
+    const glm::vec2 screen(world.Get<engine::Screen>().Size());
+    EXPECT_GE(std::min(lensCentre.x, lensCentre.y), glassRadius);
+    EXPECT_LE(lensCentre.x + glassRadius, screen.x);
+    EXPECT_LE(lensCentre.y + glassRadius, screen.y);
+
+    // Every piece of the skull is drawn by the X-ray camera alone and lands inside the glass, apart from
+    // where it was: the picture, stabilised against the lens, maps the camera's view onto the screen.
+    const std::array<glm::vec2, 4> corners = picture->ScreenCorners();
+    const glm::vec2 pictureMin = corners[0];
+    const glm::vec2 pictureSize = corners[2] - corners[0];
+    EXPECT_TRUE(aimed->IsCrashed());
+    for (std::size_t i = 0; i < aimed->pieces.size(); ++i) {
+        const engine::SceneObject& piece = *aimed->pieces[i];
+        const glm::vec3 at = piece.GetTransform().Position();
+        EXPECT_TRUE(piece.ActiveInHierarchy()) << piece.Name();
+        EXPECT_TRUE(engine::CameraDrawsLayer(*xRay, piece.Layer())) << piece.Name();
+        EXPECT_FALSE(engine::CameraDrawsLayer(*main, piece.Layer()))
+            << piece.Name() << " is for the X-ray only";
+        const glm::vec3 viewport = xRay->WorldToViewportPoint(at);
+        EXPECT_GT(viewport.z, xRay->nearClipPlane) << piece.Name();
+        EXPECT_LT(viewport.z, xRay->farClipPlane) << piece.Name();
+        // The whole piece, not only its middle: its largest half-extent seen at its depth.
+        const glm::vec2 onScreen = pictureMin + glm::vec2(viewport) * pictureSize;
+        const glm::vec3 size = piece.GetTransform().LossyScale();
+        const float halfExtent = 0.5f * std::max({size.x, size.y, size.z});
+        const float pixelsPerUnit =
+            pictureSize.y / (2.0f * viewport.z * std::tan(glm::radians(xRay->fieldOfView) * 0.5f));
+        EXPECT_LT(glm::distance(onScreen, lensCentre) + halfExtent * pixelsPerUnit, glassRadius)
+            << piece.Name();
+        EXPECT_GT(glm::distance(at, rest[i]), 0.03f) << piece.Name() << " has flown apart";
+    }
 }
 
 }  // namespace

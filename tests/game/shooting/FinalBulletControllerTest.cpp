@@ -76,11 +76,12 @@ protected:
         engine::SceneObject& xRayCameraObject = scene().CreateObject("XRayCamera");
         controller->xRayCamera = xRayCameraObject.AddComponent<engine::Camera>();
         xRayCameraObject.SetActive(false);
+        // As in the scene, the window is off from the start: the hit is the first time it comes on.
         engine::SceneObject& window = scene().CreateObject("XRayWindow");
+        window.SetActive(false);
         window.AddComponent<engine::RectTransform>();
         snapper = window.AddComponent<game::SnapUiToWorldPoint>();
         controller->xRayView = window.AddComponent<game::XRayView>();
-        window.SetActive(false);
 
         engine::SceneObject* blood = content->Template("templates/effects/BulletHit");
         ASSERT_NE(blood, nullptr);

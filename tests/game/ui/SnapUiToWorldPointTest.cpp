@@ -71,6 +71,32 @@ TEST_F(SnapUiToWorldPointTest, BothUpdateMethodsPlaceTheElementOverThePointPlusT
     }
 }
 
+TEST_F(SnapUiToWorldPointTest, AWindowThatComesOnForTheFirstTimeLandsOverThePointInItsFirstFrame) {
+    // A screen-wide window that has been off since the start, its element centred in it: the layout has
+    // never placed the window when the snapper first converts the point.
+    auto& window = scene().CreateObject("Window", &canvasObject->GetTransform());
+    window.SetActive(false);
+    auto* windowRect = window.AddComponent<engine::RectTransform>();
+    windowRect->anchorMin = glm::vec2(0.0f);
+    windowRect->anchorMax = glm::vec2(1.0f);
+    windowRect->sizeDelta = glm::vec2(0.0f);
+    auto& lens = scene().CreateObject("Lens", &window.GetTransform());
+    auto* lensRect = lens.AddComponent<engine::RectTransform>();
+    lensRect->sizeDelta = {380, 380};
+    auto* snapper = window.AddComponent<SnapUiToWorldPoint>();
+    snapper->ui = lensRect;
+    snapper->SetPoint(point);
+    Step();
+    ASSERT_FALSE(windowRect->Resolved());
+
+    window.SetActive(true);
+    Step();
+    const glm::vec2 expected(camera->WorldToScreenPoint(point->Position()));
+    const glm::vec2 at = game::UiScreenPosition::Of(*lensRect);
+    EXPECT_NEAR(at.x, expected.x, 1e-2f);
+    EXPECT_NEAR(at.y, expected.y, 1e-2f);
+}
+
 TEST_F(SnapUiToWorldPointTest, SnappedIsRaisedEvenWithNoPointToFollow) {
     MakeSnapper(SnapUpdateMethod::AfterCameraUpdate);
     Step(3);
