@@ -1,9 +1,9 @@
 // Frame cost of a level in play, headless: the shipped gameplay scene on the heaviest level of the
-// catalogue, the finger holding the scope up, throwers walking up and throwing, a boss hunting the
+// catalogue, the finger holding the scope up, throwers walking up and throwing, the bosses hunting the
 // victims. The player is immortal so play never ends. `allocs` is heap allocations per frame after the
-// warm-up (pools filled, everyone on the move); it should be zero. `median_us` and `p99_us` are the
-// median and 99th-percentile frame.
-// BM_GameplayFrameEnemies/N adds throwers to the same level until N of them walk and throw.
+// warm-up (a minute of play: pools filled, everyone throwing); it should be zero. `median_us` and `p99_us`
+// are the median and 99th-percentile frame. BM_GameplayFrameEnemies/N adds throwers to the same level until N
+// of them walk and throw.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -151,9 +151,9 @@ struct GameplayRig {
 };
 
 void RunFrames(benchmark::State& state, GameplayRig& rig) {
-    // Warm-up: the transition, everyone walked up and throwing, the rocks' pool grown to what a crowd
-    // keeps in the air.
-    for (int i = 0; i < 60 * 30; ++i) {
+    // Warm-up: the transition, and a minute of play, so that everyone has walked up and is throwing (the
+    // heaviest level's last thrower arrives after some 45 s): what follows is steady play.
+    for (int i = 0; i < 60 * 60; ++i) {
         rig.world.Frame(FrameTime);
     }
     std::vector<double> frames;
