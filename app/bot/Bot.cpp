@@ -300,8 +300,7 @@ glm::vec3 Bot::Predicted(const engine::Camera& camera, const BotTarget& target) 
 }
 
 bool Bot::ClearShot(const engine::Camera& camera, const BotTarget& target) const {
-    const game::ShootControllerSniper* shooter = view_.Shooter();
-    const game::SphereCastFinder* finder = shooter != nullptr ? shooter->enemyFinder : nullptr;
+    const game::SphereCastFinder* finder = view_.AimFinder();
     if (finder == nullptr) {
         return true;
     }

@@ -52,10 +52,7 @@ std::string BotMoments::AfterFrame() {
     }
     aimSince_ = aiming ? (aimSince_ < 0.0 ? now : aimSince_) : -1.0;
 
-    if (!finalBullet_) {
-        finalBullet_ = view_.World().ActiveScene().FindComponent<game::FinalBulletController>(true);
-    }
-    if (const game::FinalBulletController* bullet = finalBullet_.Get()) {
+    if (const game::FinalBulletController* bullet = view_.FinalBullet()) {
         flyingSince_ = bullet->IsFlying() ? (flyingSince_ < 0.0 ? now : flyingSince_) : -1.0;
         if (Once("ride", flyingSince_ >= 0.0 && now - flyingSince_ > RideSeconds, moment)) {
             return moment;

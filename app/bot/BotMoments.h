@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
-#include "game/shooting/FinalBulletController.h"
-
 namespace app {
 
 class GameView;
@@ -23,7 +20,6 @@ private:
     bool Once(const char* name, bool now, std::string& out);
 
     GameView& view_;
-    engine::Ref<game::FinalBulletController> finalBullet_;
     double aimSince_ = -1.0;
     double flyingSince_ = -1.0;
     double xRaySince_ = -1.0;

@@ -139,8 +139,7 @@ float TargetScore(const GameView& view, const engine::Camera& camera, const BotT
     float score = target.secondsToHarm +
                   DegreesBetween(point - eye, camera.ScreenPointToRay(centre).direction) * SecondsPerDegree;
     // Hidden behind scenery: a shot now would hit the wall.
-    const game::ShootControllerSniper* shooter = view.Shooter();
-    const game::SphereCastFinder* finder = shooter != nullptr ? shooter->enemyFinder : nullptr;
+    const game::SphereCastFinder* finder = view.AimFinder();
     engine::Physics& physics = view.World().Get<engine::Physics>();
     const float distance = glm::distance(point, eye);
     engine::RaycastHit hit;

@@ -52,6 +52,7 @@ void GameView::Refresh() {
     zoom_ = scene.FindComponent<game::ZoomController>(true);
     enemies_ = scene.FindComponent<game::EnemiesManager>(true);
     result_ = scene.FindComponent<game::GameResult>(true);
+    finalBullet_ = scene.FindComponent<game::FinalBulletController>(true);
     engine::SceneObject* zoomObject = zoom_ ? zoom_->zoomButton.Get() : nullptr;
     zoomButton_ = zoomObject != nullptr ? zoomObject->GetComponent<game::Button>() : nullptr;
     auto* unlock = scene.FindComponent<game::UnlockNewItemPanel>(true);
@@ -80,6 +81,11 @@ game::Button* GameView::ResultButton() const {
         }
     }
     return nullptr;
+}
+
+const game::SphereCastFinder* GameView::AimFinder() const {
+    const game::ShootControllerSniper* shooter = shooter_.Get();
+    return shooter != nullptr ? shooter->enemyFinder : nullptr;
 }
 
 bool GameView::AdvertShowing() const {

@@ -7,6 +7,7 @@
 #include "game/flow/GameStatesManager.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
+#include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
@@ -36,6 +37,9 @@ public:
     game::ZoomController* Zoom() const { return zoom_.Get(); }
     game::EnemiesManager* Enemies() const { return enemies_.Get(); }
     game::GameResult* Result() const { return result_.Get(); }
+    game::FinalBulletController* FinalBullet() const { return finalBullet_.Get(); }
+    // What the crosshair's ray meets, as the gun judges it; null without a gun.
+    const game::SphereCastFinder* AimFinder() const;
 
     // The button that starts play from the menu and raises the scope during play, when it can be pressed.
     game::Button* ZoomButton() const;
@@ -58,6 +62,7 @@ private:
     engine::Ref<game::ZoomController> zoom_;
     engine::Ref<game::EnemiesManager> enemies_;
     engine::Ref<game::GameResult> result_;
+    engine::Ref<game::FinalBulletController> finalBullet_;
     engine::Ref<game::Button> zoomButton_;
     engine::Ref<game::Button> claimButton_;
     engine::Ref<game::Button> nextButton_;
