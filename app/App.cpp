@@ -23,8 +23,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
+#include "game/common/DataSaver.h"
 #include "game/flow/BuildDebugLogConfigurator.h"
-#include "game/flow/DataSaver.h"
 
 namespace app {
 namespace {

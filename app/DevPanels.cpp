@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DevOverlay.h"
-#include "game/levels/LevelSelect.h"
-#include "game/ui/DebugPanel.h"
+#include "game/flow/DebugPanel.h"
+#include "game/flow/LevelSelect.h"
 
 namespace app {
 namespace {

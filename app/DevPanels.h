@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "game/levels/LevelSelect.h"
-#include "game/ui/DebugPanel.h"
+#include "game/flow/DebugPanel.h"
+#include "game/flow/LevelSelect.h"
 
 namespace engine {
 class World;

@@ -27,7 +27,7 @@
 #include "game/shooting/BulletHitFeedback.h"
 #include "game/shooting/EffectFeedback.h"
 #include "game/shooting/Gun.h"
-#include "game/shooting/IDamagable.h"
+#include "game/shooting/IDamageable.h"
 #include "game/shooting/WeaponSettings.h"
 
 namespace {
@@ -36,7 +36,7 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int ShotsInRow = 10;
 
 // A damage point that only counts what it took.
-class CountingTarget : public engine::Component, public game::IDamagable {
+class CountingTarget : public engine::Component, public game::IDamageable {
 public:
     int Multiplier() const override { return 1; }
     void TakeDamage(game::TakeDamageInfo info) override { taken += info.Damage; }

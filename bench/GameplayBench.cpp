@@ -27,7 +27,7 @@
 #include "engine/sdk/SdkSetup.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsManager.h"
@@ -135,7 +135,7 @@ struct GameplayRig {
         if (auto* holder = manager->enemies.Get()) {
             holder->enemies.clear();
         }
-        manager->LoadLevel(*level);
+        manager->LoadLevel(level->EnemiesContainer.Get(), static_cast<int>(level->bossLevelData.size()));
     }
 
     fs::path dataDir;

@@ -17,7 +17,7 @@
 #include "engine/nav/NavigationService.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/levels/LevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"

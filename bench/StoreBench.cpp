@@ -12,7 +12,7 @@
 #include "AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/levels/RandomSetsData.h"
 
 namespace {

@@ -1,15 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/common/CommonTypes.h"
 #include "game/flow/FlowTypes.h"
-#include "game/flow/RoutineRunner.h"
-#include "game/foundation/Empty.h"
-#include "game/foundation/FinderTypes.h"
-#include "game/foundation/PoolEffect.h"
-#include "game/foundation/PoolManager.h"
-#include "game/foundation/PoolObject.h"
-#include "game/foundation/PoolObjectsCreator.h"
-#include "game/foundation/PoolObjectsHolder.h"
+#include "game/foundation/FoundationTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/shooting/AimTypes.h"
@@ -21,30 +15,19 @@
 
 namespace game {
 
+// Each folder registers its own types, from the bottom layer up.
 void RegisterGameTypes(engine::TypeRegistry& types) {
-    // Foundation.
-    types.Register<Empty>();
-    types.Register<PoolObject>();
-    types.Register<PoolManager>();
-    types.Register<PoolObjectsHolder>();
-    types.Register<PoolObjectsCreator>();
-    RegisterEffectTypes(types);
-    RegisterFinderTypes(types);
-    // Units.
+    RegisterFoundationTypes(types);
+    RegisterCommonTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterServicesTypes(types);
     RegisterUnitsTypes(types);
-    // Flow.
-    types.Register<RoutineRunner>();
-    RegisterFlowTypes(types);
-    // Shooting.
     RegisterShootingTypes(types);
     RegisterGunTypes(types);
     RegisterAimTypes(types);
     RegisterHealthTypes(types);
-    // Levels and progression.
     RegisterLevelsTypes(types);
-    // Services and widgets.
-    RegisterServicesTypes(types);
-    RegisterWidgetTypes(types);
+    RegisterFlowTypes(types);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AdPanel.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameState.h"
 #include "game/flow/GameStatesManager.h"

@@ -3,11 +3,11 @@
 #include "app/bot/GameView.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/common/EnemyEventChannel.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/units/EnemiesManager.h"
-#include "game/units/EnemyEventChannel.h"
 
 namespace app {
 namespace {

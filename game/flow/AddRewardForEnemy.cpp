@@ -1,9 +1,9 @@
 #include "game/flow/AddRewardForEnemy.h"
 
 #include "engine/core/Fields.h"
+#include "game/common/EnemyEventChannel.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/units/BossController.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/SingleEnemy.h"
 
 namespace game {

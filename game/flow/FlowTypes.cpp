@@ -1,8 +1,10 @@
 #include "game/flow/FlowTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/CamerasHolder.h"
 #include "game/flow/CamerasSwitcher.h"
+#include "game/flow/DebugPanel.h"
 #include "game/flow/GameInstaller.h"
 #include "game/flow/GameLoader.h"
 #include "game/flow/GameOverPanel.h"
@@ -11,18 +13,19 @@
 #include "game/flow/GameplayController.h"
 #include "game/flow/GameplayInstaller.h"
 #include "game/flow/GameplayState.h"
+#include "game/flow/IntValueHolder.h"
 #include "game/flow/LevelInstaller.h"
+#include "game/flow/LevelSelect.h"
 #include "game/flow/LobbyState.h"
 #include "game/flow/MenuState.h"
-#include "game/flow/Panel.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/flow/PassiveStates.h"
+#include "game/flow/RoutineRunner.h"
 #include "game/flow/ShaderVariantPreloader.h"
-#include "game/flow/SharedPanel.h"
 #include "game/flow/StartGameTransition.h"
 #include "game/flow/StartGameTransitionState.h"
 #include "game/flow/StateButtonBinding.h"
 #include "game/flow/TransitionPanel.h"
+#include "game/flow/TutorialDataHolder.h"
 #include "game/flow/UiInstaller.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
@@ -40,13 +43,8 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<StartGameTransitionState>();
     types.Register<FinalShotState>();
     types.Register<LobbyState>();
-    types.Register<Panel>();
-    types.Register<MenuPanel>();
-    types.Register<GameplayPanel>();
-    types.Register<SharedPanel>();
     types.Register<VictoryPanel>();
     types.Register<GameOverPanel>();
-    types.Register<PanelsHolder>();
     types.Register<TransitionPanel>();
     types.Register<StartGameTransition>();
     types.Register<VirtualCamera>();
@@ -60,6 +58,12 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<StateButtonBinding>();
     types.Register<GameLoader>();
     types.Register<ShaderVariantPreloader>();
+    types.Register<RoutineRunner>();
+    types.Register<IntValueHolder>();
+    types.Register<AddRewardForEnemy>();
+    types.Register<TutorialDataHolder>();
+    types.Register<LevelSelect>();
+    types.Register<DebugPanel>();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
-#include "game/flow/WaitOperation.h"
+#include "game/foundation/WaitOperation.h"
 
 namespace engine {
 class SceneLoadOperation;

@@ -4,11 +4,11 @@
 #include "engine/core/Fields.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GameplayController.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/levels/LevelsManager.h"
 #include "game/services/AdvertisingManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/PanelsHolder.h"
 
 namespace game {
 
@@ -23,10 +23,9 @@ void GameOverState::Inject(engine::Container& container) {
     _transitionPanel = container.Resolve<TransitionPanel>();
     _gameplayController = container.Resolve<GameplayController>();
     _advertisingManager = container.Resolve<AdvertisingManager>();
-    // Bound once the units and shooting subsystems provide them.
-    _enemiesManager = container.TryResolve<IFlowEnemiesManager>();
-    _loseCamera = container.TryResolve<IFlowLoseCamera>();
-    _shootController = container.TryResolve<IFlowShootController>();
+    _enemiesManager = container.Resolve<IEnemiesManager>();
+    _loseCamera = container.Resolve<ILoseCamera>();
+    _shootController = container.Resolve<IShootController>();
 }
 
 void GameOverState::Enter(GameState* /*from*/) {
@@ -61,7 +60,7 @@ void GameOverState::Show() {
 }
 
 engine::Routine GameOverState::ActivateVictorySequence() {
-    if (IFlowFadeBackground* fade = SeamOn<IFlowFadeBackground>(fadeBackground)) {
+    if (IFadeBackground* fade = InterfaceOn<IFadeBackground>(fadeBackground)) {
         co_await fade->Show();
     }
     GameOverPanel* panel = gameOverPanel.Get();
@@ -91,11 +90,11 @@ void GameOverState::StartTransitionToMenu() {
 }
 
 void GameOverState::Exit(GameState* /*to*/) {
-    SetSeamObjectActive(_loseCamera, false);
+    SetInterfaceObjectActive(_loseCamera, false);
     if (_panelsHolder != nullptr) {
         _panelsHolder->HidePanels({PanelName::GameOver});
     }
-    SetSeamObjectActive(SeamOn<IFlowFadeBackground>(fadeBackground), false);
+    SetInterfaceObjectActive(InterfaceOn<IFadeBackground>(fadeBackground), false);
 }
 
 }  // namespace game

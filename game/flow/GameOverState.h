@@ -3,9 +3,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/flow/AddRewardForEnemy.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameState.h"
+#include "game/shooting/IFadeBackground.h"
+#include "game/shooting/IShootController.h"
+#include "game/units/IEnemiesManager.h"
+#include "game/units/ILoseCamera.h"
 
 namespace game {
 
@@ -23,7 +26,7 @@ public:
 
     engine::Ref<AddRewardForEnemy> coinsReward;
     engine::Ref<GameOverPanel> gameOverPanel;
-    engine::Ref<engine::SceneObject> fadeBackground;  // carries the IFlowFadeBackground
+    engine::Ref<engine::SceneObject> fadeBackground;  // carries the IFadeBackground
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
@@ -46,10 +49,10 @@ private:
     PanelsHolder* _panelsHolder = nullptr;
     TransitionPanel* _transitionPanel = nullptr;
     GameplayController* _gameplayController = nullptr;
-    IFlowEnemiesManager* _enemiesManager = nullptr;
+    IEnemiesManager* _enemiesManager = nullptr;
     AdvertisingManager* _advertisingManager = nullptr;
-    IFlowLoseCamera* _loseCamera = nullptr;
-    IFlowShootController* _shootController = nullptr;
+    ILoseCamera* _loseCamera = nullptr;
+    IShootController* _shootController = nullptr;
 };
 
 }  // namespace game

@@ -12,32 +12,33 @@ void GameplayController::Reflect(engine::Fields& fields) {
 
 void GameplayController::Inject(engine::Container& container) {
     // Unbound until the shooting subsystem provides the controller.
-    _shootController = container.TryResolve<IFlowShootController>();
+    _shootController = container.TryResolve<IShootController>();
 }
 
 void GameplayController::Load(LevelInfo* levelInfo, int /*level*/) {
     _level = levelInfo;
     if (levelInfo != nullptr) {
-        if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
-            enemies->LoadLevel(*levelInfo);
+        if (IEnemiesManager* enemies = InterfaceOn<IEnemiesManager>(enemiesManager)) {
+            enemies->LoadLevel(levelInfo->EnemiesContainer.Get(),
+                               static_cast<int>(levelInfo->bossLevelData.size()));
         }
     }
 }
 
-IFlowVictimsHolder* GameplayController::VictimsHolder() const {
+IVictimsHolder* GameplayController::VictimsHolder() const {
     LevelInfo* level = _level.Get();
     if (level == nullptr) {
         return nullptr;
     }
-    if (IFlowVictimsHolder* named = level->VictimsHolder()) {
+    if (IVictimsHolder* named = level->VictimsHolder()) {
         return named;
     }
-    return level->Object().GetComponentInChildren<IFlowVictimsHolder>(true);
+    return level->Object().GetComponentInChildren<IVictimsHolder>(true);
 }
 
 void GameplayController::Activate() {
-    IFlowVictimsHolder* victims = VictimsHolder();
-    if (IFlowPlayer* unit = SeamOn<IFlowPlayer>(player)) {
+    IVictimsHolder* victims = VictimsHolder();
+    if (IPlayer* unit = InterfaceOn<IPlayer>(player)) {
         if (victims != nullptr) {
             unit->SetHealth(victims->VictimCount());
         } else {
@@ -46,14 +47,14 @@ void GameplayController::Activate() {
                 "GameplayController: the level has no victims holder; health unchanged");
         }
     }
-    if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
+    if (IEnemiesManager* enemies = InterfaceOn<IEnemiesManager>(enemiesManager)) {
         enemies->StartGame();
     }
     if (_shootController != nullptr) {
         _shootController->TryActivate();
     }
     if (victims != nullptr) {
-        victims->Activate(SeamOn<IFlowPlayer>(player));
+        victims->Activate(InterfaceOn<IPlayer>(player));
     }
 }
 
@@ -61,7 +62,7 @@ void GameplayController::Deactivate() {
     if (_shootController != nullptr) {
         _shootController->Deactivate();
     }
-    if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
+    if (IEnemiesManager* enemies = InterfaceOn<IEnemiesManager>(enemiesManager)) {
         enemies->Stop();
     }
 }
@@ -70,7 +71,7 @@ void GameplayController::Reset() {
     if (PoolObjectsHolder* pools = poolObjectsHolder.Get()) {
         pools->ClearAll();
     }
-    if (IFlowPlayer* unit = SeamOn<IFlowPlayer>(player)) {
+    if (IPlayer* unit = InterfaceOn<IPlayer>(player)) {
         unit->Reset();
     }
 }

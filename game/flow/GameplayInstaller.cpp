@@ -1,7 +1,7 @@
 #include "game/flow/GameplayInstaller.h"
 
 #include "engine/core/Fields.h"
-#include "game/levels/ILastShotSource.h"
+#include "game/shooting/ILastShotSource.h"
 
 namespace game {
 
@@ -22,12 +22,12 @@ void GameplayInstaller::InstallBindings(engine::Container& container) {
     if (FinalBulletController* finalBullet = finalBulletController.Get()) {
         container.BindInstanceWithInterfaces<FinalBulletController>(finalBullet);
     }
-    if (IFlowEnemiesManager* enemies = SeamOn<IFlowEnemiesManager>(enemiesManager)) {
-        container.BindInstanceWithInterfaces<IFlowEnemiesManager>(enemies);
+    if (IEnemiesManager* enemies = InterfaceOn<IEnemiesManager>(enemiesManager)) {
+        container.BindInstanceWithInterfaces<IEnemiesManager>(enemies);
     }
     if (engine::SceneObject* holder = shootController.Get()) {
-        if (auto* shooting = holder->GetComponent<IFlowShootController>()) {
-            container.BindInstanceWithInterfaces<IFlowShootController>(shooting);
+        if (auto* shooting = holder->GetComponent<IShootController>()) {
+            container.BindInstanceWithInterfaces<IShootController>(shooting);
         }
         // The game result listens for the last shot on the same controller.
         if (auto* lastShot = holder->GetComponent<ILastShotSource>()) {
@@ -35,10 +35,10 @@ void GameplayInstaller::InstallBindings(engine::Container& container) {
         }
     }
     if (GameplayController* controller = gameplayController.Get()) {
-        container.BindInstanceWithInterfaces<GameplayController>(controller);
+        container.BindInstanceWithInterfaces<GameplayController, ILevelReceiver>(controller);
     }
-    if (IFlowLoseCamera* camera = SeamOn<IFlowLoseCamera>(loseCamera)) {
-        container.BindInstanceWithInterfaces<IFlowLoseCamera>(camera);
+    if (ILoseCamera* camera = InterfaceOn<ILoseCamera>(loseCamera)) {
+        container.BindInstanceWithInterfaces<ILoseCamera>(camera);
     }
 }
 

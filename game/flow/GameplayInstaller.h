@@ -3,11 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Container.h"
 #include "engine/core/Ref.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameplayController.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesSpawner.h"
+#include "game/units/IEnemiesManager.h"
+#include "game/units/ILoseCamera.h"
 
 namespace game {
 
@@ -17,11 +18,11 @@ class GameplayInstaller : public engine::Component, public engine::IInstaller {
 public:
     static constexpr const char* TypeName = "GameplayInstaller";
 
-    engine::Ref<engine::SceneObject> enemiesManager;  // carries the IFlowEnemiesManager
+    engine::Ref<engine::SceneObject> enemiesManager;  // carries the IEnemiesManager
     // The object carrying the shoot controller.
     engine::Ref<engine::SceneObject> shootController;
     engine::Ref<GameplayController> gameplayController;
-    engine::Ref<engine::SceneObject> loseCamera;  // carries the IFlowLoseCamera
+    engine::Ref<engine::SceneObject> loseCamera;  // carries the ILoseCamera
     engine::Ref<BossesSpawner> bossesSpawner;
     engine::Ref<EnemiesSpawner> enemiesSpawner;
     engine::Ref<FinalBulletController> finalBulletController;

@@ -5,10 +5,10 @@
 #include "game/flow/CamerasSwitcher.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GameplayController.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/PanelsHolder.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void GameplayState::Exit(GameState* /*to*/) {
     if (_panelsHolder != nullptr) {
         _panelsHolder->HidePanels({PanelName::Gameplay});
     }
-    SetSeamObjectActive(SeamOn<IFlowTutorialHand>(hand), false);
+    SetInterfaceObjectActive(InterfaceOn<ITutorialHand>(hand), false);
 }
 
 void GameplayState::Tick() {
@@ -62,7 +62,7 @@ void GameplayState::HideGameUI() {
     if (_panelsHolder != nullptr) {
         _panelsHolder->HidePanels({PanelName::SharedGameplay, PanelName::Gameplay});
     }
-    SetSeamObjectActive(SeamOn<IFlowTutorialHand>(hand), false);
+    SetInterfaceObjectActive(InterfaceOn<ITutorialHand>(hand), false);
 }
 
 void GameplayState::Subscribe() {

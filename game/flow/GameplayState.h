@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameState.h"
 #include "game/levels/GameResult.h"
+#include "game/lobby/ITutorialHand.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {
@@ -18,7 +18,7 @@ class GameplayState : public GameState {
 public:
     static constexpr const char* TypeName = "GameplayState";
 
-    engine::Ref<engine::SceneObject> hand;  // carries the IFlowTutorialHand
+    engine::Ref<engine::SceneObject> hand;  // carries the ITutorialHand
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;

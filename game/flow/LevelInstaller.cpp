@@ -14,8 +14,8 @@ void LevelInstaller::InstallBindings(engine::Container& container) {
     if (LevelsManager* manager = levelsManager.Get()) {
         container.BindInstanceWithInterfaces<LevelsManager, ILevelsManager>(manager);
     }
-    if (IFlowLevelsLoader* loader = SeamOn<IFlowLevelsLoader>(levelsLoader)) {
-        container.BindInstanceWithInterfaces<IFlowLevelsLoader>(loader);
+    if (ILevelsLoader* loader = InterfaceOn<ILevelsLoader>(levelsLoader)) {
+        container.BindInstanceWithInterfaces<ILevelsLoader>(loader);
     }
     container.BindConstructedWithInterfaces<LevelCreator>();
     if (GameResult* result = gameResult.Get()) {

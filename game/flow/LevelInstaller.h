@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Container.h"
 #include "engine/core/Ref.h"
-#include "game/flow/FlowSeams.h"
 #include "game/levels/GameResult.h"
+#include "game/levels/ILevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 
@@ -18,7 +18,7 @@ public:
     static constexpr const char* TypeName = "LevelInstaller";
 
     engine::Ref<LevelsManager> levelsManager;
-    engine::Ref<engine::SceneObject> levelsLoader;  // carries the IFlowLevelsLoader
+    engine::Ref<engine::SceneObject> levelsLoader;  // carries the ILevelsLoader
     engine::Ref<GameResult> gameResult;
     engine::Ref<LocationEnvironmentCustomizer> locationEnvironmentCustomizer;
 

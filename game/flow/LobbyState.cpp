@@ -3,6 +3,7 @@
 #include "engine/core/Container.h"
 #include "engine/core/Fields.h"
 #include "game/flow/GameStatesManager.h"
+#include "game/foundation/InterfaceOn.h"
 
 namespace game {
 
@@ -11,11 +12,11 @@ void LobbyState::Reflect(engine::Fields& fields) {
 }
 
 void LobbyState::Inject(engine::Container& container) {
-    _levelsLoader = container.TryResolve<IFlowLevelsLoader>();
+    _levelsLoader = container.TryResolve<ILevelsLoader>();
 }
 
 void LobbyState::Enter(GameState* /*from*/) {
-    if (IFlowLobby* live = SeamOn<IFlowLobby>(lobby); live != nullptr && Manager() != nullptr) {
+    if (ILobby* live = InterfaceOn<ILobby>(lobby); live != nullptr && Manager() != nullptr) {
         live->Finished().Subscribe(Manager(), &GameStatesManager::ToMenu);
     }
     if (_levelsLoader != nullptr) {
@@ -24,7 +25,7 @@ void LobbyState::Enter(GameState* /*from*/) {
 }
 
 void LobbyState::Exit(GameState* /*to*/) {
-    if (IFlowLobby* live = SeamOn<IFlowLobby>(lobby); live != nullptr && Manager() != nullptr) {
+    if (ILobby* live = InterfaceOn<ILobby>(lobby); live != nullptr && Manager() != nullptr) {
         live->Finished().Unsubscribe(Manager(), &GameStatesManager::ToMenu);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameState.h"
+#include "game/levels/ILevelsLoader.h"
+#include "game/lobby/ILobby.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class LobbyState : public GameState {
 public:
     static constexpr const char* TypeName = "LobbyState";
 
-    engine::Ref<engine::SceneObject> lobby;  // carries the IFlowLobby
+    engine::Ref<engine::SceneObject> lobby;  // carries the ILobby
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
@@ -22,7 +23,7 @@ public:
     GameStateName Name() const override { return GameStateName::Lobby; }
 
 private:
-    IFlowLevelsLoader* _levelsLoader = nullptr;
+    ILevelsLoader* _levelsLoader = nullptr;
 };
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "engine/platform/Screen.h"
 #include "game/flow/CamerasSwitcher.h"
 #include "game/flow/GameplayController.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/flow/TutorialDataHolder.h"
 #include "game/levels/LevelsManager.h"
+#include "game/ui/PanelsHolder.h"
 
 namespace game {
 
@@ -23,10 +23,9 @@ void MenuState::Inject(engine::Container& container) {
     _levelsManager = container.Resolve<LevelsManager>();
     _camerasSwitcher = container.Resolve<CamerasSwitcher>();
     _gameplayController = container.Resolve<GameplayController>();
-    // Bound once the levels, units and shooting subsystems provide them.
-    _levelsLoader = container.TryResolve<IFlowLevelsLoader>();
-    _enemiesManager = container.TryResolve<IFlowEnemiesManager>();
-    _shootController = container.TryResolve<IFlowShootController>();
+    _levelsLoader = container.Resolve<ILevelsLoader>();
+    _enemiesManager = container.Resolve<IEnemiesManager>();
+    _shootController = container.Resolve<IShootController>();
 }
 
 void MenuState::Initialize(GameStatesManager& manager) {
@@ -47,7 +46,7 @@ void MenuState::Enter(GameState* /*from*/) {
     if (_camerasSwitcher != nullptr) {
         _camerasSwitcher->Switch(CameraName::Menu);
     }
-    if (IFlowGunConfigurator* gun = SeamOn<IFlowGunConfigurator>(gunConfigurator)) {
+    if (IGunConfigurator* gun = InterfaceOn<IGunConfigurator>(gunConfigurator)) {
         gun->LoadGun();
     }
     if (_enemiesManager != nullptr) {
@@ -63,9 +62,9 @@ void MenuState::Enter(GameState* /*from*/) {
         _levelsLoader->LoadLevel();
     }
     const int level = _levelsManager != nullptr ? _levelsManager->Level() : 1;
-    if (IFlowTutorialHand* hand = SeamOn<IFlowTutorialHand>(tutorialHand);
+    if (ITutorialHand* hand = InterfaceOn<ITutorialHand>(tutorialHand);
         hand != nullptr && TutorialDataHolder::CanShowZoomButtonTutorialHand(level)) {
-        SetSeamObjectActive(hand, true);
+        SetInterfaceObjectActive(hand, true);
         hand->PlayZoomButtonClick();
     }
 }

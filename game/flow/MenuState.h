@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameState.h"
 #include "game/flow/TutorialDataHolder.h"
+#include "game/levels/ILevelsLoader.h"
+#include "game/lobby/ITutorialHand.h"
+#include "game/shooting/IGunConfigurator.h"
+#include "game/shooting/IShootController.h"
+#include "game/units/IEnemiesManager.h"
 
 namespace game {
 
@@ -18,9 +22,9 @@ public:
     static constexpr const char* TypeName = "MenuState";
 
     engine::Ref<engine::SceneObject> gameplayCamera;
-    engine::Ref<engine::SceneObject> gunConfigurator;  // carries the IFlowGunConfigurator
+    engine::Ref<engine::SceneObject> gunConfigurator;  // carries the IGunConfigurator
     engine::Ref<TutorialDataHolder> tutorialDataHolder;
-    engine::Ref<engine::SceneObject> tutorialHand;  // carries the IFlowTutorialHand
+    engine::Ref<engine::SceneObject> tutorialHand;  // carries the ITutorialHand
     engine::Ref<engine::SceneObject> gameplaySettingsItems;
 
     void Reflect(engine::Fields& fields) override;
@@ -33,12 +37,12 @@ public:
 
 private:
     PanelsHolder* _panelsHolder = nullptr;
-    IFlowLevelsLoader* _levelsLoader = nullptr;
+    ILevelsLoader* _levelsLoader = nullptr;
     LevelsManager* _levelsManager = nullptr;
     CamerasSwitcher* _camerasSwitcher = nullptr;
     GameplayController* _gameplayController = nullptr;
-    IFlowEnemiesManager* _enemiesManager = nullptr;
-    IFlowShootController* _shootController = nullptr;
+    IEnemiesManager* _enemiesManager = nullptr;
+    IShootController* _shootController = nullptr;
 };
 
 }  // namespace game

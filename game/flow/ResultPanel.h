@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/flow/Panel.h"
 #include "game/ui/Button.h"
+#include "game/ui/Panel.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/flow/TutorialDataHolder.h"
 
 #include "engine/core/World.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Container.h"
 #include "engine/core/Ref.h"
-#include "game/flow/Panel.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/flow/TransitionPanel.h"
+#include "game/ui/Panel.h"
+#include "game/ui/PanelsHolder.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "engine/core/Fields.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GameplayController.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/levels/LevelsManager.h"
 #include "game/services/AdvertisingManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/PanelsHolder.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void VictoryState::Inject(engine::Container& container) {
     _transitionPanel = container.Resolve<TransitionPanel>();
     _gameplayController = container.Resolve<GameplayController>();
     _advertisingManager = container.Resolve<AdvertisingManager>();
-    _shootController = container.TryResolve<IFlowShootController>();
+    _shootController = container.TryResolve<IShootController>();
 }
 
 void VictoryState::Enter(GameState* /*from*/) {
@@ -59,13 +59,13 @@ void VictoryState::Show() {
 }
 
 engine::Routine VictoryState::ActivateVictorySequence() {
-    if (IFlowFadeBackground* fade = SeamOn<IFlowFadeBackground>(fadeBackground)) {
+    if (IFadeBackground* fade = InterfaceOn<IFadeBackground>(fadeBackground)) {
         co_await fade->Show();
     }
     if (_advertisingManager != nullptr && _advertisingManager->TryShowInterstitial()) {
         co_await engine::WaitWhile{[this] { return _advertisingManager->IsAdActive(); }};
     }
-    if (IFlowUnlockItemController* unlock = SeamOn<IFlowUnlockItemController>(unlockItemController);
+    if (IUnlockItemController* unlock = InterfaceOn<IUnlockItemController>(unlockItemController);
         unlock != nullptr && unlock->HasItems()) {
         unlock->CompleteStep();
         co_await unlock->Show();
@@ -73,7 +73,7 @@ engine::Routine VictoryState::ActivateVictorySequence() {
         if (unlock->ItemUnlocked()) {
             unlock->ShowClaimButton();
             co_await engine::WaitUntil{[this] {
-                IFlowUnlockItemController* live = SeamOn<IFlowUnlockItemController>(unlockItemController);
+                IUnlockItemController* live = InterfaceOn<IUnlockItemController>(unlockItemController);
                 return live == nullptr || live->IsHidden();
             }};
         } else {
@@ -120,7 +120,7 @@ void VictoryState::Exit(GameState* /*to*/) {
     if (_panelsHolder != nullptr) {
         _panelsHolder->HidePanels({PanelName::Victory});
     }
-    if (IFlowUnlockItemController* unlock = SeamOn<IFlowUnlockItemController>(unlockItemController)) {
+    if (IUnlockItemController* unlock = InterfaceOn<IUnlockItemController>(unlockItemController)) {
         if (auto* host = dynamic_cast<engine::Component*>(unlock)) {
             host->StartRoutine(unlock->HideAnimated());
         }
@@ -128,7 +128,7 @@ void VictoryState::Exit(GameState* /*to*/) {
     if (VictoryPanel* panel = victoryPanel.Get()) {
         panel->Hide();
     }
-    SetSeamObjectActive(SeamOn<IFlowFadeBackground>(fadeBackground), false);
+    SetInterfaceObjectActive(InterfaceOn<IFadeBackground>(fadeBackground), false);
     if (AddRewardForEnemy* coins = coinsRewardHolder.Get()) {
         coins->Clear();
     }

@@ -3,9 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/flow/AddRewardForEnemy.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameState.h"
 #include "game/flow/VictoryPanel.h"
+#include "game/levels/IUnlockItemController.h"
+#include "game/shooting/IFadeBackground.h"
+#include "game/shooting/IShootController.h"
 
 namespace game {
 
@@ -24,8 +26,8 @@ public:
     static constexpr float ShowDelay = 1.0f;
     static constexpr float LastShotShowDelay = 4.0f;
 
-    engine::Ref<engine::SceneObject> unlockItemController;  // carries the IFlowUnlockItemController
-    engine::Ref<engine::SceneObject> fadeBackground;        // carries the IFlowFadeBackground
+    engine::Ref<engine::SceneObject> unlockItemController;  // carries the IUnlockItemController
+    engine::Ref<engine::SceneObject> fadeBackground;        // carries the IFadeBackground
     engine::Ref<VictoryPanel> victoryPanel;
     engine::Ref<AddRewardForEnemy> coinsRewardHolder;
 
@@ -50,7 +52,7 @@ private:
     PanelsHolder* _panelsHolder = nullptr;
     TransitionPanel* _transitionPanel = nullptr;
     GameplayController* _gameplayController = nullptr;
-    IFlowShootController* _shootController = nullptr;
+    IShootController* _shootController = nullptr;
     AdvertisingManager* _advertisingManager = nullptr;
 };
 

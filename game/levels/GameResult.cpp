@@ -2,8 +2,8 @@
 
 #include "engine/core/Container.h"
 #include "engine/core/Fields.h"
-#include "game/levels/GameResultEventChannel.h"
-#include "game/levels/ILastShotSource.h"
+#include "game/common/GameResultEventChannel.h"
+#include "game/shooting/ILastShotSource.h"
 
 namespace game {
 

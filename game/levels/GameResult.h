@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/services/LevelServices.h"
+#include "game/common/IGameResult.h"
 
 namespace game {
 

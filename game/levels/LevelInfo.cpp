@@ -6,7 +6,7 @@ namespace game {
 
 void LevelInfo::Reflect(engine::Fields& fields) {
     fields("EnemiesContainer", EnemiesContainer)("bossLevelData", bossLevelData)(
-        "victimsHolder", victimsHolder)("shootingCameras", shootingCameras)("Difficult", Difficult)(
+        "victimsHolder", victimsHolder)("shootingCameras", shootingCameras)("Difficulty", Difficulty)(
         "Type", Type)("EnvironmentData", EnvironmentData);
 }
 

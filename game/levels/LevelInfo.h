@@ -7,10 +7,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/flow/FlowSeams.h"
-#include "game/services/LevelServices.h"
+#include "game/common/LevelLabels.h"
+#include "game/foundation/InterfaceOn.h"
 #include "game/shooting/ShootingCameras.h"
 #include "game/units/BossLevelData.h"
+#include "game/units/IVictimsHolder.h"
 
 namespace game {
 
@@ -29,15 +30,15 @@ public:
     engine::Ref<engine::SceneObject> victimsHolder;
     // Rig cameras inside the level, at its firing position: the wide view and the scope view.
     ShootingCameras shootingCameras;
-    LevelDifficult Difficult = LevelDifficult::Easy;
+    LevelDifficulty Difficulty = LevelDifficulty::Easy;
     LevelType Type = LevelType::Normal;
     // Applied after the location's environment, in order, so they win.
     std::vector<EnvironmentStaticData*> EnvironmentData;
 
     void Reflect(engine::Fields& fields) override;
 
-    LevelLabels Labels() const { return LevelLabels{Difficult, Type}; }
-    IFlowVictimsHolder* VictimsHolder() const { return SeamOn<IFlowVictimsHolder>(victimsHolder); }
+    LevelLabels Labels() const { return LevelLabels{Difficulty, Type}; }
+    IVictimsHolder* VictimsHolder() const { return InterfaceOn<IVictimsHolder>(victimsHolder); }
 };
 
 }  // namespace game
@@ -45,10 +46,10 @@ public:
 namespace engine {
 
 template <>
-struct EnumNames<game::LevelDifficult> {
-    static constexpr std::pair<game::LevelDifficult, const char*> values[] = {
-        {game::LevelDifficult::Easy, "Easy"},
-        {game::LevelDifficult::Hard, "Hard"},
+struct EnumNames<game::LevelDifficulty> {
+    static constexpr std::pair<game::LevelDifficulty, const char*> values[] = {
+        {game::LevelDifficulty::Easy, "Easy"},
+        {game::LevelDifficulty::Hard, "Hard"},
     };
 };
 

@@ -3,14 +3,14 @@
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/flow/GameplayController.h"
-#include "game/flow/PanelsHolder.h"
-#include "game/flow/SharedPanel.h"
+#include "game/levels/ILevelReceiver.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/IShootController.h"
+#include "game/ui/PanelsHolder.h"
+#include "game/ui/SharedPanel.h"
 #include "game/units/BossController.h"
 #include "game/units/BossesSpawner.h"
 
@@ -23,9 +23,8 @@ void LevelsLoader::Reflect(engine::Fields& fields) {
 void LevelsLoader::Inject(engine::Container& container) {
     _levelsManager = container.Resolve<LevelsManager>();
     _panelsHolder = container.TryResolve<PanelsHolder>();
-    _gameplayController = container.TryResolve<GameplayController>();
-    // The flow binds the controller under its flow seam; the cameras need the full interface.
-    _shootController = dynamic_cast<IShootController*>(container.TryResolve<IFlowShootController>());
+    _levelReceiver = container.TryResolve<ILevelReceiver>();
+    _shootController = container.TryResolve<IShootController>();
     _locationEnvironmentCustomizer = container.TryResolve<LocationEnvironmentCustomizer>();
     _bossesSpawner = container.TryResolve<BossesSpawner>();
     _finalBulletController = container.TryResolve<FinalBulletController>();
@@ -93,8 +92,8 @@ void LevelsLoader::LoadLevel() {
     if (_shootController != nullptr && current != nullptr) {
         _shootController->Load(current->shootingCameras);
     }
-    if (_gameplayController != nullptr) {
-        _gameplayController->Load(current, _levelsManager->Level());
+    if (_levelReceiver != nullptr) {
+        _levelReceiver->Load(current, _levelsManager->Level());
     }
 
     if (LocationEnvironmentCustomizer* customizer = Customizer()) {

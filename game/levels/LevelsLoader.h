@@ -5,15 +5,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Container.h"
 #include "engine/core/Ref.h"
-#include "game/flow/FlowSeams.h"
+#include "game/levels/ILevelsLoader.h"
 #include "game/levels/LevelCreator.h"
 #include "game/levels/LevelInfo.h"
+#include "game/shooting/IShootController.h"
 
 namespace game {
 
 class LevelsManager;
 class PanelsHolder;
-class GameplayController;
+class ILevelReceiver;
 class IShootController;
 class LocationEnvironmentCustomizer;
 class BossesSpawner;
@@ -23,7 +24,7 @@ class FinalBulletController;
 // previous copy goes), creates its bosses, hands the copy's shooting cameras to the shoot controller and
 // the copy to the gameplay controller, and applies the location's sky and fog, then the level's own fog
 // overrides.
-class LevelsLoader : public engine::Component, public IFlowLevelsLoader {
+class LevelsLoader : public engine::Component, public ILevelsLoader {
 public:
     static constexpr const char* TypeName = "LevelsLoader";
 
@@ -48,7 +49,7 @@ private:
 
     LevelsManager* _levelsManager = nullptr;
     PanelsHolder* _panelsHolder = nullptr;
-    GameplayController* _gameplayController = nullptr;
+    ILevelReceiver* _levelReceiver = nullptr;
     IShootController* _shootController = nullptr;
     BossesSpawner* _bossesSpawner = nullptr;
     FinalBulletController* _finalBulletController = nullptr;

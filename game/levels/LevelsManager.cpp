@@ -6,7 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/foundation/ArrayExtension.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsSet.h"

@@ -5,11 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Container.h"
 #include "engine/core/Ref.h"
+#include "game/common/ILevelsManager.h"
 #include "game/levels/IndicesList.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsSettings.h"
 #include "game/levels/RandomSetsData.h"
-#include "game/services/LevelServices.h"
 
 namespace game {
 

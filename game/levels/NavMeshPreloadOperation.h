@@ -5,7 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Routine.h"
-#include "game/flow/WaitOperation.h"
+#include "game/foundation/WaitOperation.h"
 #include "game/levels/LevelsSettings.h"
 
 namespace game {

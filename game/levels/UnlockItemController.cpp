@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
+#include "game/common/GunPartData.h"
+#include "game/common/GunPartsSet.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemRules.h"
 #include "game/levels/UnlockItemView.h"
 #include "game/levels/UnlockNewItemPanel.h"
-#include "game/lobby/GunPartData.h"
-#include "game/lobby/GunPartsSet.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/flow/FlowSeams.h"
+#include "game/levels/IUnlockItemController.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemView.h"
 #include "game/levels/UnlockNewItemPanel.h"
@@ -15,7 +15,7 @@ class GunPartsSet;
 
 // Runs the victory sequence's unlock step: loads the item being worked towards, shows its meter filling
 // after a win and, when the meter is full, unlocks the item and waits for the player to claim it.
-class UnlockItemController : public engine::Component, public IFlowUnlockItemController {
+class UnlockItemController : public engine::Component, public IUnlockItemController {
 public:
     static constexpr const char* TypeName = "UnlockItemController";
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 
 namespace game {
 

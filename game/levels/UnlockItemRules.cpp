@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/levels/IndicesList.h"
 
 namespace game::UnlockItemRules {

@@ -8,8 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/VectorSprite.h"
+#include "game/common/GunPartData.h"
 #include "game/levels/UnlockItemRules.h"
-#include "game/lobby/GunPartData.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
-#include "game/flow/Panel.h"
 #include "game/ui/Button.h"
+#include "game/ui/Panel.h"
 
 namespace game {
 

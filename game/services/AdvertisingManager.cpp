@@ -2,8 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/common/IGameResult.h"
+#include "game/common/ILevelsManager.h"
 #include "game/services/IAdvertisingProvider.h"
-#include "game/services/LevelServices.h"
 
 namespace game {
 

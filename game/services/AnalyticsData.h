@@ -11,7 +11,7 @@ struct StartLevelProgressionData {
     int LevelNumber = 0;
     std::string LevelName;
     int TotalGamesPlayed = 0;
-    std::string LevelDifficult;
+    std::string LevelDifficulty;
     std::string LevelType;
     int LevelLoop = 0;
     bool LevelRandom = false;

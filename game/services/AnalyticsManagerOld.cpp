@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@ engine::AnalyticsParameters EventsAnalyticsProvider::CreateStartLevelEventData(
     const StartLevelProgressionData& data) {
     return {
         {"level_number", data.LevelNumber},     {"level_name", data.LevelName},
-        {"level_count", data.TotalGamesPlayed}, {"level_diff", data.LevelDifficult},
+        {"level_count", data.TotalGamesPlayed}, {"level_diff", data.LevelDifficulty},
         {"level_loop", data.LevelLoop},         {"level_random", data.LevelRandom},
         {"level_type", data.LevelType},         {"game_mode", data.GameMode},
     };

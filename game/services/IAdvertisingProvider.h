@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/LevelServices.h"
+#include "game/common/GameResultType.h"
 
 namespace game {
 

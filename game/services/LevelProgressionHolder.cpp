@@ -4,7 +4,7 @@
 
 #include "engine/core/Container.h"
 #include "engine/core/Time.h"
-#include "game/services/LevelServices.h"
+#include "game/common/ILevelsManager.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ game::StartLevelProgressionData LevelProgressionHolder::BuildStart() const {
     data.TotalGamesPlayed = levels.TotalGamesPlayed();
     LevelLabels labels;
     if (levels.TryGetCurrentLevelLabels(labels)) {
-        data.LevelDifficult = NameOf(labels.difficult);
+        data.LevelDifficulty = NameOf(labels.difficulty);
         data.LevelType = NameOf(labels.type);
     }
     const int total = levels.TotalLevels();

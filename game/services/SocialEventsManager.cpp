@@ -1,7 +1,7 @@
 #include "game/services/SocialEventsManager.h"
 
 #include "engine/core/World.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/services/AnalyticsManagerOld.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
-#include "game/units/Unit.h"
+#include "game/common/Unit.h"
 
 namespace game {
 

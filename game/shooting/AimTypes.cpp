@@ -6,6 +6,7 @@
 #include "game/shooting/AimHighlighter.h"
 #include "game/shooting/AimsView.h"
 #include "game/shooting/DefaultAim.h"
+#include "game/shooting/DeveloperPanel.h"
 #include "game/shooting/LookAtVirtualCamera.h"
 #include "game/shooting/PovValueAimController.h"
 #include "game/shooting/ScopeAim.h"
@@ -13,12 +14,6 @@
 #include "game/shooting/WeaponPlace.h"
 #include "game/shooting/ZoomButton.h"
 #include "game/shooting/ZoomController.h"
-#include "game/ui/AnchoredPositionClamp.h"
-#include "game/ui/DeveloperPanel.h"
-#include "game/ui/SnapPoint.h"
-#include "game/ui/SnapUiToWorldPoint.h"
-#include "game/ui/TargetDirectionMark.h"
-#include "game/ui/TargetsDirectionController.h"
 
 namespace game {
 
@@ -35,14 +30,6 @@ void RegisterAimTypes(engine::TypeRegistry& types) {
     types.Register<AimCamerasHolder>();
     types.Register<ShootRecoil>();
     types.Register<AimHighlighter>();
-    types.Register<SnapPointUI>();
-    types.Register<SnapPointWorldToUI>();
-    types.Register<SnapUiToWorldPoint>();
-    types.Register<SnapUiToWorldPosition>();
-    types.Register<BoundsAnchoredPositionClamp>();
-    types.Register<RadiusAnchoredPositionClamp>();
-    types.Register<TargetDirectionMark>();
-    types.Register<TargetsDirectionController>();
     types.Register<DeveloperPanel>();
 }
 

@@ -8,10 +8,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/common/TakeDamageInfo.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/shooting/BulletEventChannel.h"
-#include "game/shooting/IDamagable.h"
-#include "game/shooting/TakeDamageInfo.h"
+#include "game/shooting/IDamageable.h"
 
 namespace game {
 
@@ -116,7 +116,7 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
     }
     _isActive = false;
     if (engine::SceneObject* touched = collision.Object()) {
-        if (auto* damagable = touched->GetComponentInParent<IDamagable>()) {
+        if (auto* damagable = touched->GetComponentInParent<IDamageable>()) {
             damagable->TakeDamage(
                 TakeDamageInfo(collision.rigidbody, collision.contact.point, _direction, _damage));
         }

@@ -40,7 +40,7 @@ private:
 };
 
 // A pooled rigid body that flies with its launch velocity, hurts the first damageable thing it touches
-// (the touched object or its nearest ancestor with an IDamagable), reports the hit and goes back to the
+// (the touched object or its nearest ancestor with an IDamageable), reports the hit and goes back to the
 // pool. One that hits nothing goes back after `timeToDestroy` seconds.
 class Bullet : public PoolObject {
 public:

@@ -2,13 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/shooting/IDamagable.h"
+#include "game/shooting/IDamageable.h"
 
 namespace game {
 
 // One body part a bullet can hit. It scales the hit and hands it to its owner unit, which subscribed to
 // DamageTaken when it was set up and decides what the hit does.
-class DamagePoint : public engine::Component, public IDamagable {
+class DamagePoint : public engine::Component, public IDamageable {
 public:
     static constexpr const char* TypeName = "DamagePoint";
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
+#include "game/common/EnemyEventChannel.h"
+#include "game/common/Unit.h"
 #include "game/shooting/AnimatedTextFeedback.h"
 #include "game/shooting/EffectFeedback.h"
-#include "game/shooting/ShootSeams.h"
-#include "game/units/EnemyEventChannel.h"
-#include "game/units/Unit.h"
+#include "game/shooting/IShootBoss.h"
 
 namespace game {
 

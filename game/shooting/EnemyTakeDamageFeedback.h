@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/common/TakeDamageInfo.h"
 #include "game/shooting/AnimatedTextFeedback.h"
 #include "game/shooting/EffectFeedback.h"
-#include "game/shooting/TakeDamageInfo.h"
 
 namespace game {
 

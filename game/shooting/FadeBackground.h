@@ -5,7 +5,7 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/flow/FlowSeams.h"
+#include "game/shooting/IFadeBackground.h"
 
 namespace engine {
 class Image;
@@ -14,7 +14,7 @@ class Image;
 namespace game {
 
 // A full-screen image that fades in behind the victory and game-over panels.
-class FadeBackground : public engine::Component, public IFlowFadeBackground {
+class FadeBackground : public engine::Component, public IFadeBackground {
 public:
     static constexpr const char* TypeName = "FadeBackground";
 

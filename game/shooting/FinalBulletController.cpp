@@ -8,13 +8,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/TakeDamageInfo.h"
 #include "game/foundation/PoolManager.h"
 #include "game/shooting/Bone.h"
 #include "game/shooting/Bullet.h"
-#include "game/shooting/TakeDamageInfo.h"
-#include "game/units/BossController.h"
-#include "game/units/CharacterPoints.h"
-#include "game/units/RagdollController.h"
+#include "game/shooting/IFinalBulletTarget.h"
 
 namespace game {
 namespace {
@@ -65,20 +63,17 @@ void FinalBulletController::KillPendingTweens() {
 void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbody* target,
                                      std::function<void()> onHit) {
     engine::SceneObject* hitObject = target != nullptr ? &target->Object() : nullptr;
-    BossController* boss = hitObject != nullptr ? hitObject->GetComponentInParent<BossController>() : nullptr;
+    IFinalBulletTarget* boss =
+        hitObject != nullptr ? hitObject->GetComponentInParent<IFinalBulletTarget>() : nullptr;
     Bone* bone = hitObject != nullptr ? hitObject->GetComponentInParent<Bone>() : nullptr;
-    RagdollController* ragdoll =
-        hitObject != nullptr ? hitObject->GetComponentInParent<RagdollController>() : nullptr;
-    if (ragdoll == nullptr && boss != nullptr) {
-        ragdoll = boss->GetRagdoll();
-    }
-    if (boss == nullptr || bone == nullptr || ragdoll == nullptr || settings == nullptr) {
+    const bool ragdoll = boss != nullptr && boss->HasRagdoll(*hitObject);
+    if (boss == nullptr || bone == nullptr || !ragdoll || settings == nullptr) {
         GetWorld().GetLog().Error(
             "FinalBulletController: can't replay the shot at '{}' (boss {}, bone {}, ragdoll {}, settings "
             "{}); "
             "the boss is killed without it",
             hitObject != nullptr ? hitObject->Name() : std::string("nothing"), boss != nullptr,
-            bone != nullptr, ragdoll != nullptr, settings != nullptr);
+            bone != nullptr, ragdoll, settings != nullptr);
         KillPlainly(bullet, target, boss, onHit);
         return;
     }
@@ -127,8 +122,8 @@ void FinalBulletController::Hit() {
     Bone* bone = _hitInfo.Bone.Get();
     engine::Rigidbody* target = _hitInfo.Target.Get();
     engine::Transform* bullet = _hitInfo.Bullet.Get();
-    BossController* boss =
-        target != nullptr ? target->Object().GetComponentInParent<BossController>() : nullptr;
+    IFinalBulletTarget* boss =
+        target != nullptr ? target->Object().GetComponentInParent<IFinalBulletTarget>() : nullptr;
     std::function<void()> callback = std::move(_hitInfo.HitCallback);
     _hitInfo.HitCallback = nullptr;
     if (bone == nullptr || target == nullptr || boss == nullptr) {
@@ -199,15 +194,9 @@ void FinalBulletController::Hit() {
     }
 }
 
-void FinalBulletController::KillTarget(engine::Rigidbody& target, BossController& boss,
+void FinalBulletController::KillTarget(engine::Rigidbody& target, IFinalBulletTarget& boss,
                                        const glm::vec3& direction) {
-    RagdollController* ragdoll = target.Object().GetComponentInParent<RagdollController>();
-    if (ragdoll == nullptr) {
-        ragdoll = boss.GetRagdoll();
-    }
-    if (ragdoll != nullptr) {
-        ragdoll->Push(target, direction * (settings != nullptr ? settings->HitPower : 0.0f));
-    }
+    boss.PushRagdoll(target, direction * (settings != nullptr ? settings->HitPower : 0.0f));
     boss.TryKill(TakeDamageInfo(&target, target.GetTransform().Position(), direction, 1.0f));
 }
 
@@ -222,11 +211,10 @@ void FinalBulletController::ShowXRay(Bone& bone, const glm::vec3& direction) {
     bone.Crash(direction);
 }
 
-void FinalBulletController::ShowFinalCamera(BossController& boss) {
+void FinalBulletController::ShowFinalCamera(const IFinalBulletTarget& boss) {
     engine::VirtualCamera* camera = finalCamera.Get();
-    CharacterPoints* points = boss.GetPoints();
-    engine::Transform* center = points != nullptr ? (*points)[CharacterPointName::Center] : nullptr;
-    engine::Transform* finalLook = points != nullptr ? (*points)[CharacterPointName::FinalLook] : nullptr;
+    engine::Transform* center = boss.CenterPoint();
+    engine::Transform* finalLook = boss.FinalLookPoint();
     engine::Transform* followPoint =
         !finalCameraFocusPoints.empty() ? finalCameraFocusPoints[0].Get() : nullptr;
     if (camera == nullptr) {
@@ -276,7 +264,7 @@ void FinalBulletController::HideXRay() {
 }
 
 void FinalBulletController::KillPlainly(engine::Transform& bullet, engine::Rigidbody* target,
-                                        BossController* boss, const std::function<void()>& onHit) {
+                                        IFinalBulletTarget* boss, const std::function<void()>& onHit) {
     Bullet* simulated = bullet.Object().GetComponent<Bullet>();
     glm::vec3 direction = bullet.Forward();
     if (target != nullptr) {

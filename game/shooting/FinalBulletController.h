@@ -16,13 +16,13 @@
 #include "game/shooting/FinalBulletSettings.h"
 #include "game/shooting/FinalBulletTrackConfigurator.h"
 #include "game/shooting/FinalBulletTrackSettings.h"
-#include "game/shooting/ShootSeams.h"
+#include "game/shooting/IFinalBulletCamera.h"
 #include "game/shooting/SlowMotionController.h"
 #include "game/shooting/XRayView.h"
 
 namespace game {
 
-class BossController;
+class IFinalBulletTarget;
 struct TakeDamageInfo;
 
 // The replay of the level's last shot. The bullet is taken off the simulation and flown to a bone of the
@@ -75,12 +75,12 @@ protected:
 
 private:
     void Hit();
-    void KillTarget(engine::Rigidbody& target, BossController& boss, const glm::vec3& direction);
+    void KillTarget(engine::Rigidbody& target, IFinalBulletTarget& boss, const glm::vec3& direction);
     void ShowXRay(Bone& bone, const glm::vec3& direction);
-    void ShowFinalCamera(BossController& boss);
+    void ShowFinalCamera(const IFinalBulletTarget& boss);
     void HideXRay();
     // The plain end of a shot that cannot be staged: the boss dies and the bullet goes back.
-    void KillPlainly(engine::Transform& bullet, engine::Rigidbody* target, BossController* boss,
+    void KillPlainly(engine::Transform& bullet, engine::Rigidbody* target, IFinalBulletTarget* boss,
                      const std::function<void()>& onHit);
     void KillPendingTweens();
     engine::Tween Track(engine::Tween tween);

@@ -9,11 +9,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VectorSprite.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
+#include "game/common/GunPartData.h"
+#include "game/common/GunPartsSet.h"
+#include "game/foundation/InterfaceOn.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/foundation/PoolManager.h"
-#include "game/lobby/GunPartData.h"
-#include "game/lobby/GunPartsSet.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/Gun.h"
 #include "game/shooting/IShootController.h"
@@ -27,14 +28,14 @@ void GunConfigurator::Reflect(engine::Fields& fields) {
 }
 
 void GunConfigurator::Inject(engine::Container& container) {
-    _shootController = dynamic_cast<IShootController*>(container.TryResolve<IFlowShootController>());
+    _shootController = container.TryResolve<IShootController>();
 }
 
 IShootController* GunConfigurator::ShootController() const {
     if (_shootController != nullptr) {
         return _shootController;
     }
-    return SeamOn<IShootController>(shootController);
+    return InterfaceOn<IShootController>(shootController);
 }
 
 GunPartData* GunConfigurator::PartAt(const GunPartsSet* set, int index, const char* what) const {

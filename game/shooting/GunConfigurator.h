@@ -4,9 +4,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/flow/FlowSeams.h"
-#include "game/lobby/GunData.h"
+#include "game/common/GunData.h"
 #include "game/shooting/Gun.h"
+#include "game/shooting/IGunConfigurator.h"
+#include "game/shooting/IShootController.h"
 
 namespace engine {
 class Image;
@@ -22,7 +23,7 @@ class IShootController;
 
 // Builds the gun assembled in the lobby (body, scope, power) at every menu entry and hands it to the
 // shoot controller. A stored index outside its catalogue falls back to part 0, with an error logged.
-class GunConfigurator : public engine::Component, public IFlowGunConfigurator {
+class GunConfigurator : public engine::Component, public IGunConfigurator {
 public:
     static constexpr const char* TypeName = "GunConfigurator";
 

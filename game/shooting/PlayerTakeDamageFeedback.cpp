@@ -2,8 +2,8 @@
 
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/Fields.h"
+#include "game/common/PlayerEventsChannel.h"
 #include "game/shooting/VignetteChangeAnimation.h"
-#include "game/units/PlayerEventsChannel.h"
 
 namespace game {
 

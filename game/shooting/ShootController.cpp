@@ -1,8 +1,9 @@
 #include "game/shooting/ShootController.h"
 
 #include "engine/core/World.h"
-#include "game/flow/FlowSeams.h"
+#include "game/foundation/InterfaceOn.h"
 #include "game/shooting/Bullet.h"
+#include "game/shooting/IFinalBulletCamera.h"
 #include "game/shooting/InputHandler.h"
 #include "game/shooting/ShotAim.h"
 
@@ -48,7 +49,7 @@ void ShootController::PrepareBullet(Bullet& /*bullet*/, const ShotAim& aim, cons
 }
 
 void ShootController::HandOverLastShot(Bullet& bullet, const ShotAim& aim) {
-    if (auto* finalBullet = SeamOn<IFinalBulletCamera>(finalBulletController)) {
+    if (auto* finalBullet = InterfaceOn<IFinalBulletCamera>(finalBulletController)) {
         // The camera returns the bullet to the pool when it arrives.
         const engine::Ref<Bullet> ridden(&bullet);
         finalBullet->Activate(bullet.GetTransform(), aim.hit.rigidbody, [ridden] {

@@ -7,12 +7,15 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
-#include "game/flow/FlowSeams.h"
 #include "game/foundation/IActivatable.h"
+#include "game/foundation/InterfaceOn.h"
 #include "game/foundation/PoolManager.h"
 #include "game/shooting/AimController.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/BulletLaunchInfo.h"
+#include "game/shooting/IFinalBulletCamera.h"
+#include "game/shooting/IShootBoss.h"
+#include "game/shooting/IShootEnemies.h"
 #include "game/shooting/ShotAim.h"
 #include "game/shooting/WeaponSettings.h"
 #include "game/shooting/ZoomController.h"
@@ -82,7 +85,7 @@ void ShootControllerBase::DeactivateAiming() {
 }
 
 void ShootControllerBase::Reset() {
-    if (auto* finalBullet = SeamOn<IFinalBulletCamera>(finalBulletController)) {
+    if (auto* finalBullet = InterfaceOn<IFinalBulletCamera>(finalBulletController)) {
         finalBullet->Reset();
     }
     isLastShot_ = false;
@@ -146,7 +149,7 @@ void ShootControllerBase::LaunchBullet(int index) {
                                   aim.hitInfo);
 
     const bool lastShot =
-        WillBeLastShot(aim, SeamOn<IShootEnemies>(enemiesManager), bullet->GetTransform().Position());
+        WillBeLastShot(aim, InterfaceOn<IShootEnemies>(enemiesManager), bullet->GetTransform().Position());
     if (lastShot && !aim.boss->IsAlive()) {
         // An earlier bullet of the burst finished the boss: this one is not needed.
         bullet->Push();

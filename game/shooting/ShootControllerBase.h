@@ -8,8 +8,9 @@
 #include "game/foundation/SphereCastFinder.h"
 #include "game/shooting/DamageDistanceModifier.h"
 #include "game/shooting/Gun.h"
+#include "game/shooting/IFinalBulletCamera.h"
 #include "game/shooting/IShootController.h"
-#include "game/shooting/ShootSeams.h"
+#include "game/shooting/IShootEnemies.h"
 
 namespace game {
 

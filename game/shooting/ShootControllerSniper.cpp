@@ -10,9 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/flow/FlowSeams.h"
+#include "game/foundation/InterfaceOn.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/DamagePointVisual.h"
+#include "game/shooting/IFinalBulletCamera.h"
 #include "game/shooting/InputHandler.h"
 #include "game/shooting/ShotAim.h"
 #include "game/shooting/ZoomController.h"
@@ -109,7 +110,7 @@ void ShootControllerSniper::PrepareBullet(Bullet& bullet, const ShotAim& /*aim*/
 }
 
 void ShootControllerSniper::HandOverLastShot(Bullet& bullet, const ShotAim& aim) {
-    if (auto* finalBullet = SeamOn<IFinalBulletCamera>(finalBulletController)) {
+    if (auto* finalBullet = InterfaceOn<IFinalBulletCamera>(finalBulletController)) {
         finalBullet->Activate(bullet.GetTransform(), aim.hit.rigidbody, nullptr);
     }
     // The gun leaves the picture but stays active for the next level.

@@ -4,8 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/SphereCastFinder.h"
-#include "game/shooting/IDamagable.h"
-#include "game/shooting/ShootSeams.h"
+#include "game/shooting/IDamageable.h"
+#include "game/shooting/IShootBoss.h"
+#include "game/shooting/IShootEnemies.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,7 @@ ShotAim AimShot(engine::Physics& physics, const engine::Camera& camera, glm::vec
         aim.direction = glm::normalize(toPoint);
     }
     engine::SceneObject* object = aim.hit.Object();
-    aim.target = OnObjectOrAncestors<IDamagable>(object);
+    aim.target = OnObjectOrAncestors<IDamageable>(object);
     aim.hitInfo = HitInfo(aim.hit.point, aim.hit.normal, object);
     aim.boss = OnObjectOrAncestors<IShootBoss>(object);
     return aim;

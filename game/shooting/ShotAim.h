@@ -13,7 +13,7 @@ class Transform;
 
 namespace game {
 
-class IDamagable;
+class IDamageable;
 class IShootBoss;
 class IShootEnemies;
 class SphereCastFinder;
@@ -24,7 +24,7 @@ struct ShotAim {
     bool found = false;
     engine::RaycastHit hit;
     glm::vec3 direction{0.0f, 0.0f, 1.0f};
-    IDamagable* target = nullptr;
+    IDamageable* target = nullptr;
     IShootBoss* boss = nullptr;
     HitInfo hitInfo;
 };

@@ -1,7 +1,7 @@
 #include "game/ui/CounterIntValuePresenter.h"
 
 #include "engine/core/Fields.h"
-#include "game/foundation/AbbrevationUtility.h"
+#include "game/foundation/AbbreviationUtility.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void CounterIntValuePresenter::OnEnable() {
     _listened = source;
     source->ValueChanged().Subscribe(this, &CounterIntValuePresenter::OnValueChanged);
     if (CounterView* counter = view.Get()) {
-        counter->UpdateCount(AbbrevationUtility::AbbreviateNumber(source->Value()));
+        counter->UpdateCount(AbbreviationUtility::AbbreviateNumber(source->Value()));
     }
 }
 
@@ -33,7 +33,7 @@ void CounterIntValuePresenter::OnValueChanged(int value) {
     if (counter == nullptr) {
         return;
     }
-    std::string text = AbbrevationUtility::AbbreviateNumber(value);
+    std::string text = AbbreviationUtility::AbbreviateNumber(value);
     if (animate) {
         counter->UpdateCountAnimated(std::move(text));
     } else {

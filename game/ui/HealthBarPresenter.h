@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/shooting/Health.h"
+#include "game/common/Health.h"
 #include "game/ui/HealthBar.h"
 
 namespace game {

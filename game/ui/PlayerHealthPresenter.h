@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/shooting/Health.h"
+#include "game/common/Health.h"
 #include "game/ui/FillBar.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/common/EnemyEventChannel.h"
 #include "game/foundation/QuaternionExtension.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/EnemyShootingController.h"
 #include "game/units/NavMeshMovement.h"
 #include "game/units/SingleEnemy.h"

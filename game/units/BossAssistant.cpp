@@ -2,8 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
+#include "game/common/EnemyEventChannel.h"
 #include "game/units/BossController.h"
-#include "game/units/EnemyEventChannel.h"
 
 namespace game {
 

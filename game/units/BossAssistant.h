@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/common/Unit.h"
 #include "game/units/BossController.h"
-#include "game/units/Unit.h"
 
 namespace game {
 

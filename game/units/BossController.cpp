@@ -7,13 +7,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/EnemyEventChannel.h"
 #include "game/shooting/DamagePointVisual.h"
 #include "game/units/APath.h"
 #include "game/units/BossAttack.h"
 #include "game/units/BossStateMachine.h"
 #include "game/units/CharacterPoints.h"
 #include "game/units/EnemyAnimator.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/MoveToTargetPosition.h"
 #include "game/units/PathFollower.h"
 #include "game/units/RagdollController.h"
@@ -202,6 +202,33 @@ void BossController::Die(const TakeDamageInfo& info) {
 void BossController::RememberDeath(const TakeDamageInfo& info) {
     _deathDamageInfo = info;
     _deathHitPart = info.HitPart;
+}
+
+RagdollController* BossController::RagdollOf(const engine::SceneObject& part) const {
+    if (auto* own = part.GetComponentInParent<RagdollController>()) {
+        return own;
+    }
+    return _ragdoll.Get();
+}
+
+bool BossController::HasRagdoll(const engine::SceneObject& part) const {
+    return RagdollOf(part) != nullptr;
+}
+
+void BossController::PushRagdoll(engine::Rigidbody& part, const glm::vec3& force) {
+    if (RagdollController* ragdoll = RagdollOf(part.Object())) {
+        ragdoll->Push(part, force);
+    }
+}
+
+engine::Transform* BossController::CenterPoint() const {
+    CharacterPoints* points = _points.Get();
+    return points != nullptr ? (*points)[CharacterPointName::Center] : nullptr;
+}
+
+engine::Transform* BossController::FinalLookPoint() const {
+    CharacterPoints* points = _points.Get();
+    return points != nullptr ? (*points)[CharacterPointName::FinalLook] : nullptr;
 }
 
 void BossController::TryKill(const TakeDamageInfo& info) {

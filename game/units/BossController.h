@@ -9,10 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleValues.h"
+#include "game/common/Health.h"
+#include "game/common/TakeDamageInfo.h"
+#include "game/common/Unit.h"
 #include "game/shooting/DamagePoint.h"
-#include "game/shooting/Health.h"
-#include "game/shooting/ShootSeams.h"
-#include "game/shooting/TakeDamageInfo.h"
+#include "game/shooting/IFinalBulletTarget.h"
+#include "game/shooting/IShootBoss.h"
 #include "game/units/APath.h"
 #include "game/units/BossAttack.h"
 #include "game/units/BossStateMachine.h"
@@ -23,7 +25,6 @@
 #include "game/units/MoveToTargetPosition.h"
 #include "game/units/PathFollower.h"
 #include "game/units/RagdollController.h"
-#include "game/units/Unit.h"
 #include "game/units/WanderBetweenPoints.h"
 
 namespace game {
@@ -38,7 +39,7 @@ class EnemyEventChannel;
 // before Load. A boss without one walks straight for the player: its approach waypoint is the player's
 // position and arriving there starts the melee attack. Bodies here have no active-ragdoll controller, so
 // the ragdoll always starts animated and the death state only pushes it.
-class BossController : public Unit, public IExplodable, public IShootBoss {
+class BossController : public Unit, public IExplodable, public IShootBoss, public IFinalBulletTarget {
 public:
     static constexpr const char* TypeName = "BossController";
     // What is left of the health while the last bullet flies.
@@ -62,7 +63,7 @@ public:
     // A blow without a body part: `damage` x `multiplier` health, `multiplier` shown on the bar.
     void TakeDamage(float damage, float multiplier);
     // The last bullet arrived: dies whatever is left.
-    void TryKill(const TakeDamageInfo& info);
+    void TryKill(const TakeDamageInfo& info) override;
     // Developer "kill all": a lethal hit through a damage point, as a shot would deal it.
     void Kill();
 
@@ -79,6 +80,12 @@ public:
     float HealthValue() const override;
     bool IsAlive() const override;
     void WaitForDeath() override;
+
+    // IFinalBulletTarget.
+    bool HasRagdoll(const engine::SceneObject& part) const override;
+    void PushRagdoll(engine::Rigidbody& part, const glm::vec3& force) override;
+    engine::Transform* CenterPoint() const override;
+    engine::Transform* FinalLookPoint() const override;
 
     // Forwards to the current state (the victim hunt watches for finish zones).
     void OnTriggerEnter(engine::Collider& other) override;
@@ -111,6 +118,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The ragdoll `part` belongs to, else the body's own.
+    RagdollController* RagdollOf(const engine::SceneObject& part) const;
     void OnDamagePointHit(TakeDamageInfo info, bool isHead);
     void Die(const TakeDamageInfo& info);
     void RememberDeath(const TakeDamageInfo& info);

@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/levels/BossPainter.h"
 #include "game/units/BossController.h"
+#include "game/units/BossPainter.h"
 #include "game/units/LoadBossData.h"
 
 namespace game {

@@ -4,15 +4,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/common/EnemyEventChannel.h"
+#include "game/common/GameResultEventChannel.h"
 #include "game/foundation/PoolManager.h"
-#include "game/levels/GameResultEventChannel.h"
-#include "game/levels/LevelInfo.h"
 #include "game/ui/TargetsDirectionController.h"
 #include "game/units/BossController.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesSpawner.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/EnemyShootingController.h"
 #include "game/units/Player.h"
 #include "game/units/SingleEnemy.h"
@@ -45,9 +44,9 @@ void EnemiesManager::OnDisable() {
     }
 }
 
-void EnemiesManager::LoadLevel(LevelInfo& levelInfo) {
+void EnemiesManager::LoadLevel(engine::Transform* enemiesContainer, int bossCount) {
     _singleEnemies.clear();
-    engine::Transform* container = levelInfo.EnemiesContainer.Get();
+    engine::Transform* container = enemiesContainer;
     if (container == nullptr) {
         return;
     }
@@ -65,7 +64,7 @@ void EnemiesManager::LoadLevel(LevelInfo& levelInfo) {
             enemy->Load(*target);
         }
     }
-    ReservePooled(found, static_cast<int>(levelInfo.bossLevelData.size()));
+    ReservePooled(found, bossCount);
 }
 
 void EnemiesManager::ReservePooled(const std::vector<SingleEnemy*>& found, int bosses) {

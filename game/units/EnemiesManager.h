@@ -7,10 +7,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/flow/FlowSeams.h"
-#include "game/shooting/ShootSeams.h"
+#include "game/shooting/IShootEnemies.h"
 #include "game/ui/TargetsDirectionController.h"
 #include "game/units/EnemiesHolder.h"
+#include "game/units/IEnemiesManager.h"
 #include "game/units/Player.h"
 #include "game/units/SingleEnemy.h"
 
@@ -25,7 +25,7 @@ class Unit;
 // The level's opponents: the single enemies placed in the level and the bosses its data lists. It starts
 // them with play, marks the enemies that attack, counts every death and completes the level when all
 // are dead, and stops and clears them when the level ends.
-class EnemiesManager : public engine::Component, public IFlowEnemiesManager, public IShootEnemies {
+class EnemiesManager : public engine::Component, public IEnemiesManager, public IShootEnemies {
 public:
     static constexpr const char* TypeName = "EnemiesManager";
 
@@ -39,7 +39,7 @@ public:
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
 
-    void LoadLevel(LevelInfo& levelInfo) override;
+    void LoadLevel(engine::Transform* enemiesContainer, int bossCount) override;
     void StartGame() override;
     void Stop() override;
     void Reset() override;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
-#include "game/levels/GameResultEventChannel.h"
-#include "game/units/PlayerEventsChannel.h"
+#include "game/common/GameResultEventChannel.h"
+#include "game/common/PlayerEventsChannel.h"
 
 namespace game {
 

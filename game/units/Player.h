@@ -2,9 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/flow/FlowSeams.h"
-#include "game/shooting/Health.h"
-#include "game/units/Unit.h"
+#include "game/common/Health.h"
+#include "game/common/Unit.h"
+#include "game/units/IPlayer.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class GameResultEventChannel;
 
 // The player's firing position as the enemies see it: the point they throw at and a health pool worth
 // one point per victim. Health gone loses the level, once.
-class Player : public Unit, public IFlowPlayer {
+class Player : public Unit, public IPlayer {
 public:
     static constexpr const char* TypeName = "Player";
 

@@ -5,9 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/common/Health.h"
+#include "game/common/TakeDamageInfo.h"
+#include "game/common/Unit.h"
 #include "game/shooting/DamagePoint.h"
-#include "game/shooting/Health.h"
-#include "game/shooting/TakeDamageInfo.h"
 #include "game/units/EnemyAnimator.h"
 #include "game/units/EnemyPainter.h"
 #include "game/units/EnemySettings.h"
@@ -16,7 +17,6 @@
 #include "game/units/NavMeshMovement.h"
 #include "game/units/RagdollController.h"
 #include "game/units/SingleEnemyStateMachine.h"
-#include "game/units/Unit.h"
 
 namespace game {
 

@@ -3,20 +3,20 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/units/AnimationController.h"
 #include "game/units/AnimationEventTrigger.h"
+#include "game/units/BossPainter.h"
 #include "game/units/BossTypes.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/CharacterPoints.h"
+#include "game/units/CurvePath.h"
 #include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesManager.h"
 #include "game/units/EnemiesSpawner.h"
 #include "game/units/EnemyAnimator.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/EnemyPainter.h"
 #include "game/units/EnemyTypes.h"
 #include "game/units/MoverTypes.h"
 #include "game/units/NavMeshMovement.h"
 #include "game/units/Player.h"
-#include "game/units/PlayerEventsChannel.h"
 #include "game/units/RagdollController.h"
 #include "game/units/StateMachine.h"
 #include "game/units/VictimTypes.h"
@@ -25,8 +25,6 @@ namespace game {
 
 void RegisterUnitsTypes(engine::TypeRegistry& types) {
     RegisterRagdollTypes(types);
-    types.RegisterAsset<EnemyEventChannel>();
-    types.RegisterAsset<PlayerEventsChannel>();
     types.Register<Player>();
     types.Register<CharacterPoints>();
     types.Register<AnimationController>();
@@ -43,6 +41,8 @@ void RegisterUnitsTypes(engine::TypeRegistry& types) {
     RegisterEnemyTypes(types);
     RegisterBossTypes(types);
     RegisterVictimTypes(types);
+    types.Register<CurvePath>();
+    types.Register<BossPainter>();
 }
 
 }  // namespace game

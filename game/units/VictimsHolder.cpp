@@ -49,7 +49,7 @@ void VictimsHolder::OnStart() {
     }
 }
 
-void VictimsHolder::Activate(IFlowPlayer* player) {
+void VictimsHolder::Activate(IPlayer* player) {
     Player* unit = dynamic_cast<Player*>(player);
     for (const auto& victim : _victims) {
         if (Victim* live = victim.Get()) {

@@ -7,7 +7,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "game/flow/FlowSeams.h"
+#include "game/units/IPlayer.h"
+#include "game/units/IVictimsHolder.h"
 #include "game/units/Victim.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace game {
 // A level's victims: the parent of every victim, placed by the level's designer. Their count (taken
 // once, when the holder is created: victims under inactive objects do not count) is the player's
 // health; the boss hunting victims asks it for the nearest living one.
-class VictimsHolder : public engine::Component, public IFlowVictimsHolder {
+class VictimsHolder : public engine::Component, public IVictimsHolder {
 public:
     static constexpr const char* TypeName = "VictimsHolder";
 
@@ -33,7 +34,7 @@ public:
 
     int VictimCount() const override { return static_cast<int>(_victims.size()); }
     // Enables and activates every victim in order; a player that is not a Player pays nothing.
-    void Activate(IFlowPlayer* player) override;
+    void Activate(IPlayer* player) override;
     // The living victim nearest to `position` (the earlier one on a tie), or null when none is left.
     Victim* FindClosest(const glm::vec3& position);
 

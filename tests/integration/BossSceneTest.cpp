@@ -18,7 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/GameTypes.h"
-#include "game/shooting/Health.h"
+#include "game/common/Health.h"
 #include "game/units/BossController.h"
 #include "game/units/BossLevelData.h"
 #include "game/units/BossesSpawner.h"

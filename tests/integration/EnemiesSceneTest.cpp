@@ -12,12 +12,11 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
 #include "game/GameTypes.h"
-#include "game/flow/DataSaver.h"
-#include "game/flow/FlowSeams.h"
+#include "game/common/DataSaver.h"
+#include "game/common/GameResultEventChannel.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/VictoryPanel.h"
-#include "game/levels/GameResultEventChannel.h"
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/ui/HealthBar.h"
@@ -25,6 +24,8 @@
 #include "game/units/BossStateMachine.h"
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesManager.h"
+#include "game/units/IEnemiesManager.h"
+#include "game/units/IVictimsHolder.h"
 #include "game/units/Player.h"
 #include "game/units/RagdollController.h"
 #include "game/units/SingleEnemy.h"
@@ -83,7 +84,7 @@ protected:
 TEST_F(EnemiesSceneTest, KillAllWinsOnceWithTheCoinsOfEveryEnemyAndTheBoss) {
     LoadGameplay();
     ASSERT_EQ(Top(), GameStateName::Menu);
-    EXPECT_EQ(container->TryResolve<game::IFlowEnemiesManager>(), enemies);
+    EXPECT_EQ(container->TryResolve<game::IEnemiesManager>(), enemies);
     const std::vector<game::SingleEnemy*> throwers = InLevel<game::SingleEnemy>();
     ASSERT_EQ(throwers.size(), 2u) << "the first level's throwers";
     ASSERT_NE(enemies->Bosses(), nullptr);
@@ -255,7 +256,7 @@ TEST_F(EnemiesSceneTest, EveryCatalogueLevelPlacesItsOpponentsWherePlayReachesTh
         EXPECT_TRUE(nav.SamplePosition(glm::vec3(0, 0, 6), 2.0f, nav.AreaMask("Boss")).has_value())
             << "the boss has ground to hunt on";
 
-        game::IFlowVictimsHolder* holder = info->VictimsHolder();
+        game::IVictimsHolder* holder = info->VictimsHolder();
         ASSERT_NE(holder, nullptr);
         std::vector<game::Victim*> victims;
         level->GetComponentsInChildren(victims, true);

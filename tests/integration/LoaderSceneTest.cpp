@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/flow/GameLoader.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/levels/LevelsSet.h"

@@ -13,7 +13,7 @@
 #include "engine/sdk/SdkSetup.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 

@@ -12,11 +12,11 @@
 #include "engine/core/Container.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiTestSupport.h"
+#include "game/common/DataSaver.h"
+#include "game/common/GameResultEventChannel.h"
 #include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/CamerasHolder.h"
 #include "game/flow/CamerasSwitcher.h"
-#include "game/flow/DataSaver.h"
-#include "game/flow/FlowSeams.h"
 #include "game/flow/GameInstaller.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameOverState.h"
@@ -28,42 +28,49 @@
 #include "game/flow/LevelInstaller.h"
 #include "game/flow/LobbyState.h"
 #include "game/flow/MenuState.h"
-#include "game/flow/PanelsHolder.h"
 #include "game/flow/PassiveStates.h"
-#include "game/flow/SharedPanel.h"
 #include "game/flow/StartGameTransitionState.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/flow/UiInstaller.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
-#include "game/levels/GameResultEventChannel.h"
+#include "game/levels/ILevelsLoader.h"
 #include "game/services/AdvertisingManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/EventsAnalyticsProvider.h"
 #include "game/services/IAdvertisingProvider.h"
 #include "game/services/ServicesInstaller.h"
+#include "game/shooting/IShootController.h"
+#include "game/ui/PanelsHolder.h"
+#include "game/ui/SharedPanel.h"
+#include "game/units/IEnemiesManager.h"
 #include "support/TempDir.h"
 
 namespace flow_test {
 
 // Stands in for the shooting and units collaborators the flow calls; records what it was asked.
 class FlowActors : public engine::Component,
-                   public game::IFlowShootController,
-                   public game::IFlowEnemiesManager,
-                   public game::IFlowLevelsLoader {
+                   public game::IShootController,
+                   public game::IEnemiesManager,
+                   public game::ILevelsLoader {
 public:
     static constexpr const char* TypeName = "FlowActors";
 
     std::vector<std::string> calls;
     bool lastShot = false;
+    engine::Event<> lastShotEvent;
 
     bool IsLastShot() const override { return lastShot; }
+    void SetIsLastShot(bool value) override { lastShot = value; }
+    void SetGun(game::Gun*) override { calls.push_back("SetGun"); }
+    void Load(const game::ShootingCameras&) override { calls.push_back("LoadCameras"); }
+    engine::Event<>& LastShot() override { return lastShotEvent; }
     void HideGun() override { calls.push_back("HideGun"); }
     void TryActivate() override { calls.push_back("TryActivate"); }
     void Deactivate() override { calls.push_back("Deactivate"); }
     // Serves the shooting and the enemies Reset alike.
     void Reset() override { calls.push_back("Reset"); }
-    void LoadLevel(game::LevelInfo&) override { calls.push_back("EnemiesLoadLevel"); }
+    void LoadLevel(engine::Transform*, int) override { calls.push_back("EnemiesLoadLevel"); }
     void StartGame() override { calls.push_back("StartGame"); }
     void Stop() override { calls.push_back("Stop"); }
     void KillAll() override { calls.push_back("KillAll"); }

@@ -163,8 +163,8 @@ TEST_F(GameFlowTest, InstallersBindEveryServiceAndTheContainerInitialisesThem) {
     EXPECT_EQ(container.TryResolve<game::TransitionPanel>(), transition);
     EXPECT_EQ(container.TryResolve<game::ILevelsManager>(), levelsManager);
     EXPECT_EQ(container.TryResolve<game::IGameResult>(), gameResult);
-    EXPECT_EQ(container.TryResolve<game::IFlowShootController>(), actors);
-    EXPECT_EQ(container.TryResolve<game::IFlowLevelsLoader>(), actors);
+    EXPECT_EQ(container.TryResolve<game::IShootController>(), actors);
+    EXPECT_EQ(container.TryResolve<game::ILevelsLoader>(), actors);
     ASSERT_NE(container.TryResolve<game::PanelsList>(), nullptr);
     EXPECT_EQ(container.TryResolve<game::PanelsList>()->size(), 6u);
     // Initialised before the first state: the states are registered, the panels keyed, the cameras off.

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/flow/GameLoader.h"
 #include "game/flow/ShaderVariantPreloader.h"
-#include "game/flow/WaitOperation.h"
+#include "game/foundation/WaitOperation.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 

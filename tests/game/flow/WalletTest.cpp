@@ -6,8 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/common/DataSaver.h"
 #include "game/flow/AddRewardForEnemy.h"
-#include "game/flow/DataSaver.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/TutorialDataHolder.h"
 #include "support/WorldFixture.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/Container.h"
 #include "engine/core/SceneObject.h"
+#include "game/common/GameResultEventChannel.h"
 #include "game/levels/GameResult.h"
-#include "game/levels/GameResultEventChannel.h"
-#include "game/levels/ILastShotSource.h"
+#include "game/shooting/ILastShotSource.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -25,7 +25,7 @@ protected:
         engine::RegisterEngineTypes(types);
         game::RegisterLevelsTypes(types);
         dir.Write("templates/levels/City1.json", R"({"template": {"name": "City1",
-            "components": [{"type": "LevelInfo", "Difficult": "Hard", "Type": "Boss",
+            "components": [{"type": "LevelInfo", "Difficulty": "Hard", "Type": "Boss",
                             "EnvironmentData": ["levels/NoFog"]}]}})");
         dir.Write("levels/NoFog.json", R"({"asset": "FogStaticData", "Active": false})");
         dir.Write("levels/CityEnvironment.json", R"({"asset": "LocationEnvironmentData",
@@ -74,7 +74,7 @@ TEST_F(LevelsContentTest, ASoundCatalogueLoadsWithItsLevelsAndEnvironment) {
     const game::LevelInfo* level = settings->Set(0)->Level(0);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Object().Name(), "City1");
-    EXPECT_EQ(level->Difficult, game::LevelDifficult::Hard);
+    EXPECT_EQ(level->Difficulty, game::LevelDifficulty::Hard);
     EXPECT_EQ(level->Type, game::LevelType::Boss);
     ASSERT_EQ(level->EnvironmentData.size(), 1u);
     EXPECT_EQ(level->EnvironmentData[0]->Type(), game::EnvironmentDataType::Fog);

@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"

@@ -11,12 +11,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameplayController.h"
-#include "game/flow/PanelsHolder.h"
-#include "game/flow/SharedPanel.h"
 #include "game/levels/LevelsLoader.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
 #include "game/shooting/IShootController.h"
+#include "game/ui/PanelsHolder.h"
+#include "game/ui/SharedPanel.h"
 
 namespace {
 
@@ -88,10 +88,10 @@ protected:
 
         container.BindInstanceWithInterfaces<game::LevelsManager>(manager);
         container.BindInstanceWithInterfaces<game::PanelsHolder>(panels);
-        container.BindInstanceWithInterfaces<game::GameplayController>(gameplay);
+        container.BindInstanceWithInterfaces<game::GameplayController, game::ILevelReceiver>(gameplay);
         container.BindInstanceWithInterfaces<game::LocationEnvironmentCustomizer>(customizer);
         shooter = scene().CreateObject("Rig").AddComponent<CameraTaker>();
-        container.BindInstance<game::IFlowShootController>(shooter);
+        container.BindInstance<game::IShootController>(shooter);
         loader->Inject(container);
     }
 
@@ -329,7 +329,7 @@ TEST_F(LevelsLoaderTest, NothingBuiltHandsNoCameras) {
 }
 
 TEST_F(LevelsLoaderTest, TheLoaderIsTheLevelsLoaderTheStatesCall) {
-    game::IFlowLevelsLoader* seam = loader;
+    game::ILevelsLoader* seam = loader;
     seam->LoadLevel();
     EXPECT_EQ(LiveCopies(), 1);
     seam->Unload();

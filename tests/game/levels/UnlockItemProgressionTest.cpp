@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/levels/IndicesList.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemRules.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
 #include "game/services/AnalyticsManagerOld.h"
 #include "game/services/AttemptsInfo.h"
 #include "game/services/SocialEventsManager.h"

@@ -7,7 +7,8 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AnalyticsEvent.h"
 #include "engine/sdk/AnalyticsSink.h"
-#include "game/services/LevelServices.h"
+#include "game/common/IGameResult.h"
+#include "game/common/ILevelsManager.h"
 #include "support/WorldFixture.h"
 
 namespace services_test {
@@ -21,7 +22,7 @@ public:
     int totalGamesPlayed = 0;
     bool randomLevel = false;
     bool hasLevel = true;
-    game::LevelLabels labels{game::LevelDifficult::Hard, game::LevelType::Boss};
+    game::LevelLabels labels{game::LevelDifficulty::Hard, game::LevelType::Boss};
     game::GameResultType result = game::GameResultType::None;
 
     int Level() const override { return level; }

@@ -6,10 +6,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/common/Unit.h"
 #include "game/foundation/SphereCastFinder.h"
 #include "game/shooting/AimHighlighter.h"
 #include "game/shooting/DefaultAim.h"
-#include "game/units/Unit.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/EnemyEventChannel.h"
+#include "game/common/Unit.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/foundation/PoolManager.h"
 #include "game/shooting/AnimatedTextFeedback.h"
 #include "game/shooting/EffectFeedback.h"
 #include "game/shooting/EnemyTakeDamageFeedback.h"
-#include "game/shooting/ShootSeams.h"
+#include "game/shooting/IShootBoss.h"
 #include "game/ui/AnimatedText.h"
-#include "game/units/EnemyEventChannel.h"
-#include "game/units/Unit.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "game/GameTypes.h"
-#include "game/flow/DataSaver.h"
+#include "game/common/DataSaver.h"
+#include "game/common/GunData.h"
+#include "game/common/GunPartsSet.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/foundation/PoolManager.h"
-#include "game/lobby/GunData.h"
-#include "game/lobby/GunPartsSet.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/Gun.h"
 #include "game/shooting/GunConfigurator.h"
@@ -71,7 +71,7 @@ protected:
         ASSERT_NE(configurator->guns, nullptr);
         ASSERT_NE(configurator->aims, nullptr);
         ASSERT_NE(configurator->powers, nullptr);
-        container.BindInstance<game::IFlowShootController>(taker);
+        container.BindInstance<game::IShootController>(taker);
         configurator->Inject(container);
         Step();
     }

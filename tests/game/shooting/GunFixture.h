@@ -14,13 +14,13 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/foundation/PoolManager.h"
 #include "game/shooting/Bullet.h"
-#include "game/shooting/IDamagable.h"
+#include "game/shooting/IDamageable.h"
 #include "support/WorldFixture.h"
 
 namespace gun_test {
 
 // A target that remembers every hit it took.
-class HitRecorder : public engine::Component, public game::IDamagable {
+class HitRecorder : public engine::Component, public game::IDamageable {
 public:
     int Multiplier() const override { return 1; }
     void TakeDamage(game::TakeDamageInfo info) override { hits.push_back(info); }

@@ -6,11 +6,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/common/PlayerEventsChannel.h"
 #include "game/shooting/ColorExtension.h"
 #include "game/shooting/FadeBackground.h"
 #include "game/shooting/PlayerTakeDamageFeedback.h"
 #include "game/shooting/VignetteChangeAnimation.h"
-#include "game/units/PlayerEventsChannel.h"
 #include "support/WorldFixture.h"
 
 namespace {

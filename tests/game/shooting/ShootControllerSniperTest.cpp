@@ -15,17 +15,19 @@
 #include "game/foundation/SphereCastFinder.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/Gun.h"
-#include "game/shooting/IDamagable.h"
+#include "game/shooting/IDamageable.h"
+#include "game/shooting/IFinalBulletCamera.h"
+#include "game/shooting/IShootBoss.h"
+#include "game/shooting/IShootEnemies.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootControllerSniper.h"
-#include "game/shooting/ShootSeams.h"
 #include "game/shooting/WeaponSettings.h"
 #include "tests/game/shooting/AimControllerFixture.h"
 
 namespace {
 
 // A target that remembers its hits and can stand in for a boss.
-class Target : public engine::Component, public game::IDamagable, public game::IShootBoss {
+class Target : public engine::Component, public game::IDamageable, public game::IShootBoss {
 public:
     int multiplier = 1;
     float health = 3.0f;

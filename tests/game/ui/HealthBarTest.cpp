@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
-#include "game/shooting/Health.h"
+#include "game/common/Health.h"
 #include "game/ui/FillBar.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/HealthBarCurve.h"

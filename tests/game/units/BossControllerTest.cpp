@@ -7,10 +7,10 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Event.h"
 #include "engine/physics/Physics.h"
+#include "game/common/EnemyEventChannel.h"
 #include "game/shooting/DamagePointVisual.h"
 #include "game/units/BossAssistant.h"
 #include "game/units/BossAttack.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/LoseCamera.h"
 #include "game/units/RagdollController.h"
 #include "tests/game/units/BossFixture.h"
@@ -314,7 +314,7 @@ TEST_F(BossControllerTest, TheLoseCameraComesUpOnTheBoss) {
     EXPECT_FALSE(cameraObject.ActiveSelf());
     auto* lose = cameraObject.GetComponent<game::LoseCamera>();
     ASSERT_NE(lose, nullptr);
-    game::IFlowLoseCamera& seam = *lose;
+    game::ILoseCamera& seam = *lose;
     seam.Activate(boss);
     EXPECT_TRUE(cameraObject.ActiveInHierarchy());
     engine::VirtualCamera* camera = lose->Camera();

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/GameTypes.h"
-#include "game/shooting/Health.h"
+#include "game/common/Health.h"
 #include "game/units/BossController.h"
 #include "game/units/Player.h"
 #include "game/units/Victim.h"

@@ -11,8 +11,9 @@
 #include "engine/core/Container.h"
 #include "engine/core/SceneObject.h"
 #include "game/GameTypes.h"
+#include "game/common/EnemyEventChannel.h"
+#include "game/common/GameResultEventChannel.h"
 #include "game/flow/AddRewardForEnemy.h"
-#include "game/levels/GameResultEventChannel.h"
 #include "game/levels/LevelInfo.h"
 #include "game/units/BossController.h"
 #include "game/units/BossesSpawner.h"
@@ -20,7 +21,6 @@
 #include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesManager.h"
 #include "game/units/EnemiesSpawner.h"
-#include "game/units/EnemyEventChannel.h"
 #include "game/units/RagdollController.h"
 #include "game/units/SingleEnemy.h"
 #include "game/units/SingleEnemyStateMachine.h"
@@ -86,7 +86,7 @@ protected:
             entry.WanderingPath = path;
         }
         bosses->Load(data, levelNumber);
-        manager->LoadLevel(*level);
+        manager->LoadLevel(level->EnemiesContainer.Get(), static_cast<int>(level->bossLevelData.size()));
         Step();
     }
     game::BossController& Boss(int index) {

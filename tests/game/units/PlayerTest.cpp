@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "game/levels/GameResultEventChannel.h"
+#include "game/common/GameResultEventChannel.h"
+#include "game/common/PlayerEventsChannel.h"
 #include "game/units/Player.h"
-#include "game/units/PlayerEventsChannel.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTypes.h"
-#include "game/levels/GameResultEventChannel.h"
+#include "game/common/GameResultEventChannel.h"
 #include "game/units/EnemyPainter.h"
 #include "game/units/NavMeshMovement.h"
 #include "game/units/Player.h"

@@ -1,0 +1,21 @@
+#include "game/common/GunPartsSet.h"
+
+#include <cassert>
+#include <cstddef>
+
+#include "engine/core/Fields.h"
+#include "game/common/GunPartData.h"
+
+namespace game {
+
+void GunPartsSet::Reflect(engine::Fields& fields) {
+    fields("listKey", listKey)("Type", Type)("parts", parts);
+}
+
+GunPartData* GunPartsSet::operator[](int index) const {
+    const bool inRange = index >= 0 && index < Count();
+    assert(inRange && "GunPartsSet index out of range");
+    return inRange ? parts[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace game

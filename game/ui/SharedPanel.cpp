@@ -1,0 +1,20 @@
+#include "game/ui/SharedPanel.h"
+
+#include <string>
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void SharedPanel::Reflect(engine::Fields& fields) {
+    Panel::Reflect(fields);
+    fields("levelText", levelText);
+}
+
+void SharedPanel::UpdateLevel(int level) {
+    if (engine::Text* text = levelText.Get()) {
+        text->SetText("LEVEL " + std::to_string(level));
+    }
+}
+
+}  // namespace game
