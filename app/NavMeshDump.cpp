@@ -1,7 +1,10 @@
 #include "app/NavMeshDump.h"
 
+#include <DetourNavMesh.h>
+
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -16,6 +19,41 @@ namespace {
 constexpr std::string_view LevelPrefix = "levels/";
 
 }  // namespace
+
+bool WriteNavMeshObj(const engine::NavigationService& navigation, std::ostream& out) {
+    const dtMeshTile* tile = navigation.Meshes().CurrentTile();
+    if (tile == nullptr || tile->header == nullptr) {
+        return false;
+    }
+    const dtMeshHeader& header = *tile->header;
+    out << "# navmesh of level " << navigation.CurrentKey() << "\n";
+    for (int i = 0; i < header.vertCount; ++i) {
+        const float* v = &tile->verts[i * 3];
+        out << "v " << v[0] << ' ' << v[1] << ' ' << v[2] << "\n";
+    }
+    const auto& areas = navigation.Settings().areas;
+    for (int area = 0; area < DT_MAX_AREAS; ++area) {
+        bool named = false;
+        for (int p = 0; p < header.polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND || poly.getArea() != area) {
+                continue;
+            }
+            if (!named) {
+                out << "g "
+                    << (area < static_cast<int>(areas.size()) ? areas[area] : "area" + std::to_string(area))
+                    << "\n";
+                named = true;
+            }
+            // A convex polygon as a fan; OBJ counts vertices from 1.
+            for (int k = 2; k < poly.vertCount; ++k) {
+                out << "f " << poly.verts[0] + 1 << ' ' << poly.verts[k - 1] + 1 << ' ' << poly.verts[k] + 1
+                    << "\n";
+            }
+        }
+    }
+    return static_cast<bool>(out);
+}
 
 std::optional<std::string> FirstLevelId(engine::ContentDatabase& content) {
     const std::filesystem::path folder = content.Root() / LevelPrefix;
@@ -57,7 +95,7 @@ int DumpNavMesh(engine::World& world, engine::ContentDatabase& content, const st
         return 1;
     }
     std::ostringstream obj;
-    if (!navigation.WriteNavMeshObj(obj)) {
+    if (!WriteNavMeshObj(navigation, obj)) {
         err << "longshot: the navmesh of " << *id << " is empty\n";
         return 1;
     }

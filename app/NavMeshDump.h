@@ -7,10 +7,14 @@
 
 namespace engine {
 class ContentDatabase;
+class NavigationService;
 class World;
 }  // namespace engine
 
 namespace app {
+
+// The world's current navmesh as Wavefront OBJ, one group per area; false when there is none.
+bool WriteNavMeshObj(const engine::NavigationService& navigation, std::ostream& out);
 
 // The id of the first level template in the content ("levels/..." in path order), if there is one.
 std::optional<std::string> FirstLevelId(engine::ContentDatabase& content);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/NavMeshDump.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationService.h"
@@ -124,7 +125,7 @@ void PhysicsDebugView::RefreshNavMesh() {
     navBakes_ = navigation->BakeCount();
     lines_.Persistent().clear();
     std::stringstream obj;
-    if (has && navigation->WriteNavMeshObj(obj)) {
+    if (has && WriteNavMeshObj(*navigation, obj)) {
         lines_.Persistent() = ObjEdges(obj, NavMeshColor);
     }
 }

@@ -100,7 +100,7 @@ void BM_LevelBuild(benchmark::State& state) {
     for (auto _ : state) {
         if (!cached) {
             state.PauseTiming();
-            nav.ClearCache();
+            nav.Meshes().ClearCache();
             state.ResumeTiming();
         }
         rig.loader->LoadLevel();

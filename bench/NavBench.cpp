@@ -56,8 +56,8 @@ void BM_NavBake(benchmark::State& state) {
     engine::SceneObject& level = MakeCityLevel(world);
     const std::uint64_t before = longshot_bench::AllocationCount();
     for (auto _ : state) {
-        nav.ClearCache();
-        nav.Unload();
+        nav.Meshes().ClearCache();
+        nav.Meshes().Unload();
         benchmark::DoNotOptimize(nav.BuildLevel("levels/City", level));
     }
     ReportAllocations(state, before);
@@ -73,7 +73,7 @@ void BM_NavRebuildCached(benchmark::State& state) {
     nav.BuildLevel("levels/City", level);
     const std::uint64_t before = longshot_bench::AllocationCount();
     for (auto _ : state) {
-        nav.Unload();
+        nav.Meshes().Unload();
         benchmark::DoNotOptimize(nav.BuildLevel("levels/City", level));
     }
     ReportAllocations(state, before);
@@ -105,7 +105,7 @@ void BM_CrowdUpdate20(benchmark::State& state) {
     }
     constexpr float dt = 1.0f / 60.0f;
     for (int i = 0; i < 60; ++i) {
-        nav.UpdateCrowd(dt);
+        nav.Crowd().Update(dt);
     }
     const std::uint64_t before = longshot_bench::AllocationCount();
     std::int64_t frame = 0;
@@ -116,7 +116,7 @@ void BM_CrowdUpdate20(benchmark::State& state) {
                 agents[i]->SetDestination(ends[i]);
             }
         }
-        nav.UpdateCrowd(dt);
+        nav.Crowd().Update(dt);
     }
     ReportAllocations(state, before);
 }

@@ -102,7 +102,7 @@ struct Level {
             agents.push_back(walker.AddComponent<engine::NavMeshAgent>());
             agents.back()->speed = 3.5f;
         }
-        nav->UpdateCrowd(0.02f);
+        nav->Crowd().Update(0.02f);
         for (size_t i = 0; i < agents.size(); ++i) {
             Retarget(i);
         }
@@ -114,7 +114,7 @@ struct Level {
         agents[i]->SetDestination({45.0f - static_cast<float>(i) * 4.5f, 0, z});
     }
     void Walk(float dt) {
-        nav->UpdateCrowd(dt);
+        nav->Crowd().Update(dt);
         for (size_t i = 0; i < agents.size(); ++i) {
             if (!agents[i]->PathPending() && agents[i]->RemainingDistance() < 1.0f) {
                 Retarget(i);

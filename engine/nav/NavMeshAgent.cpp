@@ -13,24 +13,24 @@ void NavMeshAgent::Reflect(Fields& fields) {
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& destination) {
-    return GetWorld().Get<NavigationService>().SetAgentDestination(*this, destination);
+    return GetWorld().Get<NavigationService>().Crowd().SetDestination(*this, destination);
 }
 
 void NavMeshAgent::SetStopped(bool stopped) {
-    GetWorld().Get<NavigationService>().SetAgentStopped(*this, stopped);
+    GetWorld().Get<NavigationService>().Crowd().SetStopped(*this, stopped);
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
-    return GetWorld().Get<NavigationService>().WarpAgent(*this, position);
+    return GetWorld().Get<NavigationService>().Crowd().Warp(*this, position);
 }
 
 void NavMeshAgent::OnEnable() {
-    GetWorld().Get<NavigationService>().Register(*this);
+    GetWorld().Get<NavigationService>().Crowd().Register(*this);
 }
 
 void NavMeshAgent::OnDisable() {
     if (NavigationService* service = GetWorld().Find<NavigationService>()) {
-        service->Unregister(*this);
+        service->Crowd().Unregister(*this);
     }
 }
 

@@ -51,7 +51,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class NavigationService;
+    friend class NavCrowd;
 
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};

@@ -34,12 +34,12 @@ float NavMeshObstacle::AvoidanceHeight() const {
 }
 
 void NavMeshObstacle::OnEnable() {
-    GetWorld().Get<NavigationService>().Register(*this);
+    GetWorld().Get<NavigationService>().Crowd().Register(*this);
 }
 
 void NavMeshObstacle::OnDisable() {
     if (NavigationService* service = GetWorld().Find<NavigationService>()) {
-        service->Unregister(*this);
+        service->Crowd().Unregister(*this);
     }
 }
 

@@ -42,7 +42,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class NavigationService;
+    friend class NavCrowd;
     int crowdIndex_ = -1;
     glm::vec3 placed_{0.0f};
     bool warnedOffMesh_ = false;

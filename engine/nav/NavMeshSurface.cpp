@@ -42,7 +42,7 @@ void NavMeshSurface::OnEnable() {
 void NavMeshSurface::OnDisable() {
     NavigationService* service = GetWorld().Find<NavigationService>();
     if (buildOnEnable && service != nullptr && service->HasNavMesh() && service->CurrentKey() == Key()) {
-        service->Unload();
+        service->Meshes().Unload();
     }
 }
 

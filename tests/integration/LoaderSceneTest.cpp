@@ -81,7 +81,8 @@ TEST_F(LoaderSceneTest, TheLoaderStartsTheCatalogueBakesAndTheMenuTakesItsLevelF
     auto& navigation = world.Get<engine::NavigationService>();
     const std::set<std::string> keys = CatalogueKeys();
     ASSERT_GE(keys.size(), 2u);
-    EXPECT_GT(navigation.BakesUnderWay() + navigation.BakeCount(), 0) << "the bakes started with the loader";
+    EXPECT_GT(navigation.Meshes().BakesUnderWay() + navigation.BakeCount(), 0)
+        << "the bakes started with the loader";
 
     int frames = 0;
     float lastFill = 0.0f;
@@ -107,11 +108,11 @@ TEST_F(LoaderSceneTest, TheLoaderStartsTheCatalogueBakesAndTheMenuTakesItsLevelF
 
     // The rest of the catalogue bakes during the menu; every level exactly once, the menu's included.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (navigation.BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
+    while (navigation.Meshes().BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(navigation.BakesUnderWay(), 0);
+    ASSERT_EQ(navigation.Meshes().BakesUnderWay(), 0);
     EXPECT_EQ(navigation.BakeCount(), static_cast<int>(keys.size()));
     for (const std::string& key : keys) {
         EXPECT_TRUE(navigation.IsCached(key)) << key;

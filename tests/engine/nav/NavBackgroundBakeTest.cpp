@@ -1,7 +1,6 @@
 // Bakes ahead of need on worker threads: they join the cache between frames, a level built before its
 // bake is done takes that bake rather than starting another, and a bake nobody wants any more is dropped.
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -15,11 +14,11 @@ protected:
     // Frames (and wall-clock time, which is what the workers take) until no bake is under way.
     bool StepUntilBaked() {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (nav().BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
+        while (nav().Meshes().BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return nav().BakesUnderWay() == 0;
+        return nav().Meshes().BakesUnderWay() == 0;
     }
 };
 
@@ -45,8 +44,6 @@ TEST_F(NavBackgroundBakeTest, BuildingALevelWhoseBakeIsUnderWayTakesThatBake) {
     AddBox("Block", glm::vec3(5.0f, 1.0f, 5.0f), glm::vec3(4.0f, 2.0f, 4.0f));
     AddArea("Boss", glm::vec3(-10.0f, 0.0f, -10.0f), glm::vec3(6.0f, 4.0f, 6.0f));
     ASSERT_TRUE(Build("here"));
-    std::ostringstream here;
-    ASSERT_TRUE(nav().WriteNavMeshObj(here));
 
     for (const char* key : {"b", "c", "d", "e", "f", "ahead"}) {
         ASSERT_TRUE(nav().BakeInBackground(key, level)) << key;
@@ -56,10 +53,13 @@ TEST_F(NavBackgroundBakeTest, BuildingALevelWhoseBakeIsUnderWayTakesThatBake) {
     ASSERT_TRUE(Build("ahead"));
     EXPECT_FALSE(nav().IsBaking("ahead"));
     EXPECT_EQ(nav().CurrentKey(), "ahead");
-    std::ostringstream ahead;
-    ASSERT_TRUE(nav().WriteNavMeshObj(ahead));
-    // The dump names its level on the first line; the mesh below it is the same.
-    EXPECT_EQ(here.str().substr(here.str().find('\n')), ahead.str().substr(ahead.str().find('\n')));
+    // The same mesh as the bake on the spot.
+    const engine::NavMeshData* here = nav().Meshes().Find("here");
+    const engine::NavMeshData* ahead = nav().Meshes().Find("ahead");
+    ASSERT_TRUE(here != nullptr && ahead != nullptr);
+    EXPECT_GT(ahead->polygons, 0);
+    EXPECT_EQ(ahead->polygons, here->polygons);
+    EXPECT_TRUE(ahead->tile == here->tile) << "the same tile, byte for byte";
 
     ASSERT_TRUE(StepUntilBaked());
     EXPECT_EQ(nav().BakeCount(), 7) << "one bake per key";
@@ -74,15 +74,15 @@ TEST_F(NavBackgroundBakeTest, ABakeAheadThatFailsIsReportedAndNotRetriedByTheBui
     EXPECT_TRUE(world.GetLog().HasCaptured("has no navmesh"));
     EXPECT_FALSE(nav().IsCached("empty"));
     EXPECT_EQ(nav().BakeCount(), 0);
-    EXPECT_EQ(nav().BakesUnderWay(), 0);
+    EXPECT_EQ(nav().Meshes().BakesUnderWay(), 0);
 }
 
 TEST_F(NavBackgroundBakeTest, ClearingTheCacheDropsTheBakesUnderWay) {
     for (const char* key : {"a", "b", "c", "d", "e", "f"}) {
         ASSERT_TRUE(nav().BakeInBackground(key, level)) << key;
     }
-    nav().ClearCache();
-    EXPECT_EQ(nav().BakesUnderWay(), 0);
+    nav().Meshes().ClearCache();
+    EXPECT_EQ(nav().Meshes().BakesUnderWay(), 0);
     // Whatever was running finishes on its own; none of it comes back into the cache.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Step(3);
@@ -105,7 +105,7 @@ TEST(NavBakeShutdownTest, AWorldEndsWithItsBakesUnderWay) {
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(nav.BakeInBackground("level" + std::to_string(i), level));
     }
-    EXPECT_GT(nav.BakesUnderWay(), 0);
+    EXPECT_GT(nav.Meshes().BakesUnderWay(), 0);
 }
 
 TEST(NavBakerTest, ABakeCalledOffStopsAndSaysSo) {

@@ -1,6 +1,4 @@
-#include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,7 @@ TEST_F(NavBakeTest, BuildingTheSameLevelAgainTakesItFromTheCache) {
     ASSERT_TRUE(Build("levels/Level1"));
     EXPECT_EQ(nav().BakeCount(), 1);
     EXPECT_TRUE(nav().IsCached("levels/Level1"));
-    nav().Unload();
+    nav().Meshes().Unload();
     EXPECT_FALSE(nav().HasNavMesh());
 
     ASSERT_TRUE(Build("levels/Level1"));
@@ -29,7 +27,7 @@ TEST_F(NavBakeTest, BuildingTheSameLevelAgainTakesItFromTheCache) {
 
     ASSERT_TRUE(Build("levels/Level2"));
     EXPECT_EQ(nav().BakeCount(), 2);
-    nav().ClearCache();
+    nav().Meshes().ClearCache();
     ASSERT_TRUE(Build("levels/Level1"));
     EXPECT_EQ(nav().BakeCount(), 3);
 }
@@ -108,7 +106,7 @@ TEST_F(NavBakeTest, DegenerateTrianglesAreReportedAndTheRestBakes) {
     geometry.AddTriangles(sliver, indices);
     engine::NavBounds bounds = geometry.Bounds();
     bounds.max.y += 2.0f;
-    ASSERT_TRUE(nav().BuildFromGeometry("slab", geometry, bounds));
+    ASSERT_TRUE(nav().Meshes().BuildFromGeometry("slab", geometry, bounds));
     EXPECT_TRUE(world.GetLog().HasCaptured("1 degenerate triangles"));
     EXPECT_TRUE(nav().SamplePosition(glm::vec3(0.0f, 0.2f, 0.0f), 0.5f).has_value());
 }
@@ -130,57 +128,6 @@ TEST_F(NavBakeTest, ALevelWithNothingWalkableHasNoNavMesh) {
     EXPECT_TRUE(agent.SetDestination(glm::vec3(3.0f, 0.0f, 0.0f)));
     Step(10);
     EXPECT_EQ(agent.GetTransform().Position(), glm::vec3(0.0f));
-}
-
-TEST_F(NavBakeTest, TheObjDumpHasFacesThatIndexItsVertices) {
-    std::ostringstream none;
-    EXPECT_FALSE(nav().WriteNavMeshObj(none));
-
-    AddBox("Block", glm::vec3(5.0f, 1.0f, 5.0f), glm::vec3(4.0f, 2.0f, 4.0f));
-    AddArea("Boss", glm::vec3(-10.0f, 0.0f, -10.0f), glm::vec3(6.0f, 4.0f, 6.0f));
-    ASSERT_TRUE(Build());
-    std::ostringstream out;
-    ASSERT_TRUE(nav().WriteNavMeshObj(out));
-
-    std::istringstream in(out.str());
-    std::string line;
-    int vertices = 0;
-    int faces = 0;
-    std::vector<std::string> groups;
-    std::vector<int> indices;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "v") {
-            float x = 0;
-            float y = 0;
-            float z = 0;
-            ASSERT_TRUE(static_cast<bool>(words >> x >> y >> z)) << line;
-            EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z));
-            ++vertices;
-        } else if (kind == "f") {
-            int a = 0;
-            int b = 0;
-            int c = 0;
-            ASSERT_TRUE(static_cast<bool>(words >> a >> b >> c)) << line;
-            indices.insert(indices.end(), {a, b, c});
-            ++faces;
-        } else if (kind == "g") {
-            std::string name;
-            words >> name;
-            groups.push_back(name);
-        } else {
-            EXPECT_TRUE(kind.empty() || kind[0] == '#') << line;
-        }
-    }
-    EXPECT_GT(vertices, 0);
-    EXPECT_GT(faces, 0);
-    for (int index : indices) {
-        EXPECT_GE(index, 1);
-        EXPECT_LE(index, vertices);
-    }
-    EXPECT_EQ(groups, (std::vector<std::string>{"Walkable", "Boss"}));
 }
 
 }  // namespace

@@ -142,9 +142,19 @@ TEST_F(NavQueryTest, AnUnknownAreaNameHasNoBitAndIsReported) {
 }
 
 TEST_F(NavQueryTest, QueriesWithoutANavMeshFindNothing) {
-    EXPECT_FALSE(nav().HasNavMesh());
-    EXPECT_FALSE(nav().SamplePosition(glm::vec3(0.0f), 10.0f).has_value());
-    EXPECT_EQ(nav().CalculatePath(glm::vec3(0.0f), glm::vec3(1.0f)).status, engine::NavPathStatus::Invalid);
+    const auto findsNothing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(nav().HasNavMesh());
+        EXPECT_FALSE(nav().SamplePosition(glm::vec3(0.0f), 10.0f).has_value());
+        EXPECT_EQ(nav().CalculatePath(glm::vec3(0.0f), glm::vec3(1.0f)).status,
+                  engine::NavPathStatus::Invalid);
+    };
+    findsNothing("before any navmesh");
+    ASSERT_TRUE(Build());
+    nav().Meshes().Unload();
+    findsNothing("once it is unloaded");
+    ASSERT_TRUE(Build());
+    EXPECT_TRUE(nav().SamplePosition(glm::vec3(0.0f), 10.0f).has_value()) << "back from the cache";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The crowd: agents walking the navmesh and obstacles they steer around.
 #include <algorithm>
 #include <cmath>
 
@@ -152,6 +153,34 @@ TEST_F(NavMeshObstacleTest, AgentsSteerAroundAnEnabledObstacleOnly) {
     agent.SetDestination(glm::vec3(-8.0f, 0.0f, 0.1f));
     const float throughIt = WalkPast(agent);
     EXPECT_LT(throughIt, 0.5f);
+}
+
+// Everyone leaves the crowd before the current tile goes and joins it again on the next one.
+TEST_F(NavMeshObstacleTest, AgentsAndObstaclesLeaveWithTheTileAndJoinTheNextOne) {
+    ASSERT_TRUE(Build("a"));
+    auto& obstacle = AddObstacle();
+    auto& agent = AddAgent(glm::vec3(-8.0f, 0.0f, 0.1f));
+    agent.SetDestination(glm::vec3(8.0f, 0.0f, 0.1f));
+    Step(20);
+    ASSERT_GT(glm::length(agent.Velocity()), 0.5f);
+
+    nav().Meshes().Unload();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(obstacle.IsOnNavMesh());
+    EXPECT_EQ(agent.Velocity(), glm::vec3(0.0f));
+    const glm::vec3 parked = agent.GetTransform().Position();
+    Step(10);
+    EXPECT_EQ(agent.GetTransform().Position(), parked) << "nothing moves it off the crowd";
+
+    for (const char* key : {"b", "a"}) {  // a bake, then a swap back to the cached tile
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(Build(key));
+        EXPECT_TRUE(agent.IsOnNavMesh());
+        EXPECT_TRUE(obstacle.IsOnNavMesh());
+    }
+    // It walks on to its destination, still around the obstacle.
+    EXPECT_GT(WalkPast(agent), obstacle.radius + agent.radius * 0.8f);
+    EXPECT_NEAR(agent.GetTransform().Position().x, 8.0f, 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/nav/NavBaker.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavSettings.h"
+
+class dtNavMesh;
+struct dtMeshTile;
+
+namespace engine {
+
+class Log;
+class SceneObject;
+struct NavBakeJob;
+class NavBakeQueue;
+
+// The baked navmeshes of a world's levels, kept per level key, and the one that is current: its tile is
+// the only tile of a mesh spanning the whole world, so building the same level again only reloads the
+// tile. Bakes run on the spot or ahead of need on worker threads.
+class NavMeshCache {
+public:
+    // What the cache asks of the navigation it serves: the settings to bake with, and word of the mesh
+    // and of each change of tile, since whatever stands on a tile has to leave it before it goes.
+    class Owner {
+    public:
+        virtual const NavSettings& Settings() const = 0;
+        virtual int AreaIndex(std::string_view name) const = 0;
+        // The mesh was just made; false when what runs on it could not be set up.
+        virtual bool MeshMade(dtNavMesh& mesh) = 0;
+        virtual void TileLeaving() = 0;
+        virtual void TileArrived() = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
+    NavMeshCache(Log& log, Owner& owner);
+    ~NavMeshCache();
+    NavMeshCache(const NavMeshCache&) = delete;
+    NavMeshCache& operator=(const NavMeshCache&) = delete;
+
+    // Static geometry beyond nav sources and static colliders (which always join) comes in through a source.
+    using GeometrySource = std::function<void(SceneObject& root, NavGeometry& geometry)>;
+    void AddGeometrySource(GeometrySource source);
+
+    // Makes the navmesh of the level under `root` current: from the cache when `key` was built before,
+    // otherwise baked from the nav sources, area volumes and geometry sources under it, inside the first
+    // NavMeshSurface's box (or around all the geometry when there is none). False when nothing could be
+    // baked; the level then has no navmesh.
+    bool BuildLevel(std::string_view key, SceneObject& root);
+    // The same from geometry already collected.
+    bool BuildFromGeometry(std::string_view key, const NavGeometry& geometry, const NavBounds& bounds);
+    // Starts baking the level under `root` on a worker thread, its geometry taken now; the mesh joins the
+    // cache between frames once it is done. A BuildLevel of that key before then waits for this bake (or
+    // does it itself if no worker has begun) rather than baking again. False when `key` is empty, already
+    // cached or already baking.
+    bool BakeInBackground(std::string_view key, SceneObject& root);
+    // A bake of `key` is under way off the main thread.
+    bool IsBaking(std::string_view key) const;
+    int BakesUnderWay() const;
+    // Takes the background bakes that are done into the cache. The frame does this.
+    void CollectFinished() const;
+
+    // Drops the current navmesh; agents wait off the mesh until another is built.
+    void Unload();
+    bool HasNavMesh() const { return tile_ != nullptr; }
+    const std::string& CurrentKey() const { return currentKey_; }
+    // The current navmesh's tile (for drawing and dumping it), null when there is none.
+    const dtMeshTile* CurrentTile() const { return tile_; }
+
+    // Bakes done so far (cache hits do not count; a bake in the background counts once it has joined).
+    int BakeCount() const;
+    bool IsCached(std::string_view key) const;
+    // The baked mesh of `key`, null when it is not cached.
+    const NavMeshData* Find(std::string_view key) const;
+    void ClearCache();
+
+private:
+    // The bake input of the level under `root`: its geometry and the box to bake in.
+    void CollectLevel(SceneObject& root, NavGeometry& outGeometry, NavBounds& outBounds) const;
+    bool Bake(std::string_view key, const NavGeometry& geometry, const NavBounds& bounds);
+    void Submit(std::string_view key, NavGeometry geometry, const NavBounds& bounds);
+    void Store(NavBakeJob& job) const;
+    // Waits for the background bake of `key`, if there is one, and stores it; false when there is none.
+    bool FinishBaking(std::string_view key);
+    bool EnsureMesh();
+    bool LoadTile(std::string_view key, const NavMeshData& data);
+    void UnloadTile();
+
+    struct MeshFree {
+        void operator()(dtNavMesh* mesh) const;
+    };
+
+    Log& log_;
+    Owner& owner_;
+    std::vector<GeometrySource> sources_;
+    std::unique_ptr<dtNavMesh, MeshFree> mesh_;
+    const dtMeshTile* tile_ = nullptr;
+    std::string currentKey_;
+    // Mutable because asking about bakes first takes in the finished ones, so the answer is current.
+    mutable std::map<std::string, NavMeshData, std::less<>> cache_;
+    mutable std::map<std::string, std::shared_ptr<NavBakeJob>, std::less<>> baking_;
+    mutable int bakeCount_ = 0;
+    // Last, so its workers are done before anything else goes.
+    std::unique_ptr<NavBakeQueue> bakeQueue_;
+};
+
+}  // namespace engine
