@@ -11,7 +11,7 @@ void DebugPanel::Inject(engine::Container& container) {
     _gameStatesManager = container.Resolve<GameStatesManager>();
     _levelsManager = container.Resolve<LevelsManager>();
     // Bound once the units subsystem provides it.
-    _enemiesManager = container.TryResolve<IEnemiesManager>();
+    _enemiesManager = container.Resolve<IEnemiesManager>();
 }
 
 void DebugPanel::OnEnable() {

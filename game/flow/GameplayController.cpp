@@ -12,7 +12,7 @@ void GameplayController::Reflect(engine::Fields& fields) {
 
 void GameplayController::Inject(engine::Container& container) {
     // Unbound until the shooting subsystem provides the controller.
-    _shootController = container.TryResolve<IShootController>();
+    _shootController = container.Resolve<IShootController>();
 }
 
 void GameplayController::Load(LevelInfo* levelInfo, int /*level*/) {

@@ -17,8 +17,7 @@ const std::string& Empty() {
 void LevelSelect::Inject(engine::Container& container) {
     _levelsManager = container.Resolve<LevelsManager>();
     _gameStatesManager = container.Resolve<GameStatesManager>();
-    // The loader is a seam: an empty binding only skips the rebuild, the menu still builds the level.
-    _levelsLoader = container.TryResolve<ILevelsLoader>();
+    _levelsLoader = container.Resolve<ILevelsLoader>();
     model_.reset();
     if (_levelsManager != nullptr) {
         model_.emplace(

@@ -12,7 +12,7 @@ void LobbyState::Reflect(engine::Fields& fields) {
 }
 
 void LobbyState::Inject(engine::Container& container) {
-    _levelsLoader = container.TryResolve<ILevelsLoader>();
+    _levelsLoader = container.Resolve<ILevelsLoader>();
 }
 
 void LobbyState::Enter(GameState* /*from*/) {

@@ -7,8 +7,8 @@
 namespace game {
 
 void CompleteStepState::Inject(engine::Container& container) {
-    _levelsManager = container.TryResolve<LevelsManager>();
-    _gameplayController = container.TryResolve<GameplayController>();
+    _levelsManager = container.Resolve<LevelsManager>();
+    _gameplayController = container.Resolve<GameplayController>();
 }
 
 }  // namespace game

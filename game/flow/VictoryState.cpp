@@ -24,7 +24,7 @@ void VictoryState::Inject(engine::Container& container) {
     _transitionPanel = container.Resolve<TransitionPanel>();
     _gameplayController = container.Resolve<GameplayController>();
     _advertisingManager = container.Resolve<AdvertisingManager>();
-    _shootController = container.TryResolve<IShootController>();
+    _shootController = container.Resolve<IShootController>();
 }
 
 void VictoryState::Enter(GameState* /*from*/) {

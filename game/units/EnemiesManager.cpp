@@ -26,8 +26,8 @@ void EnemiesManager::Reflect(engine::Fields& fields) {
 }
 
 void EnemiesManager::Inject(engine::Container& container) {
-    _enemiesSpawner = container.TryResolve<EnemiesSpawner>();
-    _bossesSpawner = container.TryResolve<BossesSpawner>();
+    _enemiesSpawner = container.Resolve<EnemiesSpawner>();
+    _bossesSpawner = container.Resolve<BossesSpawner>();
 }
 
 void EnemiesManager::OnEnable() {
