@@ -5,7 +5,7 @@
 namespace game {
 
 void Health::Reflect(engine::Fields& fields) {
-    fields("maxValue", maxValue, {0, 1e6});
+    LONGSHOT_FIELD(fields, maxValue, {0, 1e6});
 }
 
 void Health::OnCreate() {

@@ -19,8 +19,10 @@ KilledUnitKind KilledUnitKindOf(const Unit* unit) {
 }
 
 void AddRewardForEnemy::Reflect(engine::Fields& fields) {
-    fields("enemyReward", enemyReward, {0, 1e6})("bossReward", bossReward, {0, 1e6})(
-        "coinsHolder", coinsHolder)("enemyEventChannel", enemyEventChannel);
+    LONGSHOT_FIELD(fields, enemyReward, {0, 1e6});
+    LONGSHOT_FIELD(fields, bossReward, {0, 1e6});
+    LONGSHOT_FIELD(fields, coinsHolder);
+    LONGSHOT_FIELD(fields, enemyEventChannel);
 }
 
 void AddRewardForEnemy::OnEnable() {

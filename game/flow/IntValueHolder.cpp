@@ -9,7 +9,8 @@
 namespace game {
 
 void IntValueHolder::Reflect(engine::Fields& fields) {
-    fields("id", id)("defaultValue", defaultValue);
+    LONGSHOT_FIELD(fields, id);
+    LONGSHOT_FIELD(fields, defaultValue);
 }
 
 void IntValueHolder::OnCreate() {

@@ -9,7 +9,9 @@
 namespace game {
 
 void StateButtonBinding::Reflect(engine::Fields& fields) {
-    fields("button", button)("action", action)("onPress", onPress);
+    LONGSHOT_FIELD(fields, button);
+    LONGSHOT_FIELD(fields, action);
+    LONGSHOT_FIELD(fields, onPress);
 }
 
 void StateButtonBinding::OnEnable() {

@@ -8,7 +8,7 @@
 namespace game {
 
 void TransitionPanel::Reflect(engine::Fields& fields) {
-    fields("animator", animator);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void TransitionPanel::Show(std::function<void()> blackoutCallback) {

@@ -7,7 +7,7 @@
 namespace game {
 
 void PoolObject::Reflect(engine::Fields& fields) {
-    fields("moveToContainerOnHide", moveToContainerOnHide);
+    LONGSHOT_FIELD(fields, moveToContainerOnHide);
 }
 
 engine::Event<PoolObject*>& PoolObject::Pushed(engine::World& world) {

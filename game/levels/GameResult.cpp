@@ -8,7 +8,7 @@
 namespace game {
 
 void GameResult::Reflect(engine::Fields& fields) {
-    fields("eventChannel", eventChannel);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void GameResult::Inject(engine::Container& container) {

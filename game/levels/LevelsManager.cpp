@@ -15,7 +15,7 @@
 namespace game {
 
 void LevelsManager::Reflect(engine::Fields& fields) {
-    fields("settings", settings);
+    LONGSHOT_FIELD(fields, settings);
 }
 
 DataSaver* LevelsManager::Saver() const {

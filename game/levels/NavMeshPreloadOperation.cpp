@@ -12,7 +12,7 @@
 namespace game {
 
 void NavMeshPreloadOperation::Reflect(engine::Fields& fields) {
-    fields("settings", settings);
+    LONGSHOT_FIELD(fields, settings);
 }
 
 void NavMeshPreloadOperation::Activate() {

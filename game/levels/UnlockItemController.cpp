@@ -15,8 +15,11 @@
 namespace game {
 
 void UnlockItemController::Reflect(engine::Fields& fields) {
-    fields("unlockedCount", unlockedCount, {-1e6, 1e6})("items", items)("progression", progression)(
-        "view", view)("panel", panel);
+    LONGSHOT_FIELD(fields, unlockedCount, {-1e6, 1e6});
+    LONGSHOT_FIELD(fields, items);
+    LONGSHOT_FIELD(fields, progression);
+    LONGSHOT_FIELD(fields, view);
+    LONGSHOT_FIELD(fields, panel);
 }
 
 void UnlockItemController::OnEnable() {

@@ -10,7 +10,8 @@
 namespace game {
 
 void UnlockItemProgression::Reflect(engine::Fields& fields) {
-    fields("defaultUnlockedCount", defaultUnlockedCount, {0, 1e6})("stepsToUnlock", stepsToUnlock, {1, 1e6});
+    LONGSHOT_FIELD(fields, defaultUnlockedCount, {0, 1e6});
+    LONGSHOT_FIELD(fields, stepsToUnlock, {1, 1e6});
 }
 
 void UnlockItemProgression::OnCreate() {

@@ -14,9 +14,11 @@
 namespace game {
 
 void UnlockItemView::Reflect(engine::Fields& fields) {
-    fields("delayBeforeAnimation", delayBeforeAnimation, {0.0, 60.0})(
-        "animationDuration", animationDuration, {0.0, 60.0})("itemBackground", itemBackground)(
-        "itemFill", itemFill)("progressionText", progressionText);
+    LONGSHOT_FIELD(fields, delayBeforeAnimation, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, animationDuration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, itemBackground);
+    LONGSHOT_FIELD(fields, itemFill);
+    LONGSHOT_FIELD(fields, progressionText);
 }
 
 void UnlockItemView::Load(const UnlockItemPresentation& presentation) {

@@ -10,8 +10,9 @@
 namespace game {
 
 void InputHandler::Reflect(engine::Fields& fields) {
-    fields("startMoveShift", startMoveShift, {0.0, 1.0})("startHoldTime", startHoldTime, {0.0, 60.0})(
-        "scaler", scaler);
+    LONGSHOT_FIELD(fields, startMoveShift, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, startHoldTime, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, scaler);
 }
 
 engine::Event<InputResult>& InputHandler::OnDown(engine::World& world) {

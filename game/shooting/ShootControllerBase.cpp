@@ -23,9 +23,14 @@
 namespace game {
 
 void ShootControllerBase::Reflect(engine::Fields& fields) {
-    fields("power", power, {0.0, 1e6})("ragdollDamage", ragdollDamage)("ragdollForce", ragdollForce)(
-        "bulletsContainer", bulletsContainer)("finalBulletController", finalBulletController)(
-        "enemyFinder", enemyFinder)("enemiesManager", enemiesManager)("damageModifier", damageModifier);
+    LONGSHOT_FIELD(fields, power, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, ragdollDamage);
+    LONGSHOT_FIELD(fields, ragdollForce);
+    LONGSHOT_FIELD(fields, bulletsContainer);
+    LONGSHOT_FIELD(fields, finalBulletController);
+    LONGSHOT_FIELD(fields, enemyFinder);
+    LONGSHOT_FIELD(fields, enemiesManager);
+    LONGSHOT_FIELD(fields, damageModifier);
 }
 
 void ShootControllerBase::OnCreate() {

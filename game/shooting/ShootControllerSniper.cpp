@@ -29,7 +29,8 @@ constexpr double WeakSpotSearchPeriod = 0.1;
 
 void ShootControllerSniper::Reflect(engine::Fields& fields) {
     ShootControllerBase::Reflect(fields);
-    fields("reloadingProgressBar", reloadingProgressBar)("reloadSound", _reloadSound);
+    LONGSHOT_FIELD(fields, reloadingProgressBar);
+    fields("reloadSound", _reloadSound);
 }
 
 void ShootControllerSniper::OnCreate() {

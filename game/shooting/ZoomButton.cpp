@@ -10,7 +10,8 @@
 namespace game {
 
 void ZoomButton::Reflect(engine::Fields& fields) {
-    fields("button", button)("zoomController", zoomController);
+    LONGSHOT_FIELD(fields, button);
+    LONGSHOT_FIELD(fields, zoomController);
 }
 
 void ZoomButton::OnEnable() {

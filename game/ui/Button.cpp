@@ -8,7 +8,8 @@
 namespace game {
 
 void Button::Reflect(engine::Fields& fields) {
-    fields("interactable", interactable)("text", text);
+    LONGSHOT_FIELD(fields, interactable);
+    LONGSHOT_FIELD(fields, text);
 }
 
 engine::Animator* Button::Animator() {

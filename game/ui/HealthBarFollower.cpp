@@ -11,7 +11,8 @@
 namespace game {
 
 void HealthBarFollower::Reflect(engine::Fields& fields) {
-    fields("target", target)("worldOffset", worldOffset);
+    LONGSHOT_FIELD(fields, target);
+    LONGSHOT_FIELD(fields, worldOffset);
 }
 
 void HealthBarFollower::OnEnable() {

@@ -6,7 +6,8 @@
 namespace game {
 
 void HealthBarPresenter::Reflect(engine::Fields& fields) {
-    fields("bar", bar)("health", health);
+    LONGSHOT_FIELD(fields, bar);
+    LONGSHOT_FIELD(fields, health);
 }
 
 void HealthBarPresenter::OnEnable() {

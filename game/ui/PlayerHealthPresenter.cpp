@@ -5,8 +5,10 @@
 namespace game {
 
 void PlayerHealthPresenter::Reflect(engine::Fields& fields) {
-    fields("startPulseValue", startPulseValue, {0, 1})("fillBar", fillBar)("animator", animator)("health",
-                                                                                                 health);
+    LONGSHOT_FIELD(fields, startPulseValue, {0, 1});
+    LONGSHOT_FIELD(fields, fillBar);
+    LONGSHOT_FIELD(fields, animator);
+    LONGSHOT_FIELD(fields, health);
 }
 
 void PlayerHealthPresenter::OnEnable() {
