@@ -27,12 +27,12 @@ void AddRewardForEnemy::Reflect(engine::Fields& fields) {
 
 void AddRewardForEnemy::OnEnable() {
     if (enemyEventChannel != nullptr) {
-        dead_ = enemyEventChannel->Dead().Connect([this](Unit* unit) { AddReward(unit); });
+        _dead = enemyEventChannel->Dead().Connect([this](Unit* unit) { AddReward(unit); });
     }
 }
 
 void AddRewardForEnemy::OnDisable() {
-    dead_.Disconnect();
+    _dead.Disconnect();
 }
 
 void AddRewardForEnemy::AddReward(KilledUnitKind unit) {
@@ -49,12 +49,12 @@ void AddRewardForEnemy::AddReward(KilledUnitKind unit) {
 }
 
 void AddRewardForEnemy::AddReward(int value) {
-    totalLevelReward_ += value;
+    _totalLevelReward += value;
 }
 
 void AddRewardForEnemy::Save() {
-    if (totalLevelReward_ > 0 && coinsHolder) {
-        coinsHolder->Add(totalLevelReward_);
+    if (_totalLevelReward > 0 && coinsHolder) {
+        coinsHolder->Add(_totalLevelReward);
     }
 }
 

@@ -24,8 +24,8 @@ void StartGameTransition::Activate() {
 
 engine::Routine StartGameTransition::WaitAndFinish() {
     co_await engine::WaitSeconds{duration};
-    if (finished_.HasSubscribers()) {
-        finished_.Raise();
+    if (_finished.HasSubscribers()) {
+        _finished.Raise();
     }
 }
 

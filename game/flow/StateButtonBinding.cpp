@@ -17,14 +17,14 @@ void StateButtonBinding::Reflect(engine::Fields& fields) {
 void StateButtonBinding::OnEnable() {
     if (Button* target = button.Get()) {
         engine::Event<>& handler = onPress ? target->DownHandler() : target->UpHandler();
-        connection_ = handler.Connect([this] { Perform(); });
+        _connection = handler.Connect([this] { Perform(); });
     } else {
         GetWorld().GetLog().Warning("StateButtonBinding on '{}' has no button", Object().Name());
     }
 }
 
 void StateButtonBinding::OnDisable() {
-    connection_.Disconnect();
+    _connection.Disconnect();
 }
 
 void StateButtonBinding::Perform() {

@@ -10,7 +10,7 @@ void VirtualCamera::Reflect(engine::Fields& fields) {
 }
 
 void VirtualCamera::Initialize() {
-    camera_ = Object().GetComponent<engine::VirtualCamera>();
+    _camera = Object().GetComponent<engine::VirtualCamera>();
 }
 
 }  // namespace game

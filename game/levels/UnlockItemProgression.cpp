@@ -43,7 +43,7 @@ int UnlockItemProgression::ProgressionPercent() const {
 void UnlockItemProgression::RefreshPercent() {
     const float ratio =
         static_cast<float>(_progressionData.Step) / static_cast<float>(CurrentStepsToUnlock());
-    progressionPercentNormalized_ = std::clamp(ratio, 0.0f, 1.0f);
+    _progressionPercentNormalized = std::clamp(ratio, 0.0f, 1.0f);
 }
 
 bool UnlockItemProgression::UpdateProgression() {

@@ -42,13 +42,13 @@ void UnlockItemView::UpdateValues(float fill) {
 
 void UnlockItemView::UpdateValuesWithAnimation(float target) {
     // A new target replaces a fill still under way, so two animations never fight over the picture.
-    StopRoutine(animation_);
+    StopRoutine(_animation);
     if (!Object().ActiveInHierarchy()) {
         // Nothing runs routines on a hidden view; it must still show the meter once it appears.
         UpdateValues(target);
         return;
     }
-    animation_ = StartRoutine(Animate(target));
+    _animation = StartRoutine(Animate(target));
 }
 
 engine::Routine UnlockItemView::Animate(float target) {

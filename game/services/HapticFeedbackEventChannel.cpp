@@ -6,8 +6,8 @@
 namespace game {
 
 void HapticFeedbackEventChannel::RaiseEvent(HapticTypes kind, engine::Log& log) {
-    if (requested_.HasSubscribers()) {
-        requested_.Raise(kind);
+    if (_requested.HasSubscribers()) {
+        _requested.Raise(kind);
         return;
     }
     log.Warning(

@@ -127,7 +127,7 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
     // A step can carry a fast bullet past the surface before the contact is reported; listeners place the
     // hit effect at the bullet, so put it where it struck.
     SetPosition(collision.contact.point);
-    GetWorld().Get<BulletEvents>().hit_.Raise(this);
+    GetWorld().Get<BulletEvents>()._hit.Raise(this);
     StopAllRoutines();
     Push();
 }

@@ -20,7 +20,7 @@ int DamagePoint::Multiplier() const {
 void DamagePoint::TakeDamage(TakeDamageInfo info) {
     info.Damage *= isHead ? 3.0f : static_cast<float>(damageMultiplier);
     info.DamagePoint = this;
-    damageTaken_.Raise(info, isHead);
+    _damageTaken.Raise(info, isHead);
 }
 
 }  // namespace game

@@ -50,20 +50,20 @@ void InputHandler::OnUpdate() {
             return;
         }
         Press(position, now);
-        _events->down_.Raise(_inputResult);
+        _events->_down.Raise(_inputResult);
     } else if (_input->PointerHeld()) {
         if (_gestureBlocked || IsBlocked()) {
             return;
         }
         Sample(position, now);
-        _events->drag_.Raise(_inputResult);
+        _events->_drag.Raise(_inputResult);
     } else if (_input->PointerWentUp()) {
         if (_gestureBlocked) {
             _gestureBlocked = false;
             return;
         }
         Sample(position, now);
-        _events->up_.Raise(_inputResult);
+        _events->_up.Raise(_inputResult);
     }
 }
 

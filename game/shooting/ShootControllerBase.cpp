@@ -93,7 +93,7 @@ void ShootControllerBase::Reset() {
     if (auto* finalBullet = InterfaceOn<IFinalBulletCamera>(finalBulletController)) {
         finalBullet->Reset();
     }
-    isLastShot_ = false;
+    _isLastShot = false;
     if (Gun* gun = _gun.Get()) {
         gun->Object().SetActive(true);
     }
@@ -123,7 +123,7 @@ engine::Routine ShootControllerBase::Burst() {
         co_return;
     }
     gun->ShowShootEffect();
-    for (int i = 0; i < shotsInRow && !isLastShot_; ++i) {
+    for (int i = 0; i < shotsInRow && !_isLastShot; ++i) {
         LaunchBullet(i);
         co_await engine::WaitSeconds{delayInRow};
         if (!gun) {
@@ -161,14 +161,14 @@ void ShootControllerBase::LaunchBullet(int index) {
         return;
     }
     if (lastShot) {
-        isLastShot_ = true;
+        _isLastShot = true;
         if (_zoomController != nullptr) {
             _zoomController->ZoomOut();
         }
         bullet->Setup(launch);
         aim.boss->WaitForDeath();
         HandOverLastShot(*bullet, aim);
-        lastShot_.Raise();
+        _lastShot.Raise();
         return;
     }
     bullet->Launch(launch);

@@ -39,11 +39,11 @@ void ShootControllerSniper::OnCreate() {
 }
 
 void ShootControllerSniper::OnEnable() {
-    upConnection_ = InputHandler::OnUp(GetWorld()).Connect([this](InputResult input) { TryShoot(input); });
+    _upConnection = InputHandler::OnUp(GetWorld()).Connect([this](InputResult input) { TryShoot(input); });
 }
 
 void ShootControllerSniper::OnDisable() {
-    upConnection_.Disconnect();
+    _upConnection.Disconnect();
     _searchDamagePointVisual.Dispose();
 }
 

@@ -16,14 +16,14 @@ void ZoomButton::Reflect(engine::Fields& fields) {
 
 void ZoomButton::OnEnable() {
     if (Button* target = button.Get()) {
-        connection_ = target->DownHandler().Connect([this] { Zoom(); });
+        _connection = target->DownHandler().Connect([this] { Zoom(); });
     } else {
         GetWorld().GetLog().Warning("ZoomButton on '{}' has no button", Object().Name());
     }
 }
 
 void ZoomButton::OnDisable() {
-    connection_.Disconnect();
+    _connection.Disconnect();
 }
 
 void ZoomButton::Zoom() {

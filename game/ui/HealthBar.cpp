@@ -80,7 +80,7 @@ void HealthBar::UpdateInstant(float percent) {
 void HealthBar::UpdateSmooth(float percent) {
     StopAllRoutines();
     if (Object().ActiveInHierarchy()) {
-        catchUp_ = StartRoutine(CatchUp(percent));
+        _catchUp = StartRoutine(CatchUp(percent));
     }
 }
 

@@ -13,7 +13,7 @@ void PlayerHealthPresenter::Reflect(engine::Fields& fields) {
 
 void PlayerHealthPresenter::OnEnable() {
     if (Health* watched = health.Get()) {
-        changed_ = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
+        _changed = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
             OnHealthChanged(percent, smooth, multiplier);
         });
         // The panel comes up after play has set the health: show where it stands now.
@@ -22,7 +22,7 @@ void PlayerHealthPresenter::OnEnable() {
 }
 
 void PlayerHealthPresenter::OnDisable() {
-    changed_.Disconnect();
+    _changed.Disconnect();
 }
 
 void PlayerHealthPresenter::OnHealthChanged(float percent, bool smooth, float /*multiplier*/) {
