@@ -8,20 +8,28 @@
 namespace engine {
 
 void AnimationEvent::Reflect(Fields& fields) {
-    fields("time", time, {0.0, 3600.0})("function", function)("floatParameter", floatParameter)(
-        "intParameter", intParameter)("stringParameter", stringParameter);
+    LONGSHOT_FIELD(fields, time, {0.0, 3600.0});
+    LONGSHOT_FIELD(fields, function);
+    LONGSHOT_FIELD(fields, floatParameter);
+    LONGSHOT_FIELD(fields, intParameter);
+    LONGSHOT_FIELD(fields, stringParameter);
 }
 
 void Vec3Key::Reflect(Fields& fields) {
-    fields("time", time, {0.0, 3600.0})("value", value);
+    LONGSHOT_FIELD(fields, time, {0.0, 3600.0});
+    LONGSHOT_FIELD(fields, value);
 }
 
 void RotationKey::Reflect(Fields& fields) {
-    fields("time", time, {0.0, 3600.0})("value", value);
+    LONGSHOT_FIELD(fields, time, {0.0, 3600.0});
+    LONGSHOT_FIELD(fields, value);
 }
 
 void BoneCurve::Reflect(Fields& fields) {
-    fields("path", path)("position", position)("rotation", rotation)("scale", scale);
+    LONGSHOT_FIELD(fields, path);
+    LONGSHOT_FIELD(fields, position);
+    LONGSHOT_FIELD(fields, rotation);
+    LONGSHOT_FIELD(fields, scale);
 }
 
 unsigned char BoneCurve::Channels() const {
@@ -37,8 +45,11 @@ AnimationClip::AnimationClip() {
 
 void AnimationClip::Reflect(Fields& fields) {
     // The length comes first: curves and events are checked against it.
-    fields("length", length, {0.001, 3600.0})("loop", loop)("interpolation", interpolation)(
-        "curves", curves_)("events", events_);
+    LONGSHOT_FIELD(fields, length, {0.001, 3600.0});
+    LONGSHOT_FIELD(fields, loop);
+    LONGSHOT_FIELD(fields, interpolation);
+    fields("curves", curves_);
+    fields("events", events_);
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {

@@ -16,8 +16,10 @@ Animator::Animator() {
 Animator::~Animator() = default;
 
 void Animator::Reflect(Fields& fields) {
-    fields("controller", controller_)("speed", speed, {-100.0, 100.0})(
-        "keepStateOnDisable", keepStateOnDisable)("unscaledTime", unscaledTime);
+    fields("controller", controller_);
+    LONGSHOT_FIELD(fields, speed, {-100.0, 100.0});
+    LONGSHOT_FIELD(fields, keepStateOnDisable);
+    LONGSHOT_FIELD(fields, unscaledTime);
 }
 
 void Animator::SetController(AnimatorController* controller) {

@@ -12,23 +12,37 @@ void StateMachineBehaviour::OnStateUpdate(Animator&, const AnimatorStateInfo&, i
 void StateMachineBehaviour::OnStateExit(Animator&, const AnimatorStateInfo&, int) {}
 
 void AnimatorCondition::Reflect(Fields& fields) {
-    fields("parameter", parameter)("mode", mode)("threshold", threshold);
+    LONGSHOT_FIELD(fields, parameter);
+    LONGSHOT_FIELD(fields, mode);
+    LONGSHOT_FIELD(fields, threshold);
 }
 
 void AnimatorTransition::Reflect(Fields& fields) {
-    fields("to", to)("conditions", conditions)("hasExitTime", hasExitTime)(
-        "exitTime", exitTime, {0.0, 1000.0})("duration", duration, {0.0, 60.0})("offset", offset, {0.0, 1.0})(
-        "canTransitionToSelf", canTransitionToSelf);
+    LONGSHOT_FIELD(fields, to);
+    LONGSHOT_FIELD(fields, conditions);
+    LONGSHOT_FIELD(fields, hasExitTime);
+    LONGSHOT_FIELD(fields, exitTime, {0.0, 1000.0});
+    LONGSHOT_FIELD(fields, duration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, offset, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, canTransitionToSelf);
 }
 
 void AnimatorState::Reflect(Fields& fields) {
-    fields("name", name)("clip", clip)("speed", speed, {-100.0, 100.0})("speedParameter", speedParameter)(
-        "tag", tag)("behaviours", behaviours)("transitions", transitions);
+    LONGSHOT_FIELD(fields, name);
+    LONGSHOT_FIELD(fields, clip);
+    LONGSHOT_FIELD(fields, speed, {-100.0, 100.0});
+    LONGSHOT_FIELD(fields, speedParameter);
+    LONGSHOT_FIELD(fields, tag);
+    LONGSHOT_FIELD(fields, behaviours);
+    LONGSHOT_FIELD(fields, transitions);
 }
 
 void AnimatorLayer::Reflect(Fields& fields) {
-    fields("name", name)("weight", weight, {0.0, 1.0})("defaultState", defaultState)("states", states)(
-        "anyStateTransitions", anyStateTransitions);
+    LONGSHOT_FIELD(fields, name);
+    LONGSHOT_FIELD(fields, weight, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, defaultState);
+    LONGSHOT_FIELD(fields, states);
+    LONGSHOT_FIELD(fields, anyStateTransitions);
 }
 
 std::unique_ptr<StateMachineBehaviour> StateBehaviourEntry::Instantiate() const {
@@ -60,7 +74,8 @@ AnimatorController::AnimatorController() {
 
 void AnimatorController::Reflect(Fields& fields) {
     // Parameters first: the layers' conditions are checked against them.
-    fields("parameters", parameters_)("layers", layers_);
+    fields("parameters", parameters_);
+    fields("layers", layers_);
 }
 
 void AnimatorController::OnLoaded() {

@@ -22,7 +22,9 @@ public:
     std::vector<std::vector<std::string>> ignoredCollisions;
 
     void Reflect(Fields& fields) override {
-        fields("layers", layers)("tags", tags)("ignoredCollisions", ignoredCollisions);
+        LONGSHOT_FIELD(fields, layers);
+        LONGSHOT_FIELD(fields, tags);
+        LONGSHOT_FIELD(fields, ignoredCollisions);
     }
 
     int LayerIndex(std::string_view name) const {

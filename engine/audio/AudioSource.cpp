@@ -7,7 +7,10 @@
 namespace engine {
 
 void AudioSource::Reflect(Fields& fields) {
-    fields("clip", clip)("volume", volume, {0.0, 4.0})("loop", loop)("playOnAwake", playOnAwake);
+    LONGSHOT_FIELD(fields, clip);
+    LONGSHOT_FIELD(fields, volume, {0.0, 4.0});
+    LONGSHOT_FIELD(fields, loop);
+    LONGSHOT_FIELD(fields, playOnAwake);
 }
 
 void AudioSource::Play() {

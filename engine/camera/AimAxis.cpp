@@ -6,10 +6,16 @@
 namespace engine {
 
 void AimAxis::Reflect(Fields& fields) {
-    fields("value", value)("minValue", minValue)("maxValue", maxValue)("wrap", wrap)(
-        "maxSpeed", maxSpeed, {0.0, 1e7})("accelTime", accelTime, {0.0, 1e6})(
-        "decelTime", decelTime, {0.0, 1e6})("invertInput", invertInput)("inputValue", inputValue)(
-        "recentering", recentering);
+    LONGSHOT_FIELD(fields, value);
+    LONGSHOT_FIELD(fields, minValue);
+    LONGSHOT_FIELD(fields, maxValue);
+    LONGSHOT_FIELD(fields, wrap);
+    LONGSHOT_FIELD(fields, maxSpeed, {0.0, 1e7});
+    LONGSHOT_FIELD(fields, accelTime, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, decelTime, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, invertInput);
+    LONGSHOT_FIELD(fields, inputValue);
+    LONGSHOT_FIELD(fields, recentering);
 }
 
 float WrapOrClamp(float value, float minValue, float maxValue, bool wrap) {

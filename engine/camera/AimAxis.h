@@ -14,8 +14,10 @@ struct AxisRecentering {
     float center = 0.0f;
 
     void Reflect(Fields& fields) {
-        fields("enabled", enabled)("waitTime", waitTime, {0.0, 1e6})("recenteringTime", recenteringTime,
-                                                                     {0.0, 1e6})("center", center);
+        LONGSHOT_FIELD(fields, enabled);
+        LONGSHOT_FIELD(fields, waitTime, {0.0, 1e6});
+        LONGSHOT_FIELD(fields, recenteringTime, {0.0, 1e6});
+        LONGSHOT_FIELD(fields, center);
     }
 };
 

@@ -23,7 +23,10 @@ struct BlendDefinition {
     // Seconds.
     float time = 2.0f;
 
-    void Reflect(Fields& fields) { fields("style", style)("time", time, {0.0, 1e6}); }
+    void Reflect(Fields& fields) {
+        LONGSHOT_FIELD(fields, style);
+        LONGSHOT_FIELD(fields, time, {0.0, 1e6});
+    }
     bool IsCut() const { return style == BlendStyle::Cut || time <= 0.0f; }
     // Blend weight at a progress of 0..1.
     float Weight(float progress) const;
@@ -35,7 +38,11 @@ struct CustomBlend {
     std::string to = "*";
     BlendDefinition blend;
 
-    void Reflect(Fields& fields) { fields("from", from)("to", to)("blend", blend); }
+    void Reflect(Fields& fields) {
+        LONGSHOT_FIELD(fields, from);
+        LONGSHOT_FIELD(fields, to);
+        LONGSHOT_FIELD(fields, blend);
+    }
 };
 
 // The blend for from → to: an exact pair first, then "*" → to, then from → "*", then the fallback.

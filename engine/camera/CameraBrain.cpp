@@ -10,7 +10,9 @@
 namespace engine {
 
 void CameraBrain::Reflect(Fields& fields) {
-    fields("defaultBlend", defaultBlend)("customBlends", customBlends)("ignoreTimeScale", ignoreTimeScale);
+    LONGSHOT_FIELD(fields, defaultBlend);
+    LONGSHOT_FIELD(fields, customBlends);
+    LONGSHOT_FIELD(fields, ignoreTimeScale);
 }
 
 void CameraBrain::OnEnable() {

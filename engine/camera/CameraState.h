@@ -15,8 +15,9 @@ struct Lens {
     float farClipPlane = 1000.0f;
 
     void Reflect(Fields& fields) {
-        fields("fieldOfView", fieldOfView, {1.0, 179.0})("nearClipPlane", nearClipPlane, {0.0001, 1e6})(
-            "farClipPlane", farClipPlane, {0.001, 1e7});
+        LONGSHOT_FIELD(fields, fieldOfView, {1.0, 179.0});
+        LONGSHOT_FIELD(fields, nearClipPlane, {0.0001, 1e6});
+        LONGSHOT_FIELD(fields, farClipPlane, {0.001, 1e7});
     }
 };
 

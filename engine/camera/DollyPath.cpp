@@ -22,7 +22,8 @@ glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& 
 }  // namespace
 
 void DollyPath::Reflect(Fields& fields) {
-    fields("waypoints", waypoints)("smooth", smooth);
+    LONGSHOT_FIELD(fields, waypoints);
+    LONGSHOT_FIELD(fields, smooth);
 }
 
 void DollyPath::SetWorldWaypoints(const std::vector<glm::vec3>& points) {

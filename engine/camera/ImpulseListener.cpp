@@ -7,7 +7,8 @@
 namespace engine {
 
 void ImpulseListener::Reflect(Fields& fields) {
-    fields("gain", gain)("rotationGain", rotationGain);
+    LONGSHOT_FIELD(fields, gain);
+    LONGSHOT_FIELD(fields, rotationGain);
 }
 
 void ImpulseListener::Apply(CameraState& state) const {

@@ -6,8 +6,11 @@
 namespace engine {
 
 void ImpulseSource::Reflect(Fields& fields) {
-    fields("signal", signal)("defaultVelocity", defaultVelocity)("impactRadius", impactRadius, {0.0, 1e7})(
-        "dissipationDistance", dissipationDistance, {0.0, 1e7})("useRealTime", useRealTime);
+    LONGSHOT_FIELD(fields, signal);
+    LONGSHOT_FIELD(fields, defaultVelocity);
+    LONGSHOT_FIELD(fields, impactRadius, {0.0, 1e7});
+    LONGSHOT_FIELD(fields, dissipationDistance, {0.0, 1e7});
+    LONGSHOT_FIELD(fields, useRealTime);
 }
 
 void ImpulseSource::GenerateImpulse() {

@@ -19,8 +19,10 @@ struct ImpulseSignal {
     float decay = 4.0f;
 
     void Reflect(Fields& fields) {
-        fields("amplitude", amplitude, {0.0, 1e6})("frequency", frequency, {0.0, 1e4})(
-            "duration", duration, {0.0, 1e6})("decay", decay, {0.0, 1e6});
+        LONGSHOT_FIELD(fields, amplitude, {0.0, 1e6});
+        LONGSHOT_FIELD(fields, frequency, {0.0, 1e4});
+        LONGSHOT_FIELD(fields, duration, {0.0, 1e6});
+        LONGSHOT_FIELD(fields, decay, {0.0, 1e6});
     }
     // Size of the shake `t` seconds after it started.
     float Envelope(float t) const;

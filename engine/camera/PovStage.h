@@ -12,7 +12,10 @@ struct PovStage {
     AimAxis horizontal{-180.0f, 180.0f, true};
     AimAxis vertical{-70.0f, 70.0f, false};
 
-    void Reflect(Fields& fields) { fields("horizontal", horizontal)("vertical", vertical); }
+    void Reflect(Fields& fields) {
+        LONGSHOT_FIELD(fields, horizontal);
+        LONGSHOT_FIELD(fields, vertical);
+    }
 
     void Update(float deltaTime) {
         horizontal.Update(deltaTime);

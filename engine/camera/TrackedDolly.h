@@ -21,8 +21,11 @@ struct TrackedDolly {
     bool orientToPath = false;
 
     void Reflect(Fields& fields) {
-        fields("path", path)("pathPosition", pathPosition, {0.0, 1.0})("pathOffset", pathOffset)(
-            "autoDolly", autoDolly)("orientToPath", orientToPath);
+        LONGSHOT_FIELD(fields, path);
+        LONGSHOT_FIELD(fields, pathPosition, {0.0, 1.0});
+        LONGSHOT_FIELD(fields, pathOffset);
+        LONGSHOT_FIELD(fields, autoDolly);
+        LONGSHOT_FIELD(fields, orientToPath);
     }
 };
 

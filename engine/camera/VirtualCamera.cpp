@@ -10,9 +10,18 @@
 namespace engine {
 
 void VirtualCamera::Reflect(Fields& fields) {
-    fields("priority", priority)("follow", follow)("lookAt", lookAt)("body", body)("aim", aim)(
-        "followOffset", followOffset)("followSpace", followSpace)("followDamping", followDamping, {0.0, 1e6})(
-        "lens", lens)("pov", pov)("dolly", dolly)("blendHint", blendHint);
+    LONGSHOT_FIELD(fields, priority);
+    LONGSHOT_FIELD(fields, follow);
+    LONGSHOT_FIELD(fields, lookAt);
+    LONGSHOT_FIELD(fields, body);
+    LONGSHOT_FIELD(fields, aim);
+    LONGSHOT_FIELD(fields, followOffset);
+    LONGSHOT_FIELD(fields, followSpace);
+    LONGSHOT_FIELD(fields, followDamping, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, lens);
+    LONGSHOT_FIELD(fields, pov);
+    LONGSHOT_FIELD(fields, dolly);
+    LONGSHOT_FIELD(fields, blendHint);
 }
 
 const std::string& VirtualCamera::Name() const {

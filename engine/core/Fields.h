@@ -15,6 +15,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Color.h"
+#include "engine/core/FieldMacro.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -78,7 +79,8 @@ struct FieldTraits;
 template <class T>
 const FieldOps& FieldOpsOf();
 
-// The visitor a type's Reflect walks: fields("speed", speed, {0, 100})("name", name);
+// The visitor a type's Reflect walks, one field a statement: fields("speed", speed, {0, 100}); or, where
+// the key is the member's name, LONGSHOT_FIELD(fields, speed, {0, 100});
 class Fields {
 public:
     virtual ~Fields() = default;

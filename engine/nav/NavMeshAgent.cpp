@@ -6,10 +6,14 @@
 namespace engine {
 
 void NavMeshAgent::Reflect(Fields& fields) {
-    fields("speed", speed, {0.0, 1000.0})("angularSpeed", angularSpeed, {0.0, 100000.0})(
-        "acceleration", acceleration, {0.0, 100000.0})("stoppingDistance", stoppingDistance, {0.0, 1000.0})(
-        "radius", radius, {0.01, 100.0})("height", height, {0.01, 100.0})("areaMask", areaMask)(
-        "updateRotation", updateRotation);
+    LONGSHOT_FIELD(fields, speed, {0.0, 1000.0});
+    LONGSHOT_FIELD(fields, angularSpeed, {0.0, 100000.0});
+    LONGSHOT_FIELD(fields, acceleration, {0.0, 100000.0});
+    LONGSHOT_FIELD(fields, stoppingDistance, {0.0, 1000.0});
+    LONGSHOT_FIELD(fields, radius, {0.01, 100.0});
+    LONGSHOT_FIELD(fields, height, {0.01, 100.0});
+    LONGSHOT_FIELD(fields, areaMask);
+    LONGSHOT_FIELD(fields, updateRotation);
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& destination) {

@@ -10,8 +10,11 @@
 namespace engine {
 
 void NavMeshObstacle::Reflect(Fields& fields) {
-    fields("shape", shape)("center", center)("size", size)("radius", radius, {0.0, 1000.0})("height", height,
-                                                                                            {0.0, 1000.0});
+    LONGSHOT_FIELD(fields, shape);
+    LONGSHOT_FIELD(fields, center);
+    LONGSHOT_FIELD(fields, size);
+    LONGSHOT_FIELD(fields, radius, {0.0, 1000.0});
+    LONGSHOT_FIELD(fields, height, {0.0, 1000.0});
 }
 
 glm::vec3 NavMeshObstacle::WorldCenter() const {

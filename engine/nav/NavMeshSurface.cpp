@@ -9,7 +9,10 @@
 namespace engine {
 
 void NavMeshSurface::Reflect(Fields& fields) {
-    fields("size", size)("center", center)("levelKey", levelKey)("buildOnEnable", buildOnEnable);
+    LONGSHOT_FIELD(fields, size);
+    LONGSHOT_FIELD(fields, center);
+    LONGSHOT_FIELD(fields, levelKey);
+    LONGSHOT_FIELD(fields, buildOnEnable);
 }
 
 std::string NavMeshSurface::Key() const {

@@ -22,11 +22,14 @@ struct NavBakeSettings {
     int mergeRegionArea = 20;
 
     void Reflect(Fields& fields) {
-        fields("agentRadius", agentRadius, {0.0, 100.0})("agentHeight", agentHeight, {0.01, 100.0})(
-            "maxClimb", maxClimb, {0.0, 100.0})("maxSlope", maxSlope, {0.0, 90.0})(
-            "cellSize", cellSize, {0.01, 10.0})("cellHeight", cellHeight, {0.01, 10.0})(
-            "minRegionArea", minRegionArea, {0.0, 100000.0})("mergeRegionArea", mergeRegionArea,
-                                                             {0.0, 100000.0});
+        LONGSHOT_FIELD(fields, agentRadius, {0.0, 100.0});
+        LONGSHOT_FIELD(fields, agentHeight, {0.01, 100.0});
+        LONGSHOT_FIELD(fields, maxClimb, {0.0, 100.0});
+        LONGSHOT_FIELD(fields, maxSlope, {0.0, 90.0});
+        LONGSHOT_FIELD(fields, cellSize, {0.01, 10.0});
+        LONGSHOT_FIELD(fields, cellHeight, {0.01, 10.0});
+        LONGSHOT_FIELD(fields, minRegionArea, {0.0, 100000.0});
+        LONGSHOT_FIELD(fields, mergeRegionArea, {0.0, 100000.0});
     }
 };
 
@@ -47,8 +50,10 @@ public:
     float maxAgentRadius = 3.0f;
 
     void Reflect(Fields& fields) override {
-        fields("bake", bake)("areas", areas)("maxAgents", maxAgents, {1.0, 1024.0})(
-            "maxAgentRadius", maxAgentRadius, {0.01, 100.0});
+        LONGSHOT_FIELD(fields, bake);
+        LONGSHOT_FIELD(fields, areas);
+        LONGSHOT_FIELD(fields, maxAgents, {1.0, 1024.0});
+        LONGSHOT_FIELD(fields, maxAgentRadius, {0.01, 100.0});
     }
 
     // The area's index, or -1 when no area has that name.

@@ -14,7 +14,8 @@ bool Positive(const glm::vec3& size) {
 }  // namespace
 
 void NavSource::Reflect(Fields& fields) {
-    fields("size", size)("center", center);
+    LONGSHOT_FIELD(fields, size);
+    LONGSHOT_FIELD(fields, center);
 }
 
 bool NavSource::AddTo(NavGeometry& geometry) const {
@@ -26,7 +27,9 @@ bool NavSource::AddTo(NavGeometry& geometry) const {
 }
 
 void NavAreaVolume::Reflect(Fields& fields) {
-    fields("size", size)("center", center)("area", area);
+    LONGSHOT_FIELD(fields, size);
+    LONGSHOT_FIELD(fields, center);
+    LONGSHOT_FIELD(fields, area);
 }
 
 bool NavAreaVolume::AddTo(NavGeometry& geometry, int areaIndex) const {

@@ -27,7 +27,8 @@ bool Finite(float v) {
 Collider::~Collider() = default;
 
 void Collider::Reflect(Fields& fields) {
-    fields("isTrigger", isTrigger)("center", center);
+    LONGSHOT_FIELD(fields, isTrigger);
+    LONGSHOT_FIELD(fields, center);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
@@ -49,7 +50,7 @@ void Collider::OnDisable() {
 
 void BoxCollider::Reflect(Fields& fields) {
     Collider::Reflect(fields);
-    fields("size", size);
+    LONGSHOT_FIELD(fields, size);
 }
 
 btCollisionShape* BoxCollider::CreateShape(const glm::vec3& scale, Log& log) {
@@ -73,7 +74,7 @@ void BoxCollider::ShapeParameters(float out[6]) const {
 
 void SphereCollider::Reflect(Fields& fields) {
     Collider::Reflect(fields);
-    fields("radius", radius, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, radius, {0.0, 1e6});
 }
 
 btCollisionShape* SphereCollider::CreateShape(const glm::vec3& scale, Log& log) {
@@ -91,7 +92,9 @@ void SphereCollider::ShapeParameters(float out[6]) const {
 
 void CapsuleCollider::Reflect(Fields& fields) {
     Collider::Reflect(fields);
-    fields("radius", radius, {0.0, 1e6})("height", height, {0.0, 1e6})("direction", direction);
+    LONGSHOT_FIELD(fields, radius, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, height, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, direction);
 }
 
 float CapsuleCollider::Volume() const {

@@ -32,7 +32,9 @@ btRigidBody& Other(btRigidBody* body) {
 Joint::~Joint() = default;
 
 void Joint::Reflect(Fields& fields) {
-    fields("connectedBody", connectedBody)("anchor", anchor)("axis", axis);
+    LONGSHOT_FIELD(fields, connectedBody);
+    LONGSHOT_FIELD(fields, anchor);
+    LONGSHOT_FIELD(fields, axis);
 }
 
 void Joint::OnEnable() {
@@ -49,9 +51,11 @@ void Joint::OnDisable() {
 
 void CharacterJoint::Reflect(Fields& fields) {
     Joint::Reflect(fields);
-    fields("swingAxis", swingAxis)("lowTwistLimit", lowTwistLimit, {-180.0, 180.0})(
-        "highTwistLimit", highTwistLimit, {-180.0, 180.0})("swing1Limit", swing1Limit, {0.0, 180.0})(
-        "swing2Limit", swing2Limit, {0.0, 180.0});
+    LONGSHOT_FIELD(fields, swingAxis);
+    LONGSHOT_FIELD(fields, lowTwistLimit, {-180.0, 180.0});
+    LONGSHOT_FIELD(fields, highTwistLimit, {-180.0, 180.0});
+    LONGSHOT_FIELD(fields, swing1Limit, {0.0, 180.0});
+    LONGSHOT_FIELD(fields, swing2Limit, {0.0, 180.0});
 }
 
 btTypedConstraint* CharacterJoint::CreateConstraint(btRigidBody& bodyA, btRigidBody* bodyB,
@@ -70,8 +74,9 @@ btTypedConstraint* CharacterJoint::CreateConstraint(btRigidBody& bodyA, btRigidB
 
 void HingeJoint::Reflect(Fields& fields) {
     Joint::Reflect(fields);
-    fields("useLimits", useLimits)("minAngle", minAngle, {-180.0, 180.0})("maxAngle", maxAngle,
-                                                                          {-180.0, 180.0});
+    LONGSHOT_FIELD(fields, useLimits);
+    LONGSHOT_FIELD(fields, minAngle, {-180.0, 180.0});
+    LONGSHOT_FIELD(fields, maxAngle, {-180.0, 180.0});
 }
 
 btTypedConstraint* HingeJoint::CreateConstraint(btRigidBody& bodyA, btRigidBody* bodyB,

@@ -36,7 +36,8 @@ bool Finite(const glm::vec3& v) {
 
 void MeshCollider::Reflect(Fields& fields) {
     Collider::Reflect(fields);
-    fields("vertices", vertices)("indices", indices);
+    LONGSHOT_FIELD(fields, vertices);
+    LONGSHOT_FIELD(fields, indices);
 }
 
 void MeshCollider::SetMesh(std::vector<glm::vec3> newVertices, std::vector<int> newIndices) {

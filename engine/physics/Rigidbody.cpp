@@ -31,9 +31,13 @@ bool Rigidbody::Ready() {
 }
 
 void Rigidbody::Reflect(Fields& fields) {
-    fields("mass", mass, {0.0, 1e9})("drag", drag, {0.0, 1e6})("angularDrag", angularDrag, {0.0, 1e6})(
-        "useGravity", useGravity)("isKinematic", isKinematic)("constraints", constraints, {0.0, 126.0})(
-        "continuousCollision", continuousCollision);
+    LONGSHOT_FIELD(fields, mass, {0.0, 1e9});
+    LONGSHOT_FIELD(fields, drag, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, angularDrag, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, useGravity);
+    LONGSHOT_FIELD(fields, isKinematic);
+    LONGSHOT_FIELD(fields, constraints, {0.0, 126.0});
+    LONGSHOT_FIELD(fields, continuousCollision);
 }
 
 void Rigidbody::OnEnable() {

@@ -11,10 +11,14 @@
 namespace engine {
 
 void Camera::Reflect(Fields& fields) {
-    fields("fieldOfView", fieldOfView, {1, 179})("nearClipPlane", nearClipPlane, {0.0001, 1e6})(
-        "farClipPlane", farClipPlane, {0.001, 1e7})("clearFlags", clearFlags)(
-        "backgroundColor", backgroundColor)("depth", depth)("targetTexture", targetTexture)("cullingMask",
-                                                                                            cullingMask);
+    LONGSHOT_FIELD(fields, fieldOfView, {1, 179});
+    LONGSHOT_FIELD(fields, nearClipPlane, {0.0001, 1e6});
+    LONGSHOT_FIELD(fields, farClipPlane, {0.001, 1e7});
+    LONGSHOT_FIELD(fields, clearFlags);
+    LONGSHOT_FIELD(fields, backgroundColor);
+    LONGSHOT_FIELD(fields, depth);
+    LONGSHOT_FIELD(fields, targetTexture);
+    LONGSHOT_FIELD(fields, cullingMask);
 }
 
 glm::ivec2 Camera::PixelSize() const {

@@ -12,7 +12,10 @@ constexpr std::array<std::string_view, 9> KnownNames = {"_Color",       "_FrontC
 }  // namespace
 
 void Material::Reflect(Fields& fields) {
-    fields("shader", shader)("color", color)("emission", emission)("colors", colors);
+    LONGSHOT_FIELD(fields, shader);
+    LONGSHOT_FIELD(fields, color);
+    LONGSHOT_FIELD(fields, emission);
+    LONGSHOT_FIELD(fields, colors);
 }
 
 bool Material::IsKnownColorName(std::string_view name) {

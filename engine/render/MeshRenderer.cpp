@@ -8,7 +8,9 @@
 namespace engine {
 
 void MeshRenderer::Reflect(Fields& fields) {
-    fields("mesh", mesh)("material", material)("color", color);
+    LONGSHOT_FIELD(fields, mesh);
+    LONGSHOT_FIELD(fields, material);
+    LONGSHOT_FIELD(fields, color);
 }
 
 void MeshRenderer::SetSharedMaterial(Material* shared) {

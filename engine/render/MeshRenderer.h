@@ -46,7 +46,10 @@ public:
     Color color = Color::White();
     float intensity = 1.0f;
 
-    void Reflect(Fields& fields) override { fields("color", color)("intensity", intensity, {0, 100}); }
+    void Reflect(Fields& fields) override {
+        LONGSHOT_FIELD(fields, color);
+        LONGSHOT_FIELD(fields, intensity, {0, 100});
+    }
 
 protected:
     void OnEnable() override;
@@ -65,8 +68,10 @@ public:
     Color vignetteColor = Color::Black();
 
     void Reflect(Fields& fields) override {
-        fields("vignetteEnabled", vignetteEnabled)("vignetteIntensity", vignetteIntensity, {0, 1})(
-            "vignetteSmoothness", vignetteSmoothness, {0.01, 1})("vignetteColor", vignetteColor);
+        LONGSHOT_FIELD(fields, vignetteEnabled);
+        LONGSHOT_FIELD(fields, vignetteIntensity, {0, 1});
+        LONGSHOT_FIELD(fields, vignetteSmoothness, {0.01, 1});
+        LONGSHOT_FIELD(fields, vignetteColor);
     }
     void SetVignetteIntensity(float intensity);
 

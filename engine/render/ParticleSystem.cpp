@@ -40,12 +40,23 @@ bool VisitSystems(const SceneObject& object, const ParticleSystem* self, Visit& 
 }  // namespace
 
 void ParticleSystem::Reflect(Fields& fields) {
-    fields("duration", duration, {0.01, 1e6})("looping", looping)("playOnAwake", playOnAwake)(
-        "startLifetime", startLifetime, {0, 1e6})("startSpeed", startSpeed)("startSize", startSize, {0, 1e6})(
-        "startColor", startColor)("gravityModifier", gravityModifier)("rateOverTime", rateOverTime, {0, 1e6})(
-        "bursts", bursts)("maxParticles", maxParticles, {0, 1000000})("shapeAngle", shapeAngle, {0, 180})(
-        "shapeRadius", shapeRadius, {0, 1e6})("endAlpha", endAlpha, {0, 1})("endSize", endSize, {0, 1e6})(
-        "additive", additive)("useUnscaledTime", useUnscaledTime);
+    LONGSHOT_FIELD(fields, duration, {0.01, 1e6});
+    LONGSHOT_FIELD(fields, looping);
+    LONGSHOT_FIELD(fields, playOnAwake);
+    LONGSHOT_FIELD(fields, startLifetime, {0, 1e6});
+    LONGSHOT_FIELD(fields, startSpeed);
+    LONGSHOT_FIELD(fields, startSize, {0, 1e6});
+    LONGSHOT_FIELD(fields, startColor);
+    LONGSHOT_FIELD(fields, gravityModifier);
+    LONGSHOT_FIELD(fields, rateOverTime, {0, 1e6});
+    LONGSHOT_FIELD(fields, bursts);
+    LONGSHOT_FIELD(fields, maxParticles, {0, 1000000});
+    LONGSHOT_FIELD(fields, shapeAngle, {0, 180});
+    LONGSHOT_FIELD(fields, shapeRadius, {0, 1e6});
+    LONGSHOT_FIELD(fields, endAlpha, {0, 1});
+    LONGSHOT_FIELD(fields, endSize, {0, 1e6});
+    LONGSHOT_FIELD(fields, additive);
+    LONGSHOT_FIELD(fields, useUnscaledTime);
 }
 
 void ParticleSystem::OnCreate() {

@@ -43,7 +43,10 @@ struct ParticleBurst {
     float time = 0.0f;
     int count = 10;
 
-    void Reflect(Fields& fields) { fields("time", time, {0, 1e6})("count", count, {0, 100000}); }
+    void Reflect(Fields& fields) {
+        LONGSHOT_FIELD(fields, time, {0, 1e6});
+        LONGSHOT_FIELD(fields, count, {0, 100000});
+    }
 };
 
 template <>

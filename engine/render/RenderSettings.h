@@ -20,8 +20,12 @@ struct RenderSettings {
     Material* skybox = nullptr;
 
     void Reflect(Fields& fields) {
-        fields("fog", fog)("fogColor", fogColor)("fogStartDistance", fogStartDistance, {0, 1e7})(
-            "fogEndDistance", fogEndDistance, {0, 1e7})("ambientLight", ambientLight)("skybox", skybox);
+        LONGSHOT_FIELD(fields, fog);
+        LONGSHOT_FIELD(fields, fogColor);
+        LONGSHOT_FIELD(fields, fogStartDistance, {0, 1e7});
+        LONGSHOT_FIELD(fields, fogEndDistance, {0, 1e7});
+        LONGSHOT_FIELD(fields, ambientLight);
+        LONGSHOT_FIELD(fields, skybox);
     }
 };
 

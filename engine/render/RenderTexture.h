@@ -16,7 +16,10 @@ public:
     int width = 512;
     int height = 512;
 
-    void Reflect(Fields& fields) override { fields("width", width, {1, 8192})("height", height, {1, 8192}); }
+    void Reflect(Fields& fields) override {
+        LONGSHOT_FIELD(fields, width, {1, 8192});
+        LONGSHOT_FIELD(fields, height, {1, 8192});
+    }
 
     // The GL texture name, 0 until the renderer has drawn into it (and always 0 headless).
     std::uint32_t NativeTexture() const { return nativeTexture_; }

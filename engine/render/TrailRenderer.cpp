@@ -9,8 +9,13 @@
 namespace engine {
 
 void TrailRenderer::Reflect(Fields& fields) {
-    fields("time", time, {0, 1e6})("width", width, {0, 1e6})("color", color)("endWidth", endWidth, {0, 1e6})(
-        "endAlpha", endAlpha, {0, 1})("minVertexDistance", minVertexDistance, {0, 1e6})("emitting", emitting);
+    LONGSHOT_FIELD(fields, time, {0, 1e6});
+    LONGSHOT_FIELD(fields, width, {0, 1e6});
+    LONGSHOT_FIELD(fields, color);
+    LONGSHOT_FIELD(fields, endWidth, {0, 1e6});
+    LONGSHOT_FIELD(fields, endAlpha, {0, 1});
+    LONGSHOT_FIELD(fields, minVertexDistance, {0, 1e6});
+    LONGSHOT_FIELD(fields, emitting);
 }
 
 void TrailRenderer::Clear() {

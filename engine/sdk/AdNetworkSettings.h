@@ -37,13 +37,21 @@ struct AdNetworkConfig {
 
     template <class F>
     void ReflectInto(F& fields) {
-        fields("initializeLatency", initializeLatency, {0, 60})("loadLatency", loadLatency, {0, 600})(
-            "failRate", failRate, {0, 1})("loadErrorCodes", loadErrorCodes)(
-            "invalidAdUnitCode", invalidAdUnitCode)("notReadyCode", notReadyCode)(
-            "notInitializedCode", notInitializedCode)("countdown", countdown, {0, 120})(
-            "autoClose", autoClose)("revenuePerAdvert", revenuePerAdvert, {0, 1000})(
-            "rewardLabel", rewardLabel)("rewardAmount", rewardAmount, {0, 1000000})(
-            "houseAdverts", houseAdverts)("panelColor", panelColor)("closeColor", closeColor);
+        LONGSHOT_FIELD(fields, initializeLatency, {0, 60});
+        LONGSHOT_FIELD(fields, loadLatency, {0, 600});
+        LONGSHOT_FIELD(fields, failRate, {0, 1});
+        LONGSHOT_FIELD(fields, loadErrorCodes);
+        LONGSHOT_FIELD(fields, invalidAdUnitCode);
+        LONGSHOT_FIELD(fields, notReadyCode);
+        LONGSHOT_FIELD(fields, notInitializedCode);
+        LONGSHOT_FIELD(fields, countdown, {0, 120});
+        LONGSHOT_FIELD(fields, autoClose);
+        LONGSHOT_FIELD(fields, revenuePerAdvert, {0, 1000});
+        LONGSHOT_FIELD(fields, rewardLabel);
+        LONGSHOT_FIELD(fields, rewardAmount, {0, 1000000});
+        LONGSHOT_FIELD(fields, houseAdverts);
+        LONGSHOT_FIELD(fields, panelColor);
+        LONGSHOT_FIELD(fields, closeColor);
     }
 };
 

@@ -74,8 +74,10 @@ void FieldTraits<BezierControlPoints>::Read(const nlohmann::json& j, BezierContr
 
 void BezierPath::Reflect(Fields& fields) {
     // The flags come first: the points are checked against them.
-    fields("closed", closed)("controlMode", controlMode)("spacing", spacing, {0.001, 1000.0})("points",
-                                                                                              points);
+    LONGSHOT_FIELD(fields, closed);
+    LONGSHOT_FIELD(fields, controlMode);
+    LONGSHOT_FIELD(fields, spacing, {0.001, 1000.0});
+    LONGSHOT_FIELD(fields, points);
 }
 
 void BezierPath::SetPoints(std::vector<glm::vec3> controlPoints, bool isClosed, BezierControlMode mode) {

@@ -9,8 +9,9 @@
 namespace engine {
 
 void Canvas::Reflect(Fields& fields) {
-    fields("referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight, {0.0, 1.0})(
-        "sortOrder", sortOrder);
+    LONGSHOT_FIELD(fields, referenceResolution);
+    LONGSHOT_FIELD(fields, matchWidthOrHeight, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, sortOrder);
 }
 
 float Canvas::ScaleFactor(glm::vec2 screenSize) const {

@@ -16,7 +16,8 @@ UiQuad& UiBuildContext::AddQuad(const std::array<glm::vec2, 4>& local, const std
 }
 
 void Graphic::Reflect(Fields& fields) {
-    fields("color", color)("raycastTarget", raycastTarget);
+    LONGSHOT_FIELD(fields, color);
+    LONGSHOT_FIELD(fields, raycastTarget);
 }
 
 bool Graphic::Refresh(UiSystem& ui, const UiRect& rect) {

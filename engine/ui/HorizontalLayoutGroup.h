@@ -15,7 +15,12 @@ struct Padding {
     float top = 0.0f;
     float bottom = 0.0f;
 
-    void Reflect(Fields& fields) { fields("left", left)("right", right)("top", top)("bottom", bottom); }
+    void Reflect(Fields& fields) {
+        LONGSHOT_FIELD(fields, left);
+        LONGSHOT_FIELD(fields, right);
+        LONGSHOT_FIELD(fields, top);
+        LONGSHOT_FIELD(fields, bottom);
+    }
 };
 
 // Places the active children with a RectTransform side by side, left to right in sibling order, inside the
@@ -28,7 +33,9 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     void Reflect(Fields& fields) override {
-        fields("padding", padding)("spacing", spacing)("childAlignment", childAlignment);
+        LONGSHOT_FIELD(fields, padding);
+        LONGSHOT_FIELD(fields, spacing);
+        LONGSHOT_FIELD(fields, childAlignment);
     }
 
     // Arranges the children inside `ownRect` (this element's rectangle in its own space).

@@ -10,9 +10,12 @@ namespace engine {
 
 void Image::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
-    fields("sprite", sprite)("imageType", type)("fillMethod", fillMethod)(
-        "fillAmount", fillAmount, {0.0, 1.0})("fillOrigin", fillOrigin, {0.0, 3.0})("fillClockwise",
-                                                                                    fillClockwise);
+    LONGSHOT_FIELD(fields, sprite);
+    fields("imageType", type);
+    LONGSHOT_FIELD(fields, fillMethod);
+    LONGSHOT_FIELD(fields, fillAmount, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, fillOrigin, {0.0, 3.0});
+    LONGSHOT_FIELD(fields, fillClockwise);
 }
 
 void Image::SetFillAmount(float amount) {

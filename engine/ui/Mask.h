@@ -11,7 +11,7 @@ class Mask : public Component {
 public:
     bool showMaskGraphic = true;
 
-    void Reflect(Fields& fields) override { fields("showMaskGraphic", showMaskGraphic); }
+    void Reflect(Fields& fields) override { LONGSHOT_FIELD(fields, showMaskGraphic); }
 };
 
 }  // namespace engine

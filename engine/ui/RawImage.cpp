@@ -7,7 +7,8 @@ namespace engine {
 
 void RawImage::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
-    fields("texture", texture)("uvRect", uvRect);
+    LONGSHOT_FIELD(fields, texture);
+    LONGSHOT_FIELD(fields, uvRect);
 }
 
 void RawImage::Build(const UiBuildContext& context) {

@@ -8,8 +8,11 @@
 namespace engine {
 
 void RectTransform::Reflect(Fields& fields) {
-    fields("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)(
-        "anchoredPosition", anchoredPosition)("sizeDelta", sizeDelta);
+    LONGSHOT_FIELD(fields, anchorMin);
+    LONGSHOT_FIELD(fields, anchorMax);
+    LONGSHOT_FIELD(fields, pivot);
+    LONGSHOT_FIELD(fields, anchoredPosition);
+    LONGSHOT_FIELD(fields, sizeDelta);
 }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {

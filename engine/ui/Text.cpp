@@ -9,8 +9,11 @@ namespace engine {
 
 void Text::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
-    fields("text", text)("fontSize", fontSize, {0.0, 10000.0})("alignment", alignment)("richText", richText)(
-        "lineSpacing", lineSpacing, {0.0, 100.0});
+    LONGSHOT_FIELD(fields, text);
+    LONGSHOT_FIELD(fields, fontSize, {0.0, 10000.0});
+    LONGSHOT_FIELD(fields, alignment);
+    LONGSHOT_FIELD(fields, richText);
+    LONGSHOT_FIELD(fields, lineSpacing, {0.0, 100.0});
 }
 
 bool Text::FieldsChanged() const {

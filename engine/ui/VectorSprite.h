@@ -30,8 +30,11 @@ struct VectorShape {
     float border = 0.0f;
 
     void Reflect(Fields& fields) {
-        fields("shape", shape)("size", size)("cornerRadius", cornerRadius, {0.0, 4096.0})(
-            "thickness", thickness, {0.0, 4096.0})("border", border, {0.0, 4096.0});
+        LONGSHOT_FIELD(fields, shape);
+        LONGSHOT_FIELD(fields, size);
+        LONGSHOT_FIELD(fields, cornerRadius, {0.0, 4096.0});
+        LONGSHOT_FIELD(fields, thickness, {0.0, 4096.0});
+        LONGSHOT_FIELD(fields, border, {0.0, 4096.0});
     }
 };
 

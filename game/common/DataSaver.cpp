@@ -81,19 +81,19 @@ int DataSaver::GetIntPropertyEncrypted(std::string_view key, int defaultValue) c
     }
     const std::optional<std::string> decoded = Decrypt(*text);
     if (!decoded) {
-        log_.Warning("stored value '{}' is not hex-encoded text; using the default {}", key, defaultValue);
+        _log.Warning("stored value '{}' is not hex-encoded text; using the default {}", key, defaultValue);
         return defaultValue;
     }
     return ParseIntProperty(key, *decoded, defaultValue);
 }
 
 int DataSaver::GetNativeInt(std::string_view key, int defaultValue) const {
-    const std::optional<std::int64_t> stored = store_.GetInt(key);
+    const std::optional<std::int64_t> stored = _store.GetInt(key);
     if (!stored) {
         return defaultValue;
     }
     if (!std::in_range<int>(*stored)) {
-        log_.Warning("stored integer '{}' = {} is out of range; using the default {}", key, *stored,
+        _log.Warning("stored integer '{}' = {} is out of range; using the default {}", key, *stored,
                      defaultValue);
         return defaultValue;
     }
@@ -101,8 +101,8 @@ int DataSaver::GetNativeInt(std::string_view key, int defaultValue) const {
 }
 
 void DataSaver::SetNativeInt(std::string_view key, int value) {
-    store_.SetInt(key, value);
-    store_.Flush();
+    _store.SetInt(key, value);
+    _store.Flush();
 }
 
 std::string DataSaver::Encrypt(std::string_view text) {
@@ -138,12 +138,12 @@ std::optional<std::string> DataSaver::Decrypt(std::string_view text) {
 }
 
 void DataSaver::WriteText(std::string_view key, std::string_view text) {
-    store_.SetString(key, text);
-    store_.Flush();
+    _store.SetString(key, text);
+    _store.Flush();
 }
 
 std::optional<std::string> DataSaver::ReadText(std::string_view key) const {
-    std::optional<std::string> text = store_.GetString(key);
+    std::optional<std::string> text = _store.GetString(key);
     if (!text || text->empty()) {
         return std::nullopt;
     }
@@ -156,14 +156,14 @@ int DataSaver::ParseIntProperty(std::string_view key, std::string_view text, int
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end) {
-        log_.Warning("stored value '{}' is not a decimal int; using the default {}", key, defaultValue);
+        _log.Warning("stored value '{}' is not a decimal int; using the default {}", key, defaultValue);
         return defaultValue;
     }
     return value;
 }
 
 void DataSaver::ReportUnreadable(std::string_view key, std::string_view problem) const {
-    log_.Error("stored record '{}' cannot be read ({}); ignoring it", key, problem);
+    _log.Error("stored record '{}' cannot be read ({}); ignoring it", key, problem);
 }
 
 }  // namespace game

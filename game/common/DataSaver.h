@@ -26,7 +26,7 @@ concept PropertyValue =
 // default, so a damaged entry never stops the game.
 class DataSaver {
 public:
-    DataSaver(engine::KeyValueStore& store, engine::Log& log) : store_(store), log_(log) {}
+    DataSaver(engine::KeyValueStore& store, engine::Log& log) : _store(store), _log(log) {}
 
     // Records under their type's name (T::TypeName).
     template <TypeKeyedRecord T>
@@ -126,8 +126,8 @@ private:
     int ParseIntProperty(std::string_view key, std::string_view text, int defaultValue) const;
     void ReportUnreadable(std::string_view key, std::string_view problem) const;
 
-    engine::KeyValueStore& store_;
-    engine::Log& log_;
+    engine::KeyValueStore& _store;
+    engine::Log& _log;
 };
 
 }  // namespace game

@@ -13,30 +13,30 @@ class EnemyEventChannel : public engine::Asset {
 public:
     static constexpr const char* TypeName = "EnemyEventChannel";
 
-    engine::Event<Unit*, TakeDamageInfo, bool>& DamageTaken() { return damageTaken_; }
-    engine::Event<Unit*>& StartedAttack() { return startedAttack_; }
-    engine::Event<Unit*>& Dead() { return dead_; }
+    engine::Event<Unit*, TakeDamageInfo, bool>& DamageTaken() { return _damageTaken; }
+    engine::Event<Unit*>& StartedAttack() { return _startedAttack; }
+    engine::Event<Unit*>& Dead() { return _dead; }
 
     void CallDamageTaken(Unit* enemy, const TakeDamageInfo& info, bool isHead) {
-        if (damageTaken_.HasSubscribers()) {
-            damageTaken_.Raise(enemy, info, isHead);
+        if (_damageTaken.HasSubscribers()) {
+            _damageTaken.Raise(enemy, info, isHead);
         }
     }
     void CallAttackStarted(Unit* enemy) {
-        if (startedAttack_.HasSubscribers()) {
-            startedAttack_.Raise(enemy);
+        if (_startedAttack.HasSubscribers()) {
+            _startedAttack.Raise(enemy);
         }
     }
     void CallDead(Unit* enemy) {
-        if (dead_.HasSubscribers()) {
-            dead_.Raise(enemy);
+        if (_dead.HasSubscribers()) {
+            _dead.Raise(enemy);
         }
     }
 
 private:
-    engine::Signal<Unit*, TakeDamageInfo, bool> damageTaken_;
-    engine::Signal<Unit*> startedAttack_;
-    engine::Signal<Unit*> dead_;
+    engine::Signal<Unit*, TakeDamageInfo, bool> _damageTaken;
+    engine::Signal<Unit*> _startedAttack;
+    engine::Signal<Unit*> _dead;
 };
 
 }  // namespace game

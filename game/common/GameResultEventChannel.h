@@ -11,23 +11,23 @@ class GameResultEventChannel : public engine::Asset {
 public:
     static constexpr const char* TypeName = "GameResultEventChannel";
 
-    engine::Event<>& Completed() { return completed_; }
-    engine::Event<>& Lost() { return lost_; }
+    engine::Event<>& Completed() { return _completed; }
+    engine::Event<>& Lost() { return _lost; }
 
     void CallCompleted() {
-        if (completed_.HasSubscribers()) {
-            completed_.Raise();
+        if (_completed.HasSubscribers()) {
+            _completed.Raise();
         }
     }
     void CallLost() {
-        if (lost_.HasSubscribers()) {
-            lost_.Raise();
+        if (_lost.HasSubscribers()) {
+            _lost.Raise();
         }
     }
 
 private:
-    engine::Signal<> completed_;
-    engine::Signal<> lost_;
+    engine::Signal<> _completed;
+    engine::Signal<> _lost;
 };
 
 }  // namespace game

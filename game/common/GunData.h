@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/FieldMacro.h"
 #include "game/common/LobbyGunPartType.h"
 
 namespace game {
@@ -17,7 +18,9 @@ struct GunData {
 
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("GunId", GunId)("AimId", AimId)("PowerId", PowerId);
+        LONGSHOT_FIELD(fields, GunId);
+        LONGSHOT_FIELD(fields, AimId);
+        LONGSHOT_FIELD(fields, PowerId);
     }
     bool operator==(const GunData&) const = default;
 

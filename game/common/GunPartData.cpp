@@ -7,27 +7,34 @@
 namespace game {
 
 void UnlockItemPresentation::Reflect(engine::Fields& fields) {
-    fields("fill", fill)("background", background);
+    LONGSHOT_FIELD(fields, fill);
+    LONGSHOT_FIELD(fields, background);
 }
 
 void GunPartData::Reflect(engine::Fields& fields) {
-    fields("lobbyPart", lobbyPart);
+    LONGSHOT_FIELD(fields, lobbyPart);
 }
 
 void BaseGunPartData::Reflect(engine::Fields& fields) {
     GunPartData::Reflect(fields);
-    fields("gameplayGun", gameplayGun)("unlockItemPresentation", unlockItemPresentation);
+    LONGSHOT_FIELD(fields, gameplayGun);
+    LONGSHOT_FIELD(fields, unlockItemPresentation);
 }
 
 void AimGunPartData::Reflect(engine::Fields& fields) {
     GunPartData::Reflect(fields);
-    fields("gameplayAim", gameplayAim)("aimSprite", aimSprite)("shopIcon", shopIcon)("shopPreviewSprite",
-                                                                                     shopPreviewSprite);
+    LONGSHOT_FIELD(fields, gameplayAim);
+    LONGSHOT_FIELD(fields, aimSprite);
+    LONGSHOT_FIELD(fields, shopIcon);
+    LONGSHOT_FIELD(fields, shopPreviewSprite);
 }
 
 void PowerGunPartData::Reflect(engine::Fields& fields) {
     GunPartData::Reflect(fields);
-    fields("bullet", bullet)("muzzle", muzzle)("cellIcon", cellIcon)("shopPreviewSprite", shopPreviewSprite);
+    LONGSHOT_FIELD(fields, bullet);
+    LONGSHOT_FIELD(fields, muzzle);
+    LONGSHOT_FIELD(fields, cellIcon);
+    LONGSHOT_FIELD(fields, shopPreviewSprite);
 }
 
 }  // namespace game

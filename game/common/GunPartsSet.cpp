@@ -9,7 +9,9 @@
 namespace game {
 
 void GunPartsSet::Reflect(engine::Fields& fields) {
-    fields("listKey", listKey)("Type", Type)("parts", parts);
+    LONGSHOT_FIELD(fields, listKey);
+    LONGSHOT_FIELD(fields, Type);
+    LONGSHOT_FIELD(fields, parts);
 }
 
 GunPartData* GunPartsSet::operator[](int index) const {

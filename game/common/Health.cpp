@@ -5,36 +5,36 @@
 namespace game {
 
 void Health::Reflect(engine::Fields& fields) {
-    fields("maxValue", maxValue, {0, 1e6});
+    LONGSHOT_FIELD(fields, maxValue, {0, 1e6});
 }
 
 void Health::OnCreate() {
     // Full from the start, silently: the bars read the value when they are enabled.
-    value_ = static_cast<float>(maxValue);
+    _value = static_cast<float>(maxValue);
 }
 
 void Health::TakeDamage(float value, float multiplier) {
-    if (isImmortal_) {
+    if (_isImmortal) {
         return;
     }
-    value_ -= value;
-    if (value_ <= 0.0f) {
-        ended_.Raise();
+    _value -= value;
+    if (_value <= 0.0f) {
+        _ended.Raise();
         return;
     }
-    changed_.Raise(value_ / static_cast<float>(maxValue), true, multiplier);
+    _changed.Raise(_value / static_cast<float>(maxValue), true, multiplier);
 }
 
 void Health::Setup(int value) {
     maxValue = value;
-    value_ = static_cast<float>(value);
+    _value = static_cast<float>(value);
     // Always a full bar; an empty health (a level without victims) must not divide by zero.
-    changed_.Raise(1.0f, false, 0.0f);
+    _changed.Raise(1.0f, false, 0.0f);
 }
 
 void Health::Reset() {
-    value_ = static_cast<float>(maxValue);
-    changed_.Raise(1.0f, false, 0.0f);
+    _value = static_cast<float>(maxValue);
+    _changed.Raise(1.0f, false, 0.0f);
 }
 
 }  // namespace game

@@ -16,36 +16,36 @@ public:
 
     void Reflect(engine::Fields& fields) override;
 
-    engine::Event<float, bool, float>& Changed() { return changed_; }
-    engine::Event<>& Hide() { return hide_; }
-    engine::Event<>& Ended() { return ended_; }
+    engine::Event<float, bool, float>& Changed() { return _changed; }
+    engine::Event<>& Hide() { return _hide; }
+    engine::Event<>& Ended() { return _ended; }
 
     int MaxValue() const { return maxValue; }
     // May go below 0: damage has no lower bound.
-    float Value() const { return value_; }
-    bool IsImmortal() const { return isImmortal_; }
-    bool IsAlive() const { return value_ > 0.0f; }
-    bool IsFull() const { return value_ == static_cast<float>(maxValue); }
-    float Percent() const { return maxValue != 0 ? value_ / static_cast<float>(maxValue) : 0.0f; }
+    float Value() const { return _value; }
+    bool IsImmortal() const { return _isImmortal; }
+    bool IsAlive() const { return _value > 0.0f; }
+    bool IsFull() const { return _value == static_cast<float>(maxValue); }
+    float Percent() const { return maxValue != 0 ? _value / static_cast<float>(maxValue) : 0.0f; }
 
     // `multiplier` only travels to the listeners (the bar shows "x2" / "x3"). Callers check IsAlive
     // first: a dead health takes the damage and raises Ended again.
     void TakeDamage(float value, float multiplier);
     void Setup(int value);
     void Reset();
-    void ActivateImmortality() { isImmortal_ = true; }
-    void DeactivateImmortality() { isImmortal_ = false; }
-    void HideBar() { hide_.Raise(); }
+    void ActivateImmortality() { _isImmortal = true; }
+    void DeactivateImmortality() { _isImmortal = false; }
+    void HideBar() { _hide.Raise(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    float value_ = 1.0f;
-    bool isImmortal_ = false;
-    engine::Signal<float, bool, float> changed_;
-    engine::Signal<> hide_;
-    engine::Signal<> ended_;
+    float _value = 1.0f;
+    bool _isImmortal = false;
+    engine::Signal<float, bool, float> _changed;
+    engine::Signal<> _hide;
+    engine::Signal<> _ended;
 };
 
 }  // namespace game

@@ -10,16 +10,16 @@ class PlayerEventsChannel : public engine::Asset {
 public:
     static constexpr const char* TypeName = "PlayerEventsChannel";
 
-    engine::Event<>& DamageTaken() { return damageTaken_; }
+    engine::Event<>& DamageTaken() { return _damageTaken; }
 
     void CallDamageTaken() {
-        if (damageTaken_.HasSubscribers()) {
-            damageTaken_.Raise();
+        if (_damageTaken.HasSubscribers()) {
+            _damageTaken.Raise();
         }
     }
 
 private:
-    engine::Signal<> damageTaken_;
+    engine::Signal<> _damageTaken;
 };
 
 }  // namespace game

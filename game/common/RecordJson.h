@@ -61,37 +61,37 @@ class RecordJsonWriter {
 public:
     template <class T>
     RecordJsonWriter& operator()(const char* name, const T& value) {
-        object_[name] = record_json::ToJson(value);
+        _object[name] = record_json::ToJson(value);
         return *this;
     }
-    nlohmann::ordered_json Take() { return std::move(object_); }
+    nlohmann::ordered_json Take() { return std::move(_object); }
 
 private:
-    nlohmann::ordered_json object_ = nlohmann::ordered_json::object();
+    nlohmann::ordered_json _object = nlohmann::ordered_json::object();
 };
 
 // Absent fields keep the record's defaults; a field of the wrong kind spoils the whole record.
 class RecordJsonReader {
 public:
-    explicit RecordJsonReader(const nlohmann::ordered_json& object) : object_(object) {}
+    explicit RecordJsonReader(const nlohmann::ordered_json& object) : _object(object) {}
 
     template <class T>
     RecordJsonReader& operator()(const char* name, T& value) {
-        if (!badField_.empty()) {
+        if (!_badField.empty()) {
             return *this;
         }
-        const auto it = object_.find(name);
-        if (it != object_.end() && !record_json::FromJson(*it, value)) {
-            badField_ = name;
+        const auto it = _object.find(name);
+        if (it != _object.end() && !record_json::FromJson(*it, value)) {
+            _badField = name;
         }
         return *this;
     }
     // The first field that did not fit, empty when all did.
-    const std::string& BadField() const { return badField_; }
+    const std::string& BadField() const { return _badField; }
 
 private:
-    const nlohmann::ordered_json& object_;
-    std::string badField_;
+    const nlohmann::ordered_json& _object;
+    std::string _badField;
 };
 
 namespace record_json {

@@ -19,18 +19,20 @@ KilledUnitKind KilledUnitKindOf(const Unit* unit) {
 }
 
 void AddRewardForEnemy::Reflect(engine::Fields& fields) {
-    fields("enemyReward", enemyReward, {0, 1e6})("bossReward", bossReward, {0, 1e6})(
-        "coinsHolder", coinsHolder)("enemyEventChannel", enemyEventChannel);
+    LONGSHOT_FIELD(fields, enemyReward, {0, 1e6});
+    LONGSHOT_FIELD(fields, bossReward, {0, 1e6});
+    LONGSHOT_FIELD(fields, coinsHolder);
+    LONGSHOT_FIELD(fields, enemyEventChannel);
 }
 
 void AddRewardForEnemy::OnEnable() {
     if (enemyEventChannel != nullptr) {
-        dead_ = enemyEventChannel->Dead().Connect([this](Unit* unit) { AddReward(unit); });
+        _dead = enemyEventChannel->Dead().Connect([this](Unit* unit) { AddReward(unit); });
     }
 }
 
 void AddRewardForEnemy::OnDisable() {
-    dead_.Disconnect();
+    _dead.Disconnect();
 }
 
 void AddRewardForEnemy::AddReward(KilledUnitKind unit) {
@@ -47,12 +49,12 @@ void AddRewardForEnemy::AddReward(KilledUnitKind unit) {
 }
 
 void AddRewardForEnemy::AddReward(int value) {
-    totalLevelReward_ += value;
+    _totalLevelReward += value;
 }
 
 void AddRewardForEnemy::Save() {
-    if (totalLevelReward_ > 0 && coinsHolder) {
-        coinsHolder->Add(totalLevelReward_);
+    if (_totalLevelReward > 0 && coinsHolder) {
+        coinsHolder->Add(_totalLevelReward);
     }
 }
 

@@ -29,7 +29,7 @@ public:
 
     void Reflect(engine::Fields& fields) override;
 
-    int TotalLevelReward() const { return totalLevelReward_; }
+    int TotalLevelReward() const { return _totalLevelReward; }
 
     // A single enemy is worth enemyReward, a boss bossReward, any other unit nothing.
     void AddReward(KilledUnitKind unit);
@@ -37,15 +37,15 @@ public:
     void AddReward(int value);
     // Banks the level's coins; the total stays for the victory panel.
     void Save();
-    void Clear() { totalLevelReward_ = 0; }
+    void Clear() { _totalLevelReward = 0; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    int totalLevelReward_ = 0;
-    engine::ScopedConnection dead_;
+    int _totalLevelReward = 0;
+    engine::ScopedConnection _dead;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 void CamerasHolder::Reflect(engine::Fields& fields) {
-    fields("cameras", cameras);
+    LONGSHOT_FIELD(fields, cameras);
 }
 
 VirtualCamera* CamerasHolder::Item(int index) const {

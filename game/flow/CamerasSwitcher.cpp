@@ -7,7 +7,7 @@
 namespace game {
 
 void CamerasSwitcher::Reflect(engine::Fields& fields) {
-    fields("deactivateAllOnStart", deactivateAllOnStart);
+    LONGSHOT_FIELD(fields, deactivateAllOnStart);
 }
 
 void CamerasSwitcher::Inject(engine::Container& container) {

@@ -67,9 +67,9 @@ void DebugPanel::ShowLevel() {
     }
     // Rebuilt only when the level changed: this runs every frame.
     const int level = _levelsManager->Level();
-    if (level != shownLevel_ || levelNumberText_.empty()) {
-        shownLevel_ = level;
-        levelNumberText_ = std::to_string(level);
+    if (level != _shownLevel || _levelNumberText.empty()) {
+        _shownLevel = level;
+        _levelNumberText = std::to_string(level);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     bool CanKillAllEnemies() const;
 
     // The player's level, refreshed every frame and after each step.
-    const std::string& LevelNumberText() const { return levelNumberText_; }
+    const std::string& LevelNumberText() const { return _levelNumberText; }
 
 protected:
     void OnEnable() override;
@@ -38,8 +38,8 @@ private:
     GameStatesManager* _gameStatesManager = nullptr;
     LevelsManager* _levelsManager = nullptr;
     IEnemiesManager* _enemiesManager = nullptr;
-    std::string levelNumberText_;
-    int shownLevel_ = 0;
+    std::string _levelNumberText;
+    int _shownLevel = 0;
 };
 
 }  // namespace game

@@ -38,19 +38,19 @@ DelayedCallRunner& DelayedCallRunner::Of(engine::World& world) {
 }
 
 engine::SceneObject* DelayedCallRunner::Host() const {
-    Empty* host = host_.Get();
+    Empty* host = _host.Get();
     return host != nullptr ? &host->Object() : nullptr;
 }
 
 Empty& DelayedCallRunner::EnsureHost() {
-    if (Empty* host = host_.Get()) {
+    if (Empty* host = _host.Get()) {
         return *host;
     }
     // Gone with the previous scene (or never made): a fresh one, first among the roots.
-    engine::SceneObject& object = world_->ActiveScene().CreateObject(HostName);
+    engine::SceneObject& object = _world->ActiveScene().CreateObject(HostName);
     object.GetTransform().SetAsFirstSibling();
     Empty* host = object.AddComponent<Empty>();
-    host_ = host;
+    _host = host;
     return *host;
 }
 

@@ -25,7 +25,7 @@ class DelayedCallRunner {
 public:
     static constexpr const char* HostName = "DelayedCallRunner";
 
-    explicit DelayedCallRunner(engine::World& world) : world_(&world) {}
+    explicit DelayedCallRunner(engine::World& world) : _world(&world) {}
 
     static DelayedCallRunner& Of(engine::World& world);
 
@@ -38,8 +38,8 @@ public:
 private:
     Empty& EnsureHost();
 
-    engine::World* world_;
-    engine::Ref<Empty> host_;
+    engine::World* _world;
+    engine::Ref<Empty> _host;
 };
 
 }  // namespace game

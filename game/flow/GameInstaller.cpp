@@ -5,8 +5,10 @@
 namespace game {
 
 void GameInstaller::Reflect(engine::Fields& fields) {
-    fields("camerasHolder", camerasHolder)("camerasSwitcher", camerasSwitcher)(
-        "gameStatesManager", gameStatesManager)("startGameTransition", startGameTransition);
+    LONGSHOT_FIELD(fields, camerasHolder);
+    LONGSHOT_FIELD(fields, camerasSwitcher);
+    LONGSHOT_FIELD(fields, gameStatesManager);
+    LONGSHOT_FIELD(fields, startGameTransition);
 }
 
 void GameInstaller::InstallBindings(engine::Container& container) {

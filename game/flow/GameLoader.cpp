@@ -18,9 +18,11 @@ float Clamp01(float value) {
 }  // namespace
 
 void GameLoader::Reflect(engine::Fields& fields) {
-    fields("minLoadingTime", minLoadingTime, {0.0, 600.0})("waitOperations", waitOperations)(
-        "backgroundOperations", backgroundOperations)("fill", fill)("skipMinTimeWhenUnseen",
-                                                                    skipMinTimeWhenUnseen);
+    LONGSHOT_FIELD(fields, minLoadingTime, {0.0, 600.0});
+    LONGSHOT_FIELD(fields, waitOperations);
+    LONGSHOT_FIELD(fields, backgroundOperations);
+    LONGSHOT_FIELD(fields, fill);
+    LONGSHOT_FIELD(fields, skipMinTimeWhenUnseen);
 }
 
 bool GameLoader::OperationsFinished() const {

@@ -6,7 +6,7 @@ namespace game {
 
 void GameOverPanel::Reflect(engine::Fields& fields) {
     ReflectShared(fields);
-    fields("restartButton", restartButton);
+    LONGSHOT_FIELD(fields, restartButton);
 }
 
 }  // namespace game

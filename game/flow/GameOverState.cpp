@@ -13,7 +13,9 @@
 namespace game {
 
 void GameOverState::Reflect(engine::Fields& fields) {
-    fields("coinsReward", coinsReward)("gameOverPanel", gameOverPanel)("fadeBackground", fadeBackground);
+    LONGSHOT_FIELD(fields, coinsReward);
+    LONGSHOT_FIELD(fields, gameOverPanel);
+    LONGSHOT_FIELD(fields, fadeBackground);
 }
 
 void GameOverState::Inject(engine::Container& container) {

@@ -5,8 +5,8 @@
 namespace game {
 
 void GameState::Initialize(GameStatesManager& manager) {
-    manager_ = &manager;
-    managerLife_ = &manager;
+    _manager = &manager;
+    _managerLife = &manager;
 }
 
 }  // namespace game

@@ -23,11 +23,11 @@ public:
     virtual void Initialize(GameStatesManager& manager);
 
     // Null once the manager is gone (scene teardown reaches states in any order).
-    GameStatesManager* Manager() const { return managerLife_ ? manager_ : nullptr; }
+    GameStatesManager* Manager() const { return _managerLife ? _manager : nullptr; }
 
 private:
-    GameStatesManager* manager_ = nullptr;
-    engine::Ref<engine::Component> managerLife_;
+    GameStatesManager* _manager = nullptr;
+    engine::Ref<engine::Component> _managerLife;
 };
 
 }  // namespace game

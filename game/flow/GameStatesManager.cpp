@@ -29,7 +29,7 @@ GameStatesManager* GameStatesManager::Instance(engine::World& world) {
 }
 
 void GameStatesManager::Reflect(engine::Fields& fields) {
-    fields("initialState", initialState);
+    LONGSHOT_FIELD(fields, initialState);
 }
 
 void GameStatesManager::Initialize() {

@@ -7,7 +7,9 @@
 namespace game {
 
 void GameplayController::Reflect(engine::Fields& fields) {
-    fields("enemiesManager", enemiesManager)("player", player)("poolObjectsHolder", poolObjectsHolder);
+    LONGSHOT_FIELD(fields, enemiesManager);
+    LONGSHOT_FIELD(fields, player);
+    LONGSHOT_FIELD(fields, poolObjectsHolder);
 }
 
 void GameplayController::Inject(engine::Container& container) {

@@ -6,9 +6,13 @@
 namespace game {
 
 void GameplayInstaller::Reflect(engine::Fields& fields) {
-    fields("enemiesManager", enemiesManager)("shootController", shootController)(
-        "gameplayController", gameplayController)("loseCamera", loseCamera)("bossesSpawner", bossesSpawner)(
-        "enemiesSpawner", enemiesSpawner)("finalBulletController", finalBulletController);
+    LONGSHOT_FIELD(fields, enemiesManager);
+    LONGSHOT_FIELD(fields, shootController);
+    LONGSHOT_FIELD(fields, gameplayController);
+    LONGSHOT_FIELD(fields, loseCamera);
+    LONGSHOT_FIELD(fields, bossesSpawner);
+    LONGSHOT_FIELD(fields, enemiesSpawner);
+    LONGSHOT_FIELD(fields, finalBulletController);
 }
 
 void GameplayInstaller::InstallBindings(engine::Container& container) {

@@ -13,7 +13,7 @@
 namespace game {
 
 void GameplayState::Reflect(engine::Fields& fields) {
-    fields("hand", hand);
+    LONGSHOT_FIELD(fields, hand);
 }
 
 void GameplayState::Inject(engine::Container& container) {

@@ -9,13 +9,14 @@
 namespace game {
 
 void IntValueHolder::Reflect(engine::Fields& fields) {
-    fields("id", id)("defaultValue", defaultValue);
+    LONGSHOT_FIELD(fields, id);
+    LONGSHOT_FIELD(fields, defaultValue);
 }
 
 void IntValueHolder::OnCreate() {
     const DataSaver* saver = GetWorld().Find<DataSaver>();
-    value_ = saver != nullptr ? saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
-    valueChanged_.Raise(value_);
+    _value = saver != nullptr ? saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
+    _valueChanged.Raise(_value);
 }
 
 void IntValueHolder::Add(int amount) {
@@ -23,26 +24,26 @@ void IntValueHolder::Add(int amount) {
         GetWorld().GetLog().Error("Wrong value to add");
         return;
     }
-    const int room = std::numeric_limits<int>::max() - value_;
-    value_ = amount > room ? std::numeric_limits<int>::max() : value_ + amount;
+    const int room = std::numeric_limits<int>::max() - _value;
+    _value = amount > room ? std::numeric_limits<int>::max() : _value + amount;
     Save();
-    valueChanged_.Raise(value_);
+    _valueChanged.Raise(_value);
 }
 
 bool IntValueHolder::TrySpend(int amount) {
     // A negative price would pay the player.
-    if (amount < 0 || value_ < amount) {
+    if (amount < 0 || _value < amount) {
         return false;
     }
-    value_ -= amount;
+    _value -= amount;
     Save();
-    valueChanged_.Raise(value_);
+    _valueChanged.Raise(_value);
     return true;
 }
 
 void IntValueHolder::Save() {
     if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        saver->SavePropertyEncrypted(id, value_);
+        saver->SavePropertyEncrypted(id, _value);
     }
 }
 

@@ -21,8 +21,8 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     const std::string& Id() const { return id; }
-    int Value() const override { return value_; }
-    engine::Event<int>& ValueChanged() override { return valueChanged_; }
+    int Value() const override { return _value; }
+    engine::Event<int>& ValueChanged() override { return _valueChanged; }
 
     // Only positive amounts; anything else is logged ("Wrong value to add") and changes nothing. The
     // balance stops at the largest int rather than wrapping negative.
@@ -35,8 +35,8 @@ protected:
     void OnCreate() override;
 
 private:
-    int value_ = 0;
-    engine::Signal<int> valueChanged_;
+    int _value = 0;
+    engine::Signal<int> _valueChanged;
 };
 
 }  // namespace game

@@ -6,8 +6,10 @@
 namespace game {
 
 void LevelInstaller::Reflect(engine::Fields& fields) {
-    fields("levelsManager", levelsManager)("levelsLoader", levelsLoader)("gameResult", gameResult)(
-        "locationEnvironmentCustomizer", locationEnvironmentCustomizer);
+    LONGSHOT_FIELD(fields, levelsManager);
+    LONGSHOT_FIELD(fields, levelsLoader);
+    LONGSHOT_FIELD(fields, gameResult);
+    LONGSHOT_FIELD(fields, locationEnvironmentCustomizer);
 }
 
 void LevelInstaller::InstallBindings(engine::Container& container) {

@@ -18,9 +18,9 @@ void LevelSelect::Inject(engine::Container& container) {
     _levelsManager = container.Resolve<LevelsManager>();
     _gameStatesManager = container.Resolve<GameStatesManager>();
     _levelsLoader = container.Resolve<ILevelsLoader>();
-    model_.reset();
+    _model.reset();
     if (_levelsManager != nullptr) {
-        model_.emplace(
+        _model.emplace(
             *_levelsManager,
             [this] {
                 if (_levelsLoader != nullptr) {
@@ -36,49 +36,49 @@ void LevelSelect::Inject(engine::Container& container) {
 }
 
 void LevelSelect::OnEnable() {
-    if (model_) {
-        model_->Enable();
+    if (_model) {
+        _model->Enable();
     }
 }
 
 void LevelSelect::Next() {
-    if (model_) {
-        model_->Next();
+    if (_model) {
+        _model->Next();
     }
 }
 
 void LevelSelect::Previous() {
-    if (model_) {
-        model_->Previous();
+    if (_model) {
+        _model->Previous();
     }
 }
 
 void LevelSelect::LevelNumberChanged(std::string_view text) {
-    if (model_) {
-        model_->LevelNumberChanged(text);
+    if (_model) {
+        _model->LevelNumberChanged(text);
     }
 }
 
 void LevelSelect::Load() {
-    if (model_) {
-        model_->Load();
+    if (_model) {
+        _model->Load();
     }
 }
 
 int LevelSelect::ChosenLevel() const {
-    return model_ ? model_->ChosenLevel() : 0;
+    return _model ? _model->ChosenLevel() : 0;
 }
 
 const std::string& LevelSelect::LevelNumber() const {
-    return model_ ? model_->LevelNumberText() : Empty();
+    return _model ? _model->LevelNumberText() : Empty();
 }
 
 const std::string& LevelSelect::LevelName() const {
-    return model_ ? model_->LevelNameText() : Empty();
+    return _model ? _model->LevelNameText() : Empty();
 }
 
 const std::string& LevelSelect::LevelNumberInput() const {
-    return model_ ? model_->InputText() : Empty();
+    return _model ? _model->InputText() : Empty();
 }
 
 }  // namespace game

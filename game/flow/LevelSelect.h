@@ -45,7 +45,7 @@ private:
     ILevelsLoader* _levelsLoader = nullptr;
     GameStatesManager* _gameStatesManager = nullptr;
     // Made once the levels manager is injected; without one every operation does nothing.
-    std::optional<LevelSelectModel> model_;
+    std::optional<LevelSelectModel> _model;
 };
 
 }  // namespace game

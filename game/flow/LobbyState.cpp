@@ -8,7 +8,7 @@
 namespace game {
 
 void LobbyState::Reflect(engine::Fields& fields) {
-    fields("lobby", lobby);
+    LONGSHOT_FIELD(fields, lobby);
 }
 
 void LobbyState::Inject(engine::Container& container) {

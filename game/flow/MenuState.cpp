@@ -13,9 +13,11 @@
 namespace game {
 
 void MenuState::Reflect(engine::Fields& fields) {
-    fields("gameplayCamera", gameplayCamera)("gunConfigurator", gunConfigurator)(
-        "tutorialDataHolder", tutorialDataHolder)("tutorialHand", tutorialHand)("gameplaySettingsItems",
-                                                                                gameplaySettingsItems);
+    LONGSHOT_FIELD(fields, gameplayCamera);
+    LONGSHOT_FIELD(fields, gunConfigurator);
+    LONGSHOT_FIELD(fields, tutorialDataHolder);
+    LONGSHOT_FIELD(fields, tutorialHand);
+    LONGSHOT_FIELD(fields, gameplaySettingsItems);
 }
 
 void MenuState::Inject(engine::Container& container) {

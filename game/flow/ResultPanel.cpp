@@ -8,7 +8,8 @@ namespace game {
 
 void ResultPanel::ReflectShared(engine::Fields& fields) {
     Panel::Reflect(fields);
-    fields("animator", animator)("levelText", levelText);
+    LONGSHOT_FIELD(fields, animator);
+    LONGSHOT_FIELD(fields, levelText);
 }
 
 void ResultPanel::UpdateLevelText(int level) {

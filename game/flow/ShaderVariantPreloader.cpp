@@ -6,7 +6,7 @@
 namespace game {
 
 void ShaderVariantPreloader::Reflect(engine::Fields& fields) {
-    fields("collections", collections);
+    LONGSHOT_FIELD(fields, collections);
 }
 
 void ShaderVariantPreloader::OnCreate() {

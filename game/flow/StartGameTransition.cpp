@@ -8,7 +8,7 @@
 namespace game {
 
 void StartGameTransition::Reflect(engine::Fields& fields) {
-    fields("duration", duration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, duration, {0.0, 60.0});
 }
 
 void StartGameTransition::Inject(engine::Container& container) {
@@ -24,8 +24,8 @@ void StartGameTransition::Activate() {
 
 engine::Routine StartGameTransition::WaitAndFinish() {
     co_await engine::WaitSeconds{duration};
-    if (finished_.HasSubscribers()) {
-        finished_.Raise();
+    if (_finished.HasSubscribers()) {
+        _finished.Raise();
     }
 }
 

@@ -19,14 +19,14 @@ public:
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
 
-    engine::Event<>& Finished() { return finished_; }
+    engine::Event<>& Finished() { return _finished; }
     void Activate();
 
 private:
     engine::Routine WaitAndFinish();
 
     CamerasSwitcher* _camerasSwitcher = nullptr;
-    engine::Signal<> finished_;
+    engine::Signal<> _finished;
 };
 
 }  // namespace game

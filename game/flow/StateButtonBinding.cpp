@@ -9,20 +9,22 @@
 namespace game {
 
 void StateButtonBinding::Reflect(engine::Fields& fields) {
-    fields("button", button)("action", action)("onPress", onPress);
+    LONGSHOT_FIELD(fields, button);
+    LONGSHOT_FIELD(fields, action);
+    LONGSHOT_FIELD(fields, onPress);
 }
 
 void StateButtonBinding::OnEnable() {
     if (Button* target = button.Get()) {
         engine::Event<>& handler = onPress ? target->DownHandler() : target->UpHandler();
-        connection_ = handler.Connect([this] { Perform(); });
+        _connection = handler.Connect([this] { Perform(); });
     } else {
         GetWorld().GetLog().Warning("StateButtonBinding on '{}' has no button", Object().Name());
     }
 }
 
 void StateButtonBinding::OnDisable() {
-    connection_.Disconnect();
+    _connection.Disconnect();
 }
 
 void StateButtonBinding::Perform() {

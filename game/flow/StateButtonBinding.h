@@ -36,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::ScopedConnection connection_;
+    engine::ScopedConnection _connection;
 };
 
 }  // namespace game

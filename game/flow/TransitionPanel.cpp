@@ -8,18 +8,18 @@
 namespace game {
 
 void TransitionPanel::Reflect(engine::Fields& fields) {
-    fields("animator", animator);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void TransitionPanel::Show(std::function<void()> blackoutCallback) {
     Object().SetActive(true);
-    std::erase_if(transitions_, [](const engine::RoutineHandle& handle) { return !handle.IsRunning(); });
-    transitions_.push_back(StartRoutine(HideWaiter(std::move(blackoutCallback))));
+    std::erase_if(_transitions, [](const engine::RoutineHandle& handle) { return !handle.IsRunning(); });
+    _transitions.push_back(StartRoutine(HideWaiter(std::move(blackoutCallback))));
 }
 
 int TransitionPanel::RunningCount() const {
     int count = 0;
-    for (const engine::RoutineHandle& handle : transitions_) {
+    for (const engine::RoutineHandle& handle : _transitions) {
         count += handle.IsRunning() ? 1 : 0;
     }
     return count;
@@ -35,8 +35,8 @@ engine::Routine TransitionPanel::HideWaiter(std::function<void()> blackoutCallba
     if (blackoutCallback) {
         blackoutCallback();
     }
-    if (onFade_.HasSubscribers()) {
-        onFade_.Raise();
+    if (_onFade.HasSubscribers()) {
+        _onFade.Raise();
     }
     co_await engine::WaitSeconds{CurrentClipLength() * 0.5};
     // Hiding earlier would end (and so drop the callback of) a transition started after this one.

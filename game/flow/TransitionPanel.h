@@ -21,7 +21,7 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     // Raised at each blackout, after the caller's callback.
-    engine::Event<>& OnFade() { return onFade_; }
+    engine::Event<>& OnFade() { return _onFade; }
     // Shows the panel; `blackoutCallback` runs halfway through the clip, the panel goes at its end.
     // A second Show while one runs keeps both: each callback at its own midpoint, and the panel stays
     // until the last has finished.
@@ -33,9 +33,9 @@ private:
     float CurrentClipLength() const;
     int RunningCount() const;
 
-    engine::Signal<> onFade_;
+    engine::Signal<> _onFade;
     // Routines end with the object, so a panel hidden from outside leaves none of these running.
-    std::vector<engine::RoutineHandle> transitions_;
+    std::vector<engine::RoutineHandle> _transitions;
 };
 
 }  // namespace game

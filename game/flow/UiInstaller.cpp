@@ -5,7 +5,9 @@
 namespace game {
 
 void UiInstaller::Reflect(engine::Fields& fields) {
-    fields("transitionPanel", transitionPanel)("panels", panels)("panelsHolder", panelsHolder);
+    LONGSHOT_FIELD(fields, transitionPanel);
+    LONGSHOT_FIELD(fields, panels);
+    LONGSHOT_FIELD(fields, panelsHolder);
 }
 
 void UiInstaller::InstallBindings(engine::Container& container) {

@@ -8,7 +8,8 @@ namespace game {
 
 void VictoryPanel::Reflect(engine::Fields& fields) {
     ReflectShared(fields);
-    fields("nextLevelButton", nextLevelButton)("coinsRewardText", coinsRewardText);
+    LONGSHOT_FIELD(fields, nextLevelButton);
+    LONGSHOT_FIELD(fields, coinsRewardText);
 }
 
 void VictoryPanel::LoadRewardValue(int value) {

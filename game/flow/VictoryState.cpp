@@ -13,8 +13,10 @@
 namespace game {
 
 void VictoryState::Reflect(engine::Fields& fields) {
-    fields("unlockItemController", unlockItemController)("fadeBackground", fadeBackground)(
-        "victoryPanel", victoryPanel)("coinsRewardHolder", coinsRewardHolder);
+    LONGSHOT_FIELD(fields, unlockItemController);
+    LONGSHOT_FIELD(fields, fadeBackground);
+    LONGSHOT_FIELD(fields, victoryPanel);
+    LONGSHOT_FIELD(fields, coinsRewardHolder);
 }
 
 void VictoryState::Inject(engine::Container& container) {

@@ -6,11 +6,11 @@
 namespace game {
 
 void VirtualCamera::Reflect(engine::Fields& fields) {
-    fields("name", name);
+    LONGSHOT_FIELD(fields, name);
 }
 
 void VirtualCamera::Initialize() {
-    camera_ = Object().GetComponent<engine::VirtualCamera>();
+    _camera = Object().GetComponent<engine::VirtualCamera>();
 }
 
 }  // namespace game

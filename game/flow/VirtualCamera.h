@@ -17,11 +17,11 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     CameraName Name() const { return name; }
-    engine::VirtualCamera* Camera() const { return camera_.Get(); }
+    engine::VirtualCamera* Camera() const { return _camera.Get(); }
     void Initialize();
 
 private:
-    engine::Ref<engine::VirtualCamera> camera_;
+    engine::Ref<engine::VirtualCamera> _camera;
 };
 
 }  // namespace game

@@ -9,8 +9,10 @@
 namespace game {
 
 void Activator::Reflect(engine::Fields& fields) {
-    fields("activateOnAwake", activateOnAwake)("keyToActivate", keyToActivate)(
-        "keyToDeactivate", keyToDeactivate)("toActivate", toActivate);
+    LONGSHOT_FIELD(fields, activateOnAwake);
+    LONGSHOT_FIELD(fields, keyToActivate);
+    LONGSHOT_FIELD(fields, keyToDeactivate);
+    LONGSHOT_FIELD(fields, toActivate);
 }
 
 void Activator::OnCreate() {

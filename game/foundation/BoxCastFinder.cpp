@@ -5,9 +5,12 @@
 namespace game {
 
 void BoxCastFinder::Reflect(engine::Fields& fields) {
-    fields("distance", distance, {0.0, engine::Physics::Unlimited})("halfExtents", halfExtents)(
-        "rotation", rotation)("layerMask", layerMask)("triggerInteraction", triggerInteraction)("pickPlace",
-                                                                                                pickPlace);
+    LONGSHOT_FIELD(fields, distance, {0.0, engine::Physics::Unlimited});
+    LONGSHOT_FIELD(fields, halfExtents);
+    LONGSHOT_FIELD(fields, rotation);
+    LONGSHOT_FIELD(fields, layerMask);
+    LONGSHOT_FIELD(fields, triggerInteraction);
+    LONGSHOT_FIELD(fields, pickPlace);
 }
 
 bool BoxCastFinder::Cast(engine::Physics& physics, const glm::vec3& position, const glm::vec3& direction,

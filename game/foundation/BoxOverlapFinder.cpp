@@ -6,7 +6,8 @@ namespace game {
 
 void BoxOverlapFinder::Reflect(engine::Fields& fields) {
     OverlapFinder::Reflect(fields);
-    fields("halfExtents", halfExtents)("rotation", rotation);
+    LONGSHOT_FIELD(fields, halfExtents);
+    LONGSHOT_FIELD(fields, rotation);
 }
 
 int BoxOverlapFinder::Overlap(engine::Physics& physics, const glm::vec3& position,

@@ -15,7 +15,9 @@ struct FinderSharedSettings {
     PickPlace pickPlace = PickPlace::Self;
 
     void Reflect(engine::Fields& fields) {
-        fields("layerMask", layerMask)("triggerInteraction", triggerInteraction)("pickPlace", pickPlace);
+        LONGSHOT_FIELD(fields, layerMask);
+        LONGSHOT_FIELD(fields, triggerInteraction);
+        LONGSHOT_FIELD(fields, pickPlace);
     }
 };
 

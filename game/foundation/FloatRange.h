@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
 #include "engine/core/Random.h"
 
 namespace game {
@@ -23,8 +24,8 @@ struct FloatRange {
 
     template <class F>
     void Reflect(F& f) {
-        f("min", min);
-        f("max", max);
+        LONGSHOT_FIELD(f, min);
+        LONGSHOT_FIELD(f, max);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
 #include "engine/core/Random.h"
 #include "game/foundation/FloatRange.h"
 
@@ -17,8 +18,8 @@ struct FloatRange01 {
 
     template <class F>
     void Reflect(F& f) {
-        f("min", min);
-        f("max", max);
+        LONGSHOT_FIELD(f, min);
+        LONGSHOT_FIELD(f, max);
     }
 };
 

@@ -3,8 +3,10 @@
 namespace game {
 
 void InRadiusFinder::Reflect(engine::Fields& fields) {
-    fields("radius", radius, {0.0, 10000.0})("layerMask", layerMask)(
-        "triggerInteraction", triggerInteraction)("pickPlace", pickPlace);
+    LONGSHOT_FIELD(fields, radius, {0.0, 10000.0});
+    LONGSHOT_FIELD(fields, layerMask);
+    LONGSHOT_FIELD(fields, triggerInteraction);
+    LONGSHOT_FIELD(fields, pickPlace);
 }
 
 int InRadiusFinder::Overlap(engine::Physics& physics, const glm::vec3& position, float findRadius,

@@ -6,8 +6,11 @@
 namespace game {
 
 void InViewFinder::Reflect(engine::Fields& fields) {
-    fields("radius", radius, {0.0, 10000.0})("angle", angle, {0.0, 360.0})("layerMask", layerMask)(
-        "triggerInteraction", triggerInteraction)("pickPlace", pickPlace);
+    LONGSHOT_FIELD(fields, radius, {0.0, 10000.0});
+    LONGSHOT_FIELD(fields, angle, {0.0, 360.0});
+    LONGSHOT_FIELD(fields, layerMask);
+    LONGSHOT_FIELD(fields, triggerInteraction);
+    LONGSHOT_FIELD(fields, pickPlace);
 }
 
 float InViewFinder::GetAngle(const glm::vec3& target, const glm::vec3& position, const glm::vec3& forward) {

@@ -17,7 +17,7 @@ class OverlapFinder : public engine::Asset {
 public:
     FinderSharedSettings settings;
 
-    void Reflect(engine::Fields& fields) override { fields("settings", settings); }
+    void Reflect(engine::Fields& fields) override { LONGSHOT_FIELD(fields, settings); }
 
     // The colliders touching the volume at `position`, each once; returns their count.
     virtual int Overlap(engine::Physics& physics, const glm::vec3& position,

@@ -7,7 +7,7 @@ namespace game {
 
 void PoolAnimation::Reflect(engine::Fields& fields) {
     PoolObject::Reflect(fields);
-    fields("animator", animator);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void PoolAnimation::Show() {

@@ -16,8 +16,10 @@ void RegisterEffectTypes(engine::TypeRegistry& types) {
 
 void PoolEffect::Reflect(engine::Fields& fields) {
     PoolObject::Reflect(fields);
-    fields("particleSystem", particleSystem)("particleToPaint", particleToPaint)(
-        "useHideDelay", useHideDelay)("hideDelay", hideDelay, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, particleSystem);
+    LONGSHOT_FIELD(fields, particleToPaint);
+    LONGSHOT_FIELD(fields, useHideDelay);
+    LONGSHOT_FIELD(fields, hideDelay, {0.0, 1e6});
 }
 
 void PoolEffect::Show() {

@@ -13,8 +13,9 @@ struct CurrentPoolManager {
 }  // namespace
 
 void PoolManager::Reflect(engine::Fields& fields) {
-    fields("freeContainer", freeContainer)("preloadContainer", preloadContainer)("preloadObjects",
-                                                                                 preloadObjects);
+    LONGSHOT_FIELD(fields, freeContainer);
+    LONGSHOT_FIELD(fields, preloadContainer);
+    LONGSHOT_FIELD(fields, preloadObjects);
 }
 
 PoolManager* PoolManager::Instance(engine::World& world) {

@@ -7,7 +7,7 @@
 namespace game {
 
 void PoolObject::Reflect(engine::Fields& fields) {
-    fields("moveToContainerOnHide", moveToContainerOnHide);
+    LONGSHOT_FIELD(fields, moveToContainerOnHide);
 }
 
 engine::Event<PoolObject*>& PoolObject::Pushed(engine::World& world) {
@@ -29,7 +29,7 @@ void PoolObject::SetTransform(const glm::vec3& position, const glm::quat& rotati
 void PoolObject::OnPop() {
     isPushed = false;
     Object().SetActive(true);
-    GetWorld().Get<PoolEvents>().popped_.Raise(this);
+    GetWorld().Get<PoolEvents>()._popped.Raise(this);
 }
 
 void PoolObject::OnPush() {
@@ -50,7 +50,7 @@ void PoolObject::Push() {
     }
     isPushed = true;
     manager->Push(Group(), *this);
-    GetWorld().Get<PoolEvents>().pushed_.Raise(this);
+    GetWorld().Get<PoolEvents>()._pushed.Raise(this);
 }
 
 }  // namespace game

@@ -21,13 +21,13 @@ class PoolObject;
 // running side by side never hear each other. Only PoolObject raises them.
 class PoolEvents {
 public:
-    engine::Event<PoolObject*>& Pushed() { return pushed_; }
-    engine::Event<PoolObject*>& Popped() { return popped_; }
+    engine::Event<PoolObject*>& Pushed() { return _pushed; }
+    engine::Event<PoolObject*>& Popped() { return _popped; }
 
 private:
     friend class PoolObject;
-    engine::Signal<PoolObject*> pushed_;
-    engine::Signal<PoolObject*> popped_;
+    engine::Signal<PoolObject*> _pushed;
+    engine::Signal<PoolObject*> _popped;
 };
 
 // Base of everything that is taken from and returned to the pool instead of being made and destroyed.

@@ -5,7 +5,7 @@
 namespace game {
 
 void PoolObjectsCreator::Reflect(engine::Fields& fields) {
-    fields("freeContainer", freeContainer);
+    LONGSHOT_FIELD(fields, freeContainer);
 }
 
 PoolManager* PoolObjectsCreator::Pool() const {

@@ -17,21 +17,21 @@ namespace game {
 // A plain helper for systems that pool their objects under one container of their own choosing.
 class PoolObjectsManager {
 public:
-    explicit PoolObjectsManager(engine::World& world) : world_(&world) {}
+    explicit PoolObjectsManager(engine::World& world) : _world(&world) {}
     virtual ~PoolObjectsManager() = default;
 
     template <Pooled T>
     T* Create(const T& prefab, const glm::vec3& position, const glm::quat& rotation) {
-        PoolManager* pool = PoolManager::Instance(*world_);
+        PoolManager* pool = PoolManager::Instance(*_world);
         if (pool == nullptr) {
-            world_->GetLog().Error("PoolObjectsManager: no PoolManager exists");
+            _world->GetLog().Error("PoolObjectsManager: no PoolManager exists");
             return nullptr;
         }
         return pool->PopOrCreate(prefab, position, rotation, container.Get());
     }
     template <Pooled T>
     void Hide(std::vector<engine::Ref<T>>& list, T* item) {
-        if (PoolManager* pool = PoolManager::Instance(*world_)) {
+        if (PoolManager* pool = PoolManager::Instance(*_world)) {
             pool->HideObject(item, &list);
         }
     }
@@ -44,7 +44,7 @@ protected:
     engine::Ref<engine::Transform> container;
 
 private:
-    engine::World* world_;
+    engine::World* _world;
 };
 
 }  // namespace game

@@ -16,45 +16,45 @@ class PoolObject;
 // dozen cycles).
 class PoolQueue {
 public:
-    bool Empty() const { return count_ == 0; }
-    std::size_t Count() const { return count_; }
+    bool Empty() const { return _count == 0; }
+    std::size_t Count() const { return _count; }
 
     void Enqueue(engine::Ref<PoolObject> value) {
-        if (count_ == slots_.size()) {
+        if (_count == _slots.size()) {
             Grow();
         }
-        slots_[(head_ + count_) % slots_.size()] = std::move(value);
-        ++count_;
+        _slots[(_head + _count) % _slots.size()] = std::move(value);
+        ++_count;
     }
 
     // The oldest entry without taking it out; it reads as absent if it was destroyed while queued.
     const engine::Ref<PoolObject>& Front() const {
-        assert(count_ > 0 && "front of an empty pool queue");
-        return slots_[head_];
+        assert(_count > 0 && "front of an empty pool queue");
+        return _slots[_head];
     }
 
     // The oldest entry, which may read as absent if it was destroyed while queued.
     engine::Ref<PoolObject> Dequeue() {
-        assert(count_ > 0 && "dequeue from an empty pool queue");
-        engine::Ref<PoolObject> value = std::exchange(slots_[head_], engine::Ref<PoolObject>());
-        head_ = (head_ + 1) % slots_.size();
-        --count_;
+        assert(_count > 0 && "dequeue from an empty pool queue");
+        engine::Ref<PoolObject> value = std::exchange(_slots[_head], engine::Ref<PoolObject>());
+        _head = (_head + 1) % _slots.size();
+        --_count;
         return value;
     }
 
 private:
     void Grow() {
-        std::vector<engine::Ref<PoolObject>> bigger(slots_.empty() ? 4 : slots_.size() * 2);
-        for (std::size_t i = 0; i < count_; ++i) {
-            bigger[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+        std::vector<engine::Ref<PoolObject>> bigger(_slots.empty() ? 4 : _slots.size() * 2);
+        for (std::size_t i = 0; i < _count; ++i) {
+            bigger[i] = std::move(_slots[(_head + i) % _slots.size()]);
         }
-        slots_ = std::move(bigger);
-        head_ = 0;
+        _slots = std::move(bigger);
+        _head = 0;
     }
 
-    std::vector<engine::Ref<PoolObject>> slots_;
-    std::size_t head_ = 0;
-    std::size_t count_ = 0;
+    std::vector<engine::Ref<PoolObject>> _slots;
+    std::size_t _head = 0;
+    std::size_t _count = 0;
 };
 
 }  // namespace game

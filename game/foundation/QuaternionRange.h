@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/FieldMacro.h"
+
 namespace game {
 
 // Two rotations to blend between (Range::Lerp); there is no uniform draw between rotations.
@@ -14,8 +16,8 @@ struct QuaternionRange {
 
     template <class F>
     void Reflect(F& f) {
-        f("min", min);
-        f("max", max);
+        LONGSHOT_FIELD(f, min);
+        LONGSHOT_FIELD(f, max);
     }
 };
 

@@ -3,8 +3,10 @@
 namespace game {
 
 void RaycastFinder::Reflect(engine::Fields& fields) {
-    fields("distance", distance, {0.0, engine::Physics::Unlimited})("layerMask", layerMask)(
-        "triggerInteraction", triggerInteraction)("pickPlace", pickPlace);
+    LONGSHOT_FIELD(fields, distance, {0.0, engine::Physics::Unlimited});
+    LONGSHOT_FIELD(fields, layerMask);
+    LONGSHOT_FIELD(fields, triggerInteraction);
+    LONGSHOT_FIELD(fields, pickPlace);
 }
 
 bool RaycastFinder::Cast(engine::Physics& physics, const engine::Ray& ray, engine::RaycastHit& outHit) const {

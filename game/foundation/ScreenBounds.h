@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
+
 namespace game {
 
 // Edges of a screen-space area.
@@ -15,10 +17,10 @@ struct ScreenBounds {
 
     template <class F>
     void Reflect(F& f) {
-        f("Top", Top);
-        f("Bot", Bot);
-        f("Right", Right);
-        f("Left", Left);
+        LONGSHOT_FIELD(f, Top);
+        LONGSHOT_FIELD(f, Bot);
+        LONGSHOT_FIELD(f, Right);
+        LONGSHOT_FIELD(f, Left);
     }
 };
 

@@ -3,8 +3,11 @@
 namespace game {
 
 void SphereCastFinder::Reflect(engine::Fields& fields) {
-    fields("distance", distance, {0.0, engine::Physics::Unlimited})("radius", radius, {0.0, 1000.0})(
-        "layerMask", layerMask)("triggerInteraction", triggerInteraction)("pickPlace", pickPlace);
+    LONGSHOT_FIELD(fields, distance, {0.0, engine::Physics::Unlimited});
+    LONGSHOT_FIELD(fields, radius, {0.0, 1000.0});
+    LONGSHOT_FIELD(fields, layerMask);
+    LONGSHOT_FIELD(fields, triggerInteraction);
+    LONGSHOT_FIELD(fields, pickPlace);
 }
 
 bool SphereCastFinder::Cast(engine::Physics& physics, const engine::Ray& ray,

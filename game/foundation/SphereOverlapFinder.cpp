@@ -4,7 +4,7 @@ namespace game {
 
 void SphereOverlapFinder::Reflect(engine::Fields& fields) {
     OverlapFinder::Reflect(fields);
-    fields("radius", radius, {0.0, 10000.0});
+    LONGSHOT_FIELD(fields, radius, {0.0, 10000.0});
 }
 
 int SphereOverlapFinder::Overlap(engine::Physics& physics, const glm::vec3& position,

@@ -4,7 +4,7 @@ namespace game {
 
 void TransformSaver::Store(engine::Transform& transform, const glm::vec3& position,
                            const glm::quat& rotation) {
-    Entry& entry = saved_[&transform];
+    Entry& entry = _saved[&transform];
     entry.target = &transform;
     entry.values = TransformValues{position, rotation};
 }
@@ -34,8 +34,8 @@ void TransformSaver::SaveLocal(std::span<engine::Transform* const> transforms) {
 }
 
 const TransformSaver::TransformValues* TransformSaver::Find(const engine::Transform& transform) const {
-    auto found = saved_.find(&transform);
-    if (found == saved_.end() || found->second.target.Get() != &transform) {
+    auto found = _saved.find(&transform);
+    if (found == _saved.end() || found->second.target.Get() != &transform) {
         return nullptr;
     }
     return &found->second.values;

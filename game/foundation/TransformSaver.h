@@ -41,7 +41,7 @@ private:
 
     void Store(engine::Transform& transform, const glm::vec3& position, const glm::quat& rotation);
 
-    std::unordered_map<const engine::Transform*, Entry> saved_;
+    std::unordered_map<const engine::Transform*, Entry> _saved;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/FieldMacro.h"
+
 namespace game {
 
 // A pose: world or local position and rotation, depending on who stores it.
@@ -18,8 +20,8 @@ struct TransformValues {
 
     template <class F>
     void Reflect(F& f) {
-        f("Position", Position);
-        f("Rotation", Rotation);
+        LONGSHOT_FIELD(f, Position);
+        LONGSHOT_FIELD(f, Rotation);
     }
 };
 

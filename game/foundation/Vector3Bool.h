@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
+
 namespace game {
 
 // One flag per axis, e.g. which axes a follower copies.
@@ -10,9 +12,9 @@ struct Vector3Bool {
 
     template <class F>
     void Reflect(F& f) {
-        f("x", x);
-        f("y", y);
-        f("z", z);
+        LONGSHOT_FIELD(f, x);
+        LONGSHOT_FIELD(f, y);
+        LONGSHOT_FIELD(f, z);
     }
 };
 

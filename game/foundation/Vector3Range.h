@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/FieldMacro.h"
 #include "engine/core/Random.h"
 #include "game/foundation/FloatRange.h"
 
@@ -24,8 +25,8 @@ struct Vector3Range {
 
     template <class F>
     void Reflect(F& f) {
-        f("min", min);
-        f("max", max);
+        LONGSHOT_FIELD(f, min);
+        LONGSHOT_FIELD(f, max);
     }
 };
 

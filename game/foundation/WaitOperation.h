@@ -8,14 +8,14 @@ namespace game {
 // Activate; the task reports IsFinished itself once it is done.
 class WaitOperation : public engine::Component {
 public:
-    bool IsFinished() const { return isFinished_; }
+    bool IsFinished() const { return _isFinished; }
     virtual void Activate() = 0;
 
 protected:
-    void SetFinished(bool finished) { isFinished_ = finished; }
+    void SetFinished(bool finished) { _isFinished = finished; }
 
 private:
-    bool isFinished_ = false;
+    bool _isFinished = false;
 };
 
 }  // namespace game

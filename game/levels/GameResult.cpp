@@ -8,7 +8,7 @@
 namespace game {
 
 void GameResult::Reflect(engine::Fields& fields) {
-    fields("eventChannel", eventChannel);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void GameResult::Inject(engine::Container& container) {
@@ -18,32 +18,32 @@ void GameResult::Inject(engine::Container& container) {
 
 void GameResult::OnEnable() {
     if (eventChannel != nullptr) {
-        completedConnection_ = eventChannel->Completed().Connect([this] { Complete(); });
-        lostConnection_ = eventChannel->Lost().Connect([this] { Lose(); });
+        _completedConnection = eventChannel->Completed().Connect([this] { Complete(); });
+        _lostConnection = eventChannel->Lost().Connect([this] { Lose(); });
     }
     if (_shootController != nullptr) {
-        lastShotConnection_ = _shootController->LastShot().Connect([this] { CallLastShot(); });
+        _lastShotConnection = _shootController->LastShot().Connect([this] { CallLastShot(); });
     }
 }
 
 void GameResult::OnDisable() {
-    completedConnection_.Disconnect();
-    lostConnection_.Disconnect();
-    lastShotConnection_.Disconnect();
+    _completedConnection.Disconnect();
+    _lostConnection.Disconnect();
+    _lastShotConnection.Disconnect();
 }
 
 void GameResult::Complete() {
-    resultType_ = GameResultType::Victory;
-    won_.Raise();
+    _resultType = GameResultType::Victory;
+    _won.Raise();
 }
 
 void GameResult::Lose() {
-    resultType_ = GameResultType::GameOver;
-    lost_.Raise();
+    _resultType = GameResultType::GameOver;
+    _lost.Raise();
 }
 
 void GameResult::CallLastShot() {
-    lastShot_.Raise();
+    _lastShot.Raise();
 }
 
 }  // namespace game

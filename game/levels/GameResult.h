@@ -20,10 +20,10 @@ public:
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
 
-    GameResultType ResultType() const override { return resultType_; }
-    engine::Event<>& Won() { return won_; }
-    engine::Event<>& Lost() { return lost_; }
-    engine::Event<>& LastShot() { return lastShot_; }
+    GameResultType ResultType() const override { return _resultType; }
+    engine::Event<>& Won() { return _won; }
+    engine::Event<>& Lost() { return _lost; }
+    engine::Event<>& LastShot() { return _lastShot; }
 
     void Complete();
     void Lose();
@@ -35,15 +35,15 @@ protected:
 
 private:
     ILastShotSource* _shootController = nullptr;
-    GameResultType resultType_ = GameResultType::None;
+    GameResultType _resultType = GameResultType::None;
     // Held as connections so that disabling never has to reach a source that is already gone (the
     // shoot controller may be torn down first when the scene closes).
-    engine::ScopedConnection completedConnection_;
-    engine::ScopedConnection lostConnection_;
-    engine::ScopedConnection lastShotConnection_;
-    engine::Signal<> won_;
-    engine::Signal<> lost_;
-    engine::Signal<> lastShot_;
+    engine::ScopedConnection _completedConnection;
+    engine::ScopedConnection _lostConnection;
+    engine::ScopedConnection _lastShotConnection;
+    engine::Signal<> _won;
+    engine::Signal<> _lost;
+    engine::Signal<> _lastShot;
 };
 
 }  // namespace game

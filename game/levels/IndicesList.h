@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/FieldMacro.h"
+
 namespace engine {
 class Random;
 }
@@ -37,7 +39,7 @@ public:
     // Stored as {"_indices":[...]}.
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("_indices", _indices);
+        LONGSHOT_FIELD(fields, _indices);
     }
 };
 

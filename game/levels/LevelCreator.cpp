@@ -11,13 +11,13 @@ LevelInfo* LevelCreator::Create(LevelInfo* info) {
         return nullptr;
     }
     engine::SceneObject& copy = info->Object().GetWorld().Instantiate(info->Object());
-    level_ = copy.GetComponent<LevelInfo>();
-    return level_.Get();
+    _level = copy.GetComponent<LevelInfo>();
+    return _level.Get();
 }
 
 void LevelCreator::Destroy() {
-    LevelInfo* live = level_.Get();
-    level_.Reset();
+    LevelInfo* live = _level.Get();
+    _level.Reset();
     if (live == nullptr) {
         return;
     }

@@ -9,7 +9,7 @@ namespace game {
 class LevelCreator {
 public:
     // The live copy, or nothing.
-    LevelInfo* Level() const { return level_.Get(); }
+    LevelInfo* Level() const { return _level.Get(); }
 
     // The previous copy goes first (even when there is nothing to copy), then `info` is copied into the
     // active scene. Returns the copy.
@@ -18,7 +18,7 @@ public:
     void Destroy();
 
 private:
-    engine::Ref<LevelInfo> level_;
+    engine::Ref<LevelInfo> _level;
 };
 
 }  // namespace game

@@ -5,9 +5,13 @@
 namespace game {
 
 void LevelInfo::Reflect(engine::Fields& fields) {
-    fields("EnemiesContainer", EnemiesContainer)("bossLevelData", bossLevelData)(
-        "victimsHolder", victimsHolder)("shootingCameras", shootingCameras)("Difficulty", Difficulty)(
-        "Type", Type)("EnvironmentData", EnvironmentData);
+    LONGSHOT_FIELD(fields, EnemiesContainer);
+    LONGSHOT_FIELD(fields, bossLevelData);
+    LONGSHOT_FIELD(fields, victimsHolder);
+    LONGSHOT_FIELD(fields, shootingCameras);
+    LONGSHOT_FIELD(fields, Difficulty);
+    LONGSHOT_FIELD(fields, Type);
+    LONGSHOT_FIELD(fields, EnvironmentData);
 }
 
 }  // namespace game

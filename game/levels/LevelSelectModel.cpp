@@ -12,7 +12,7 @@ namespace game {
 
 LevelSelectModel::LevelSelectModel(LevelsManager& levelsManager, std::function<void()> loadLevel,
                                    std::function<void()> toMenu)
-    : _levelsManager(levelsManager), loadLevel_(std::move(loadLevel)), toMenu_(std::move(toMenu)) {}
+    : _levelsManager(levelsManager), _loadLevel(std::move(loadLevel)), _toMenu(std::move(toMenu)) {}
 
 void LevelSelectModel::Enable() {
     _level = _levelsManager.Level();
@@ -50,19 +50,19 @@ void LevelSelectModel::LevelNumberChanged(std::string_view text) {
 
 void LevelSelectModel::Load() {
     _levelsManager.SetLevel(_level);
-    if (loadLevel_) {
-        loadLevel_();
+    if (_loadLevel) {
+        _loadLevel();
     }
-    if (toMenu_) {
-        toMenu_();
+    if (_toMenu) {
+        _toMenu();
     }
 }
 
 void LevelSelectModel::UpdateValues() {
-    levelNumber_ = std::to_string(_level) + " / " + std::to_string(_levelsManager.TotalLevels());
+    _levelNumber = std::to_string(_level) + " / " + std::to_string(_levelsManager.TotalLevels());
     const LevelInfo* info = _levelsManager.GetInfo(_level);
-    levelName_ = info != nullptr ? info->Object().Name() : std::string();
-    input_ = std::to_string(_level);
+    _levelName = info != nullptr ? info->Object().Name() : std::string();
+    _input = std::to_string(_level);
 }
 
 }  // namespace game

@@ -27,21 +27,21 @@ public:
 
     int ChosenLevel() const { return _level; }
     // "7 / 40".
-    const std::string& LevelNumberText() const { return levelNumber_; }
+    const std::string& LevelNumberText() const { return _levelNumber; }
     // The chosen template's name, empty outside the catalogue.
-    const std::string& LevelNameText() const { return levelName_; }
-    const std::string& InputText() const { return input_; }
+    const std::string& LevelNameText() const { return _levelName; }
+    const std::string& InputText() const { return _input; }
 
 private:
     void UpdateValues();
 
     LevelsManager& _levelsManager;
-    std::function<void()> loadLevel_;
-    std::function<void()> toMenu_;
+    std::function<void()> _loadLevel;
+    std::function<void()> _toMenu;
     int _level = 1;
-    std::string levelNumber_;
-    std::string levelName_;
-    std::string input_;
+    std::string _levelNumber;
+    std::string _levelName;
+    std::string _input;
 };
 
 }  // namespace game

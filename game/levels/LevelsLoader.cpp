@@ -17,7 +17,7 @@
 namespace game {
 
 void LevelsLoader::Reflect(engine::Fields& fields) {
-    fields("level", level);
+    LONGSHOT_FIELD(fields, level);
 }
 
 void LevelsLoader::Inject(engine::Container& container) {

@@ -55,8 +55,8 @@ private:
     FinalBulletController* _finalBulletController = nullptr;
     LocationEnvironmentCustomizer* _locationEnvironmentCustomizer = nullptr;
     // The container's creator when one is bound; otherwise this loader's own.
-    std::unique_ptr<LevelCreator> ownCreator_ = std::make_unique<LevelCreator>();
-    LevelCreator* _levelCreator = ownCreator_.get();
+    std::unique_ptr<LevelCreator> _ownCreator = std::make_unique<LevelCreator>();
+    LevelCreator* _levelCreator = _ownCreator.get();
 };
 
 }  // namespace game

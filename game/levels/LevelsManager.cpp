@@ -15,7 +15,7 @@
 namespace game {
 
 void LevelsManager::Reflect(engine::Fields& fields) {
-    fields("settings", settings);
+    LONGSHOT_FIELD(fields, settings);
 }
 
 DataSaver* LevelsManager::Saver() const {
@@ -28,13 +28,13 @@ void LevelsManager::Initialize() {
         GetWorld().GetLog().Error("LevelsManager: no stored progress to read; starting from level 1");
     }
     // The counter is 1-based; a stored value below that is as unreadable as text.
-    level_ = saver != nullptr ? saver->GetIntProperty(LevelKey, 1) : 1;
-    if (level_ < 1) {
-        level_ = 1;
+    _level = saver != nullptr ? saver->GetIntProperty(LevelKey, 1) : 1;
+    if (_level < 1) {
+        _level = 1;
     }
-    isNewLevel_ = true;
-    totalGamesPlayed_ = saver != nullptr ? saver->GetIntProperty(TotalGamesCountKey, 0) : 0;
-    totalLevels_ = settings != nullptr ? settings->TotalLevels() : 0;
+    _isNewLevel = true;
+    _totalGamesPlayed = saver != nullptr ? saver->GetIntProperty(TotalGamesCountKey, 0) : 0;
+    _totalLevels = settings != nullptr ? settings->TotalLevels() : 0;
 
     _availableLevelsList.reset();
     if (saver != nullptr) {
@@ -43,12 +43,12 @@ void LevelsManager::Initialize() {
     if (_availableLevelsList) {
         // A catalogue that shrank in an update leaves positions that no longer exist: forget them.
         std::erase_if(_availableLevelsList->_indices,
-                      [this](int position) { return position < 0 || position >= totalLevels_; });
+                      [this](int position) { return position < 0 || position >= _totalLevels; });
         if (_availableLevelsList->Count() == 0) {
             _availableLevelsList.reset();
         }
     }
-    if (!_availableLevelsList && level_ > totalLevels_) {
+    if (!_availableLevelsList && _level > _totalLevels) {
         ResetAvailableLevels();
     }
 
@@ -56,46 +56,46 @@ void LevelsManager::Initialize() {
     if (saver != nullptr) {
         _randomSetData = saver->Get<RandomSetsData>(RandomSetDataKey);
     }
-    if (!_randomSetData && level_ > totalLevels_) {
+    if (!_randomSetData && _level > _totalLevels) {
         CreateRandomSetData();
     }
     LoadLevel();
 }
 
 void LevelsManager::NextLevel() {
-    ++level_;
+    ++_level;
     StoreLevel();
-    isNewLevel_ = true;
+    _isNewLevel = true;
     NextRandomLevelLocation();
     LoadLevel();
 }
 
 void LevelsManager::SetLevel(int level) {
-    level_ = std::max(level, 1);
+    _level = std::max(level, 1);
     StoreLevel();
     LoadLevel();
 }
 
 void LevelsManager::NextDebugLevel() {
-    isNewLevel_ = true;
-    level_ = level_ + 1 > totalLevels_ ? 1 : level_ + 1;
+    _isNewLevel = true;
+    _level = _level + 1 > _totalLevels ? 1 : _level + 1;
     LoadLevel();
 }
 
 void LevelsManager::PreviousDebugLevel() {
-    level_ = level_ - 1 < 1 ? totalLevels_ : level_ - 1;
+    _level = _level - 1 < 1 ? _totalLevels : _level - 1;
     LoadLevel();
 }
 
 void LevelsManager::IncrementTotalGamesPlayed() {
-    ++totalGamesPlayed_;
+    ++_totalGamesPlayed;
     if (DataSaver* saver = Saver()) {
-        saver->SaveProperty(TotalGamesCountKey, totalGamesPlayed_);
+        saver->SaveProperty(TotalGamesCountKey, _totalGamesPlayed);
     }
 }
 
 LevelInfo* LevelsManager::GetInfo(int number) const {
-    if (settings == nullptr || number < 1 || number > totalLevels_) {
+    if (settings == nullptr || number < 1 || number > _totalLevels) {
         return nullptr;
     }
     int remaining = number;
@@ -112,10 +112,10 @@ LevelInfo* LevelsManager::GetInfo(int number) const {
 void LevelsManager::ResetLevel() {
     _setIndex = 0;
     _levelIndex = 0;
-    level_ = 1;
-    levelNumber_ = 1;
+    _level = 1;
+    _levelNumber = 1;
     const LevelsSet* first = settings != nullptr ? settings->Set(0) : nullptr;
-    info_ = first != nullptr ? first->Level(0) : nullptr;
+    _info = first != nullptr ? first->Level(0) : nullptr;
     StoreLevel();
 }
 
@@ -133,7 +133,7 @@ LevelsSet* LevelsManager::NextSet() const {
 }
 
 int LevelsManager::LevelsLoopCalculated() const {
-    return totalLevels_ > 0 ? (level_ - 1) / totalLevels_ : 0;
+    return _totalLevels > 0 ? (_level - 1) / _totalLevels : 0;
 }
 
 bool LevelsManager::IsRandomLevel() const {
@@ -151,12 +151,12 @@ bool LevelsManager::TryGetCurrentLevelLabels(LevelLabels& outLabels) const {
 
 void LevelsManager::StoreLevel() {
     if (DataSaver* saver = Saver()) {
-        saver->SaveProperty(LevelKey, level_);
+        saver->SaveProperty(LevelKey, _level);
     }
 }
 
 bool LevelsManager::HasPlayableCatalogue() const {
-    return settings != nullptr && settings->SetCount() > 0 && settings->LevelCount(0) > 0 && totalLevels_ > 0;
+    return settings != nullptr && settings->SetCount() > 0 && settings->LevelCount(0) > 0 && _totalLevels > 0;
 }
 
 bool LevelsManager::SetIsPlayable(int setIndex) const {
@@ -167,16 +167,16 @@ void LevelsManager::LoadLevel() {
     if (!HasPlayableCatalogue()) {
         return;
     }
-    if (level_ <= totalLevels_) {
-        LoadLevelByNumber(level_);
+    if (_level <= _totalLevels) {
+        LoadLevelByNumber(_level);
         return;
     }
     switch (settings->LevelsEndSelection) {
         case LevelsEndSelection::Loop:
-            LoadLevelByNumber((level_ - 1) % totalLevels_ + 1);
+            LoadLevelByNumber((_level - 1) % _totalLevels + 1);
             break;
         case LevelsEndSelection::RandomLevel:
-            LoadLevelByNumber(SeededDraw(level_ % totalLevels_, totalLevels_) + 1);
+            LoadLevelByNumber(SeededDraw(_level % _totalLevels, _totalLevels) + 1);
             break;
         case LevelsEndSelection::RandomNotRepeatLevel:
             LoadRandomNotRepeatLevel();
@@ -189,7 +189,7 @@ void LevelsManager::LoadLevel() {
 
 void LevelsManager::LoadLevelByNumber(int number) {
     // Outside the catalogue the previous position stays, as it does past the last set.
-    if (number < 1 || number > totalLevels_) {
+    if (number < 1 || number > _totalLevels) {
         return;
     }
     int remaining = number;
@@ -208,9 +208,9 @@ void LevelsManager::LoadLevelByNumber(int number) {
 void LevelsManager::SelectSetLevel(int setIndex, int levelIndex) {
     _setIndex = setIndex;
     _levelIndex = levelIndex;
-    levelNumber_ = levelIndex + 1 + settings->LevelsBefore(setIndex);
+    _levelNumber = levelIndex + 1 + settings->LevelsBefore(setIndex);
     const LevelsSet* set = settings->Set(setIndex);
-    info_ = set != nullptr ? set->Level(levelIndex) : nullptr;
+    _info = set != nullptr ? set->Level(levelIndex) : nullptr;
 }
 
 void LevelsManager::LoadRandomNotRepeatLevel() {
@@ -218,7 +218,7 @@ void LevelsManager::LoadRandomNotRepeatLevel() {
         ResetAvailableLevels();
     }
     IndicesList& available = *_availableLevelsList;
-    const int position = SeededDraw(level_, available.Count());
+    const int position = SeededDraw(_level, available.Count());
     LoadLevelByNumber(available[position] + 1);
     available.RemoveAt(position);
     if (available.Count() == 0) {
@@ -229,7 +229,7 @@ void LevelsManager::LoadRandomNotRepeatLevel() {
 }
 
 void LevelsManager::ResetAvailableLevels() {
-    _availableLevelsList = IndicesList(ArrayExtension::CreateIntArrayFromRange(0, totalLevels_));
+    _availableLevelsList = IndicesList(ArrayExtension::CreateIntArrayFromRange(0, _totalLevels));
     if (DataSaver* saver = Saver()) {
         saver->Save(LevelsLoopKey, *_availableLevelsList);
     }
@@ -282,7 +282,7 @@ void LevelsManager::LoadRandomLocation() {
 }
 
 void LevelsManager::NextRandomLevelLocation() {
-    if (level_ <= totalLevels_ || !_randomSetData) {
+    if (_level <= _totalLevels || !_randomSetData) {
         return;
     }
     _randomSetData->CurrentLevelIndex += 1;

@@ -46,16 +46,16 @@ public:
     LevelInfo* GetInfo(int number) const;
     // Back to the first level of the catalogue (stored).
     void ResetLevel();
-    void Reset() { isNewLevel_ = false; }
+    void Reset() { _isNewLevel = false; }
 
-    int Level() const override { return level_; }
-    LevelInfo* Info() const { return info_.Get(); }
-    int TotalLevels() const override { return totalLevels_; }
+    int Level() const override { return _level; }
+    LevelInfo* Info() const { return _info.Get(); }
+    int TotalLevels() const override { return _totalLevels; }
     int SetIndex() const { return _setIndex; }
     int LevelIndex() const { return _levelIndex; }
-    int LevelNumber() const override { return levelNumber_; }
-    int TotalGamesPlayed() const override { return totalGamesPlayed_; }
-    bool IsNewLevel() const { return isNewLevel_; }
+    int LevelNumber() const override { return _levelNumber; }
+    int TotalGamesPlayed() const override { return _totalGamesPlayed; }
+    bool IsNewLevel() const { return _isNewLevel; }
     LevelsSet* CurrentSet() const;
     int NextSetIndex() const;
     LevelsSet* NextSet() const;
@@ -84,14 +84,14 @@ private:
     void NextRandomLevelLocation();
     bool SetIsPlayable(int setIndex) const;
 
-    int level_ = 1;
-    int totalGamesPlayed_ = 0;
-    int totalLevels_ = 0;
+    int _level = 1;
+    int _totalGamesPlayed = 0;
+    int _totalLevels = 0;
     int _setIndex = 0;
     int _levelIndex = 0;
-    int levelNumber_ = 0;
-    bool isNewLevel_ = false;
-    engine::Ref<LevelInfo> info_;
+    int _levelNumber = 0;
+    bool _isNewLevel = false;
+    engine::Ref<LevelInfo> _info;
     std::optional<IndicesList> _availableLevelsList;
     std::optional<RandomSetsData> _randomSetData;
 };

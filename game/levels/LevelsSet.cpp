@@ -10,7 +10,10 @@
 namespace game {
 
 void LevelsSet::Reflect(engine::Fields& fields) {
-    fields("name", name)("icon", icon)("locationEnvironmentData", locationEnvironmentData)("levels", levels);
+    LONGSHOT_FIELD(fields, name);
+    LONGSHOT_FIELD(fields, icon);
+    LONGSHOT_FIELD(fields, locationEnvironmentData);
+    LONGSHOT_FIELD(fields, levels);
 }
 
 LevelInfo* LevelsSet::Level(int index) const {

@@ -8,7 +8,9 @@
 namespace game {
 
 void LevelsSettings::Reflect(engine::Fields& fields) {
-    fields("LevelsEndSelection", LevelsEndSelection)("skipSets", skipSets, {0, 1e6})("sets", sets);
+    LONGSHOT_FIELD(fields, LevelsEndSelection);
+    LONGSHOT_FIELD(fields, skipSets, {0, 1e6});
+    LONGSHOT_FIELD(fields, sets);
 }
 
 LevelsSet* LevelsSettings::Set(int index) const {

@@ -5,12 +5,15 @@
 namespace game {
 
 void LocationEnvironmentData::Reflect(engine::Fields& fields) {
-    fields("skyBoxMaterial", skyBoxMaterial)("fogInfo", fogInfo);
+    LONGSHOT_FIELD(fields, skyBoxMaterial);
+    LONGSHOT_FIELD(fields, fogInfo);
 }
 
 void FogStaticData::Reflect(engine::Fields& fields) {
-    fields("Active", Active)("Color", Color)("CanChangeDistance", CanChangeDistance)("DistanceRange",
-                                                                                     DistanceRange);
+    LONGSHOT_FIELD(fields, Active);
+    LONGSHOT_FIELD(fields, Color);
+    LONGSHOT_FIELD(fields, CanChangeDistance);
+    LONGSHOT_FIELD(fields, DistanceRange);
 }
 
 }  // namespace game

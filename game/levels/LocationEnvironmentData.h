@@ -21,8 +21,10 @@ struct FogInfo {
     FloatRange distanceRange;
 
     void Reflect(engine::Fields& fields) {
-        fields("active", active)("color", color)("CanChangeDistance", CanChangeDistance)("distanceRange",
-                                                                                         distanceRange);
+        LONGSHOT_FIELD(fields, active);
+        LONGSHOT_FIELD(fields, color);
+        LONGSHOT_FIELD(fields, CanChangeDistance);
+        LONGSHOT_FIELD(fields, distanceRange);
     }
 };
 

@@ -12,14 +12,14 @@
 namespace game {
 
 void NavMeshPreloadOperation::Reflect(engine::Fields& fields) {
-    fields("settings", settings);
+    LONGSHOT_FIELD(fields, settings);
 }
 
 void NavMeshPreloadOperation::Activate() {
-    if (started_) {
+    if (_started) {
         return;
     }
-    started_ = true;
+    _started = true;
     if (settings == nullptr) {
         GetWorld().GetLog().Warning("NavMeshPreloadOperation on '{}' has no level catalogue; nothing to bake",
                                     Object().Name());
@@ -45,7 +45,7 @@ void NavMeshPreloadOperation::Activate() {
             }
             const std::string key = surface->Key();
             if (navigation.BakeInBackground(key, root)) {
-                baking_.push_back(key);
+                _baking.push_back(key);
             }
         }
     }
@@ -56,15 +56,15 @@ engine::Routine NavMeshPreloadOperation::WaitForBakes() {
     engine::NavigationService& navigation = GetWorld().Get<engine::NavigationService>();
     while (true) {
         // A bake that failed has said why in the log and is not waited for.
-        const auto joined = std::remove_if(baking_.begin(), baking_.end(), [&](const std::string& key) {
+        const auto joined = std::remove_if(_baking.begin(), _baking.end(), [&](const std::string& key) {
             if (navigation.IsBaking(key)) {
                 return false;
             }
-            bakedLevels_ += navigation.IsCached(key) ? 1 : 0;
+            _bakedLevels += navigation.IsCached(key) ? 1 : 0;
             return true;
         });
-        baking_.erase(joined, baking_.end());
-        if (baking_.empty()) {
+        _baking.erase(joined, _baking.end());
+        if (_baking.empty()) {
             break;
         }
         co_await engine::NextFrame{};

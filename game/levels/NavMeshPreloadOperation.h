@@ -25,14 +25,14 @@ public:
     void Activate() override;
 
     // Levels baked by this task (levels already cached, or without a surface, are not).
-    int BakedLevels() const { return bakedLevels_; }
+    int BakedLevels() const { return _bakedLevels; }
 
 private:
     engine::Routine WaitForBakes();
 
-    std::vector<std::string> baking_;
-    int bakedLevels_ = 0;
-    bool started_ = false;
+    std::vector<std::string> _baking;
+    int _bakedLevels = 0;
+    bool _started = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
 #include "game/foundation/ArrayExtension.h"
 #include "game/levels/IndicesList.h"
 
@@ -25,8 +26,9 @@ public:
     // Stored as {"CurrentSetIndex":..,"CurrentLevelIndex":..,"AvailableSets":{"_indices":[..]}}.
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("CurrentSetIndex", CurrentSetIndex)("CurrentLevelIndex", CurrentLevelIndex)("AvailableSets",
-                                                                                           AvailableSets);
+        LONGSHOT_FIELD(fields, CurrentSetIndex);
+        LONGSHOT_FIELD(fields, CurrentLevelIndex);
+        LONGSHOT_FIELD(fields, AvailableSets);
     }
 };
 

@@ -15,22 +15,25 @@
 namespace game {
 
 void UnlockItemController::Reflect(engine::Fields& fields) {
-    fields("unlockedCount", unlockedCount, {-1e6, 1e6})("items", items)("progression", progression)(
-        "view", view)("panel", panel);
+    LONGSHOT_FIELD(fields, unlockedCount, {-1e6, 1e6});
+    LONGSHOT_FIELD(fields, items);
+    LONGSHOT_FIELD(fields, progression);
+    LONGSHOT_FIELD(fields, view);
+    LONGSHOT_FIELD(fields, panel);
 }
 
 void UnlockItemController::OnEnable() {
     UnlockNewItemPanel* shown = panel.Get();
     Button* claim = shown != nullptr ? shown->claimButton.Get() : nullptr;
     if (claim != nullptr) {
-        claimConnection_ = claim->UpHandler().Connect([this] { Hide(); });
+        _claimConnection = claim->UpHandler().Connect([this] { Hide(); });
     } else {
         GetWorld().GetLog().Warning("UnlockItemController on '{}' has no claim button", Object().Name());
     }
 }
 
 void UnlockItemController::OnDisable() {
-    claimConnection_.Disconnect();
+    _claimConnection.Disconnect();
 }
 
 void UnlockItemController::OnStart() {
@@ -69,7 +72,7 @@ void UnlockItemController::CompleteStep() {
 }
 
 engine::Routine UnlockItemController::Show() {
-    isHidden_ = false;
+    _isHidden = false;
     if (UnlockItemView* shown = view.Get(); shown != nullptr && progression) {
         shown->UpdateValues(progression->ProgressionPercentNormalized());
     }
@@ -92,11 +95,11 @@ engine::Routine UnlockItemController::Show() {
 engine::Routine UnlockItemController::ActivateFilling() {
     UnlockItemProgression* meter = progression.Get();
     if (meter == nullptr) {
-        itemUnlocked_ = false;
+        _itemUnlocked = false;
         co_return;
     }
-    itemUnlocked_ = meter->UpdateProgression();
-    if (itemUnlocked_) {
+    _itemUnlocked = meter->UpdateProgression();
+    if (_itemUnlocked) {
         SaveUnlockedItem();
     }
     if (UnlockItemView* shown = view.Get()) {
@@ -120,9 +123,9 @@ void UnlockItemController::Hide() {
 engine::Routine UnlockItemController::HideAnimated() {
     UnlockNewItemPanel* shown = panel.Get();
     // A panel that is not up (the victory exit hides once more) or is already going has nothing to play.
-    if (shown == nullptr || hiding_ || !shown->Object().ActiveInHierarchy()) {
-        if (!hiding_) {
-            isHidden_ = true;
+    if (shown == nullptr || _hiding || !shown->Object().ActiveInHierarchy()) {
+        if (!_hiding) {
+            _isHidden = true;
             HideInstant();
         }
         co_return;
@@ -131,10 +134,10 @@ engine::Routine UnlockItemController::HideAnimated() {
     // victory sequence runs this, so after a wait only the reference says whether this still exists.
     struct HidingFlag {
         engine::Ref<UnlockItemController> owner;
-        explicit HidingFlag(UnlockItemController* controller) : owner(controller) { owner->hiding_ = true; }
+        explicit HidingFlag(UnlockItemController* controller) : owner(controller) { owner->_hiding = true; }
         ~HidingFlag() {
             if (owner) {
-                owner->hiding_ = false;
+                owner->_hiding = false;
             }
         }
     } hidingFlag(this);
@@ -162,7 +165,7 @@ engine::Routine UnlockItemController::HideAnimated() {
             co_return;
         }
     }
-    isHidden_ = true;
+    _isHidden = true;
     HideInstant();
 }
 

@@ -33,9 +33,9 @@ public:
     void CompleteStep() override;
     engine::Routine Show() override;
     engine::Routine ActivateFilling() override;
-    bool ItemUnlocked() const override { return itemUnlocked_; }
+    bool ItemUnlocked() const override { return _itemUnlocked; }
     void ShowClaimButton() override;
-    bool IsHidden() const override { return isHidden_; }
+    bool IsHidden() const override { return _isHidden; }
     // The claim button's handler.
     void Hide();
     engine::Routine HideAnimated() override;
@@ -49,10 +49,10 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::ScopedConnection claimConnection_;
-    bool itemUnlocked_ = false;
-    bool isHidden_ = true;
-    bool hiding_ = false;
+    engine::ScopedConnection _claimConnection;
+    bool _itemUnlocked = false;
+    bool _isHidden = true;
+    bool _hiding = false;
 };
 
 }  // namespace game

@@ -10,7 +10,8 @@
 namespace game {
 
 void UnlockItemProgression::Reflect(engine::Fields& fields) {
-    fields("defaultUnlockedCount", defaultUnlockedCount, {0, 1e6})("stepsToUnlock", stepsToUnlock, {1, 1e6});
+    LONGSHOT_FIELD(fields, defaultUnlockedCount, {0, 1e6});
+    LONGSHOT_FIELD(fields, stepsToUnlock, {1, 1e6});
 }
 
 void UnlockItemProgression::OnCreate() {
@@ -42,7 +43,7 @@ int UnlockItemProgression::ProgressionPercent() const {
 void UnlockItemProgression::RefreshPercent() {
     const float ratio =
         static_cast<float>(_progressionData.Step) / static_cast<float>(CurrentStepsToUnlock());
-    progressionPercentNormalized_ = std::clamp(ratio, 0.0f, 1.0f);
+    _progressionPercentNormalized = std::clamp(ratio, 0.0f, 1.0f);
 }
 
 bool UnlockItemProgression::UpdateProgression() {

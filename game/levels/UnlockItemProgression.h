@@ -25,7 +25,7 @@ public:
     // Truncated whole percent of the meter.
     int ProgressionPercent() const;
     // Step / CurrentStepsToUnlock at the last refresh, 0..1.
-    float ProgressionPercentNormalized() const { return progressionPercentNormalized_; }
+    float ProgressionPercentNormalized() const { return _progressionPercentNormalized; }
 
     void RefreshPercent();
     // Counts a win and stores the meter; true when this win unlocked an item.
@@ -36,7 +36,7 @@ protected:
 
 private:
     UnlockItemProgressionData _progressionData;
-    float progressionPercentNormalized_ = 0.0f;
+    float _progressionPercentNormalized = 0.0f;
 };
 
 }  // namespace game

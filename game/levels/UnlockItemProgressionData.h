@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
+
 namespace game {
 
 // Progress towards the next unlockable item: items unlocked so far (those given at start included) and
@@ -12,7 +14,8 @@ struct UnlockItemProgressionData {
 
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("ItemsUnlocked", ItemsUnlocked)("Step", Step);
+        LONGSHOT_FIELD(fields, ItemsUnlocked);
+        LONGSHOT_FIELD(fields, Step);
     }
     bool operator==(const UnlockItemProgressionData&) const = default;
 };

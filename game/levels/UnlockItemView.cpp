@@ -14,9 +14,11 @@
 namespace game {
 
 void UnlockItemView::Reflect(engine::Fields& fields) {
-    fields("delayBeforeAnimation", delayBeforeAnimation, {0.0, 60.0})(
-        "animationDuration", animationDuration, {0.0, 60.0})("itemBackground", itemBackground)(
-        "itemFill", itemFill)("progressionText", progressionText);
+    LONGSHOT_FIELD(fields, delayBeforeAnimation, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, animationDuration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, itemBackground);
+    LONGSHOT_FIELD(fields, itemFill);
+    LONGSHOT_FIELD(fields, progressionText);
 }
 
 void UnlockItemView::Load(const UnlockItemPresentation& presentation) {
@@ -40,13 +42,13 @@ void UnlockItemView::UpdateValues(float fill) {
 
 void UnlockItemView::UpdateValuesWithAnimation(float target) {
     // A new target replaces a fill still under way, so two animations never fight over the picture.
-    StopRoutine(animation_);
+    StopRoutine(_animation);
     if (!Object().ActiveInHierarchy()) {
         // Nothing runs routines on a hidden view; it must still show the meter once it appears.
         UpdateValues(target);
         return;
     }
-    animation_ = StartRoutine(Animate(target));
+    _animation = StartRoutine(Animate(target));
 }
 
 engine::Routine UnlockItemView::Animate(float target) {

@@ -34,7 +34,7 @@ public:
 private:
     engine::Routine Animate(float target);
 
-    engine::RoutineHandle animation_;
+    engine::RoutineHandle _animation;
 };
 
 }  // namespace game

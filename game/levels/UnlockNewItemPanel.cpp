@@ -6,7 +6,8 @@ namespace game {
 
 void UnlockNewItemPanel::Reflect(engine::Fields& fields) {
     Panel::Reflect(fields);
-    fields("animator", animator)("claimButton", claimButton);
+    LONGSHOT_FIELD(fields, animator);
+    LONGSHOT_FIELD(fields, claimButton);
 }
 
 float UnlockNewItemPanel::CurrentAnimationDuration() const {

@@ -3,7 +3,9 @@
 namespace game {
 
 void AdvertisingKeysStorage::Reflect(engine::Fields& fields) {
-    fields("SdkKey", SdkKey)("AndroidKeys", AndroidKeys)("IOSKeys", IOSKeys);
+    LONGSHOT_FIELD(fields, SdkKey);
+    LONGSHOT_FIELD(fields, AndroidKeys);
+    LONGSHOT_FIELD(fields, IOSKeys);
 }
 
 std::string AdvertisingKeysStorage::GetKey(AdvertisingType type) const {

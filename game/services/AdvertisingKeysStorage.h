@@ -14,7 +14,10 @@ struct AdvertisingKey {
     AdvertisingType type = AdvertisingType::None;
     std::string id;
 
-    void Reflect(engine::Fields& fields) { fields("type", type)("id", id); }
+    void Reflect(engine::Fields& fields) {
+        LONGSHOT_FIELD(fields, type);
+        LONGSHOT_FIELD(fields, id);
+    }
 };
 
 // The SDK account key and the ad-unit identifiers, per platform (content/settings/Advertising.json).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FieldMacro.h"
+
 namespace game {
 
 // Tries and goals on the current level, kept under "AttemptsData" until the level is completed.
@@ -11,7 +13,9 @@ struct AttemptsInfo {
 
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("Attempts", Attempts)("Goals", Goals)("CompleteTime", CompleteTime);
+        LONGSHOT_FIELD(fields, Attempts);
+        LONGSHOT_FIELD(fields, Goals);
+        LONGSHOT_FIELD(fields, CompleteTime);
     }
 
     bool operator==(const AttemptsInfo&) const = default;

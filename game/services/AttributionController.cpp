@@ -5,7 +5,7 @@
 namespace game {
 
 void AttributionController::Reflect(engine::Fields& fields) {
-    fields("apiKey", apiKey);
+    LONGSHOT_FIELD(fields, apiKey);
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 void HapticFeedbackEventChannel::RaiseEvent(HapticTypes kind, engine::Log& log) {
-    if (requested_.HasSubscribers()) {
-        requested_.Raise(kind);
+    if (_requested.HasSubscribers()) {
+        _requested.Raise(kind);
         return;
     }
     log.Warning(
@@ -17,11 +17,12 @@ void HapticFeedbackEventChannel::RaiseEvent(HapticTypes kind, engine::Log& log) 
 }
 
 void HapticFeedbackTypeSO::Reflect(engine::Fields& fields) {
-    fields("feedbackType", feedbackType);
+    LONGSHOT_FIELD(fields, feedbackType);
 }
 
 void HapticFeedbackSO::Reflect(engine::Fields& fields) {
-    fields("type", type)("eventChannel", eventChannel);
+    LONGSHOT_FIELD(fields, type);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void HapticFeedbackSO::Call(engine::Log& log) {

@@ -17,12 +17,12 @@ class HapticFeedbackEventChannel : public engine::Asset {
 public:
     static constexpr const char* TypeName = "HapticFeedbackEventChannel";
 
-    engine::Event<HapticTypes>& OnHapticFeedbackRequested() { return requested_; }
+    engine::Event<HapticTypes>& OnHapticFeedbackRequested() { return _requested; }
     // Assets have no world, so the caller names the log the missing-listener warning goes to.
     void RaiseEvent(HapticTypes kind, engine::Log& log);
 
 private:
-    engine::Signal<HapticTypes> requested_;
+    engine::Signal<HapticTypes> _requested;
 };
 
 // A feedback kind as a shareable asset.

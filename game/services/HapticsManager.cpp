@@ -9,7 +9,7 @@
 namespace game {
 
 void HapticsManager::Reflect(engine::Fields& fields) {
-    fields("eventChannel", eventChannel);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void HapticsManager::OnCreate() {
@@ -25,8 +25,9 @@ void HapticsManager::TryPlay(HapticTypes kind) {
 }
 
 void HapticFeedback::Reflect(engine::Fields& fields) {
-    fields("iOSFeedbackType", iOSFeedbackType)("androidFeedbackType", androidFeedbackType)("eventChannel",
-                                                                                           eventChannel);
+    LONGSHOT_FIELD(fields, iOSFeedbackType);
+    LONGSHOT_FIELD(fields, androidFeedbackType);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void HapticFeedback::Execute() {
@@ -36,7 +37,9 @@ void HapticFeedback::Execute() {
 }
 
 void HapticContinuousFeedback::Reflect(engine::Fields& fields) {
-    fields("framesFrequency", framesFrequency, {0, 100000})("type", type)("eventChannel", eventChannel);
+    LONGSHOT_FIELD(fields, framesFrequency, {0, 100000});
+    LONGSHOT_FIELD(fields, type);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void HapticContinuousFeedback::Call(float duration) {

@@ -13,9 +13,9 @@
 namespace game {
 
 void MediationAdvertisingProvider::Reflect(engine::Fields& fields) {
-    fields("advertisingKeysStorage", advertisingKeysStorage)("interstitialShowDelay", interstitialShowDelay,
-                                                             {0, 100000})("startShowInterstitialLevel",
-                                                                          startShowInterstitialLevel);
+    LONGSHOT_FIELD(fields, advertisingKeysStorage);
+    LONGSHOT_FIELD(fields, interstitialShowDelay, {0, 100000});
+    LONGSHOT_FIELD(fields, startShowInterstitialLevel);
 }
 
 void MediationAdvertisingProvider::Inject(engine::Container& container) {

@@ -7,7 +7,8 @@
 namespace game {
 
 void ServicesInstaller::Reflect(engine::Fields& fields) {
-    fields("analyticsManager", analyticsManager)("advertisingManager", advertisingManager);
+    LONGSHOT_FIELD(fields, analyticsManager);
+    LONGSHOT_FIELD(fields, advertisingManager);
 }
 
 void ServicesInstaller::InstallBindings(engine::Container& container) {

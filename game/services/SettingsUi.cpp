@@ -8,8 +8,10 @@
 namespace game {
 
 void SettingsUi::Reflect(engine::Fields& fields) {
-    fields("soundButtonInfo", _soundButtonInfo)("vibrationButtonInfo", _vibrationButtonInfo)(
-        "openClip", openClip)("closeClip", closeClip);
+    fields("soundButtonInfo", _soundButtonInfo);
+    fields("vibrationButtonInfo", _vibrationButtonInfo);
+    LONGSHOT_FIELD(fields, openClip);
+    LONGSHOT_FIELD(fields, closeClip);
 }
 
 void SettingsUi::OnCreate() {

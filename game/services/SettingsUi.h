@@ -21,14 +21,20 @@ struct SettingsIcons {
     std::string On;
     std::string Off;
 
-    void Reflect(engine::Fields& fields) { fields("On", On)("Off", Off); }
+    void Reflect(engine::Fields& fields) {
+        LONGSHOT_FIELD(fields, On);
+        LONGSHOT_FIELD(fields, Off);
+    }
 };
 
 struct SettingsButtonInfo {
     engine::Ref<engine::Image> Image;
     SettingsIcons Icons;
 
-    void Reflect(engine::Fields& fields) { fields("Image", Image)("Icons", Icons); }
+    void Reflect(engine::Fields& fields) {
+        LONGSHOT_FIELD(fields, Image);
+        LONGSHOT_FIELD(fields, Icons);
+    }
 };
 
 // The settings panel: opens and closes through its own animator, and shows sound and vibration as on or

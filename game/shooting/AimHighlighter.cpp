@@ -11,7 +11,10 @@
 namespace game {
 
 void AimHighlighter::Reflect(engine::Fields& fields) {
-    fields("frequency", frequency, {1.0, 1e6})("aim", aim)("camera", camera)("enemyFinder", enemyFinder);
+    LONGSHOT_FIELD(fields, frequency, {1.0, 1e6});
+    LONGSHOT_FIELD(fields, aim);
+    LONGSHOT_FIELD(fields, camera);
+    LONGSHOT_FIELD(fields, enemyFinder);
 }
 
 void AimHighlighter::OnCreate() {

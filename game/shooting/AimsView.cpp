@@ -5,7 +5,8 @@
 namespace game {
 
 void AimsView::Reflect(engine::Fields& fields) {
-    fields("defaultAim", defaultAim)("zoomedAim", zoomedAim);
+    LONGSHOT_FIELD(fields, defaultAim);
+    LONGSHOT_FIELD(fields, zoomedAim);
 }
 
 void AimsView::Zoom() {

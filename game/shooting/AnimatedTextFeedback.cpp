@@ -15,7 +15,8 @@
 namespace game {
 
 void AnimatedTextFeedback::Reflect(engine::Fields& fields) {
-    fields("text", text)("container", container);
+    LONGSHOT_FIELD(fields, text);
+    LONGSHOT_FIELD(fields, container);
 }
 
 void AnimatedTextFeedback::OnCreate() {

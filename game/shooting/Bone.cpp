@@ -9,9 +9,12 @@
 namespace game {
 
 void Bone::Reflect(engine::Fields& fields) {
-    fields("targetHitPoint", targetHitPoint)("pieces", pieces)("crashDistance", crashDistance, {0.0, 100.0})(
-        "crashDuration", crashDuration, {0.0, 60.0})("alongDirection", alongDirection, {0.0, 1.0})(
-        "crashSpin", crashSpin, {-3600.0, 3600.0});
+    LONGSHOT_FIELD(fields, targetHitPoint);
+    LONGSHOT_FIELD(fields, pieces);
+    LONGSHOT_FIELD(fields, crashDistance, {0.0, 100.0});
+    LONGSHOT_FIELD(fields, crashDuration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, alongDirection, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, crashSpin, {-3600.0, 3600.0});
 }
 
 void Bone::OnCreate() {

@@ -17,8 +17,11 @@ namespace game {
 
 void Bullet::Reflect(engine::Fields& fields) {
     PoolObject::Reflect(fields);
-    fields("timeToDestroy", timeToDestroy, {0.0, 1e6})("trail", trail)("eventChannel", eventChannel)(
-        "HitEffect", HitEffect)("effects", effects);
+    LONGSHOT_FIELD(fields, timeToDestroy, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, trail);
+    LONGSHOT_FIELD(fields, eventChannel);
+    LONGSHOT_FIELD(fields, HitEffect);
+    LONGSHOT_FIELD(fields, effects);
 }
 
 engine::Event<Bullet*>& Bullet::OnHit(engine::World& world) {
@@ -124,7 +127,7 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
     // A step can carry a fast bullet past the surface before the contact is reported; listeners place the
     // hit effect at the bullet, so put it where it struck.
     SetPosition(collision.contact.point);
-    GetWorld().Get<BulletEvents>().hit_.Raise(this);
+    GetWorld().Get<BulletEvents>()._hit.Raise(this);
     StopAllRoutines();
     Push();
 }

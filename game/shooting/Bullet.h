@@ -32,11 +32,11 @@ class PoolEffect;
 // Every gameplay bullet's hit, for one world (the hit feedback listens). Only Bullet raises it.
 class BulletEvents {
 public:
-    engine::Event<Bullet*>& Hit() { return hit_; }
+    engine::Event<Bullet*>& Hit() { return _hit; }
 
 private:
     friend class Bullet;
-    engine::Signal<Bullet*> hit_;
+    engine::Signal<Bullet*> _hit;
 };
 
 // A pooled rigid body that flies with its launch velocity, hurts the first damageable thing it touches

@@ -13,15 +13,15 @@ class BulletEventChannel : public engine::Asset {
 public:
     static constexpr const char* TypeName = "BulletEventChannel";
 
-    engine::Event<Bullet*, HitInfo>& Hit() { return hit_; }
+    engine::Event<Bullet*, HitInfo>& Hit() { return _hit; }
     void CallHit(Bullet* bullet, HitInfo info) {
-        if (hit_.HasSubscribers()) {
-            hit_.Raise(bullet, info);
+        if (_hit.HasSubscribers()) {
+            _hit.Raise(bullet, info);
         }
     }
 
 private:
-    engine::Signal<Bullet*, HitInfo> hit_;
+    engine::Signal<Bullet*, HitInfo> _hit;
 };
 
 }  // namespace game

@@ -11,8 +11,9 @@
 namespace game {
 
 void BulletHitFeedback::Reflect(engine::Fields& fields) {
-    fields("effectFeedback", effectFeedback)("bulletHoleFeedback", bulletHoleFeedback)("eventChannel",
-                                                                                       eventChannel);
+    LONGSHOT_FIELD(fields, effectFeedback);
+    LONGSHOT_FIELD(fields, bulletHoleFeedback);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void BulletHitFeedback::OnEnable() {

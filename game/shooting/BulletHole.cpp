@@ -14,7 +14,8 @@ namespace game {
 
 void BulletHole::Reflect(engine::Fields& fields) {
     PoolObject::Reflect(fields);
-    fields("hideTime", hideTime, {0.0, 1e6})("ease", ease);
+    LONGSHOT_FIELD(fields, hideTime, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, ease);
 }
 
 void BulletHole::FadeMesh() {

@@ -27,7 +27,7 @@ glm::quat ForwardOnto(const glm::vec3& normal) {
 }  // namespace
 
 void BulletHoleFeedback::Reflect(engine::Fields& fields) {
-    fields("bulletHole", bulletHole);
+    LONGSHOT_FIELD(fields, bulletHole);
 }
 
 BulletHole* BulletHoleFeedback::Execute(const HitInfo& info) {

@@ -10,7 +10,9 @@
 namespace game {
 
 void CameraTrackFollower::Reflect(engine::Fields& fields) {
-    fields("followDuration", followDuration, {0.0, 1e6})("followEase", followEase)("camera", camera);
+    LONGSHOT_FIELD(fields, followDuration, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, followEase);
+    LONGSHOT_FIELD(fields, camera);
 }
 
 void CameraTrackFollower::OnCreate() {

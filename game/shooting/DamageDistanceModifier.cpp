@@ -7,7 +7,8 @@
 namespace game {
 
 void DamageDistanceModifier::Reflect(engine::Fields& fields) {
-    fields("damageMultiplier", damageMultiplier)("distance", distance);
+    LONGSHOT_FIELD(fields, damageMultiplier);
+    LONGSHOT_FIELD(fields, distance);
 }
 
 float DamageDistanceModifier::Modify(float damage, float distanceToTarget) const {

@@ -5,8 +5,9 @@
 namespace game {
 
 void DamagePoint::Reflect(engine::Fields& fields) {
-    fields("damageMultiplier", damageMultiplier, {0, 1000})("isHead", isHead)(
-        "AllowForCreateExtraDamagePoint", AllowForCreateExtraDamagePoint);
+    LONGSHOT_FIELD(fields, damageMultiplier, {0, 1000});
+    LONGSHOT_FIELD(fields, isHead);
+    LONGSHOT_FIELD(fields, AllowForCreateExtraDamagePoint);
 }
 
 int DamagePoint::Multiplier() const {
@@ -19,7 +20,7 @@ int DamagePoint::Multiplier() const {
 void DamagePoint::TakeDamage(TakeDamageInfo info) {
     info.Damage *= isHead ? 3.0f : static_cast<float>(damageMultiplier);
     info.DamagePoint = this;
-    damageTaken_.Raise(info, isHead);
+    _damageTaken.Raise(info, isHead);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
 
     void Reflect(engine::Fields& fields) override;
 
-    engine::Event<TakeDamageInfo, bool>& DamageTaken() { return damageTaken_; }
+    engine::Event<TakeDamageInfo, bool>& DamageTaken() { return _damageTaken; }
 
     // As others foresee it: 3 for a head, else 1 or 2 (the raw multiplier capped).
     int Multiplier() const override;
@@ -32,7 +32,7 @@ public:
     void TakeDamage(TakeDamageInfo info) override;
 
 private:
-    engine::Signal<TakeDamageInfo, bool> damageTaken_;
+    engine::Signal<TakeDamageInfo, bool> _damageTaken;
 };
 
 }  // namespace game

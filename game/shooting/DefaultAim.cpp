@@ -5,7 +5,9 @@
 namespace game {
 
 void DefaultAim::Reflect(engine::Fields& fields) {
-    fields("highlightColor", highlightColor)("clearColor", clearColor)("aim", aim);
+    LONGSHOT_FIELD(fields, highlightColor);
+    LONGSHOT_FIELD(fields, clearColor);
+    LONGSHOT_FIELD(fields, aim);
 }
 
 void DefaultAim::Highlight() {

@@ -8,7 +8,8 @@
 namespace game {
 
 void DeveloperPanel::Reflect(engine::Fields& fields) {
-    fields("aimController", aimController)("zoomController", zoomController);
+    LONGSHOT_FIELD(fields, aimController);
+    LONGSHOT_FIELD(fields, zoomController);
 }
 
 std::optional<float> DeveloperPanel::ParseNumber(std::string_view text) {

@@ -17,7 +17,10 @@ constexpr glm::quat Identity(1.0f, 0.0f, 0.0f, 0.0f);
 }  // namespace
 
 void EffectFeedback::Reflect(engine::Fields& fields) {
-    fields("isEnabled", isEnabled)("effect", effect)("originalRotation", originalRotation)("holder", holder);
+    LONGSHOT_FIELD(fields, isEnabled);
+    LONGSHOT_FIELD(fields, effect);
+    LONGSHOT_FIELD(fields, originalRotation);
+    LONGSHOT_FIELD(fields, holder);
 }
 
 PoolEffect* EffectFeedback::Spawn(const PoolEffect& effectTemplate, const glm::vec3& position,

@@ -7,7 +7,8 @@
 namespace game {
 
 void EffectFeedbackWithDelay::Reflect(engine::Fields& fields) {
-    fields("delay", delay, {0.0, 1e6})("effect", effect);
+    LONGSHOT_FIELD(fields, delay, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, effect);
 }
 
 void EffectFeedbackWithDelay::OnEnable() {

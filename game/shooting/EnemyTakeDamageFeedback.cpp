@@ -18,8 +18,9 @@ bool IsBossUnit(const Unit* unit) {
 }
 
 void EnemyTakeDamageFeedback::Reflect(engine::Fields& fields) {
-    fields("effectFeedback", effectFeedback)("animatedTextFeedback", animatedTextFeedback)("eventChannel",
-                                                                                           eventChannel);
+    LONGSHOT_FIELD(fields, effectFeedback);
+    LONGSHOT_FIELD(fields, animatedTextFeedback);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void EnemyTakeDamageFeedback::OnEnable() {

@@ -10,8 +10,10 @@
 namespace game {
 
 void FadeBackground::Reflect(engine::Fields& fields) {
-    fields("fadeDuration", fadeDuration, {0.0, 1e3})("targetValue", targetValue, {0.0, 1.0})(
-        "easing", easing)("background", background);
+    LONGSHOT_FIELD(fields, fadeDuration, {0.0, 1e3});
+    LONGSHOT_FIELD(fields, targetValue, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, easing);
+    LONGSHOT_FIELD(fields, background);
 }
 
 void FadeBackground::OnCreate() {

@@ -33,10 +33,15 @@ void SetObjectActive(engine::Component* component, bool active) {
 }  // namespace
 
 void FinalBulletController::Reflect(engine::Fields& fields) {
-    fields("settings", settings)("slowMotionController", slowMotionController)(
-        "bulletTrackConfiguratorTemplate", bulletTrackConfiguratorTemplate)("finalCamera", finalCamera)(
-        "cameraFollower", cameraFollower)("hitEffect", hitEffect)(
-        "finalCameraFocusPoints", finalCameraFocusPoints)("xRayCamera", xRayCamera)("xRayView", xRayView);
+    LONGSHOT_FIELD(fields, settings);
+    LONGSHOT_FIELD(fields, slowMotionController);
+    LONGSHOT_FIELD(fields, bulletTrackConfiguratorTemplate);
+    LONGSHOT_FIELD(fields, finalCamera);
+    LONGSHOT_FIELD(fields, cameraFollower);
+    LONGSHOT_FIELD(fields, hitEffect);
+    LONGSHOT_FIELD(fields, finalCameraFocusPoints);
+    LONGSHOT_FIELD(fields, xRayCamera);
+    LONGSHOT_FIELD(fields, xRayView);
 }
 
 void FinalBulletController::Setup(const FinalBulletTrackSettings* trackSettings,

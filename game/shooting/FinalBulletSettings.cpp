@@ -5,8 +5,9 @@
 namespace game {
 
 void FinalBulletSettings::Reflect(engine::Fields& fields) {
-    fields("HitPower", HitPower, {0.0, 1e6})("InBulletDuration", InBulletDuration, {0.0, 60.0})(
-        "OutBulletDuration", OutBulletDuration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, HitPower, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, InBulletDuration, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, OutBulletDuration, {0.0, 60.0});
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ std::vector<glm::vec3> FinalBulletWaypoints(const glm::vec3& from, const glm::ve
 }
 
 void FinalBulletTrackConfigurator::Reflect(engine::Fields& fields) {
-    fields("path", path);
+    LONGSHOT_FIELD(fields, path);
 }
 
 void FinalBulletTrackConfigurator::OnCreate() {

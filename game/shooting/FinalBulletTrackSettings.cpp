@@ -6,11 +6,12 @@ namespace game {
 
 void PathPointSettings::Reflect(engine::Fields& fields) {
     // Values outside 0..1 are accepted and clamped where the path is built.
-    fields("distanceNormalized", distanceNormalized)("offset", offset);
+    LONGSHOT_FIELD(fields, distanceNormalized);
+    LONGSHOT_FIELD(fields, offset);
 }
 
 void FinalBulletTrackSettings::Reflect(engine::Fields& fields) {
-    fields("pointsSettings", pointsSettings);
+    LONGSHOT_FIELD(fields, pointsSettings);
 }
 
 }  // namespace game

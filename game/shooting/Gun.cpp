@@ -26,8 +26,11 @@ void AttachAtOrigin(engine::Transform& child, engine::Transform* parent) {
 }  // namespace
 
 void Gun::Reflect(engine::Fields& fields) {
-    fields("aimPoint", aimPoint)("gunPoints", gunPoints)("muzzlePoint", muzzlePoint)(
-        "audioSource", audioSource)("settings", _settings);
+    LONGSHOT_FIELD(fields, aimPoint);
+    LONGSHOT_FIELD(fields, gunPoints);
+    LONGSHOT_FIELD(fields, muzzlePoint);
+    LONGSHOT_FIELD(fields, audioSource);
+    fields("settings", _settings);
 }
 
 void Gun::OnCreate() {

@@ -23,8 +23,12 @@
 namespace game {
 
 void GunConfigurator::Reflect(engine::Fields& fields) {
-    fields("gunPlace", gunPlace)("aimView", aimView)("guns", guns)("aims", aims)("powers", powers)(
-        "shootController", shootController);
+    LONGSHOT_FIELD(fields, gunPlace);
+    LONGSHOT_FIELD(fields, aimView);
+    LONGSHOT_FIELD(fields, guns);
+    LONGSHOT_FIELD(fields, aims);
+    LONGSHOT_FIELD(fields, powers);
+    LONGSHOT_FIELD(fields, shootController);
 }
 
 void GunConfigurator::Inject(engine::Container& container) {

@@ -10,8 +10,9 @@
 namespace game {
 
 void InputHandler::Reflect(engine::Fields& fields) {
-    fields("startMoveShift", startMoveShift, {0.0, 1.0})("startHoldTime", startHoldTime, {0.0, 60.0})(
-        "scaler", scaler);
+    LONGSHOT_FIELD(fields, startMoveShift, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, startHoldTime, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, scaler);
 }
 
 engine::Event<InputResult>& InputHandler::OnDown(engine::World& world) {
@@ -49,20 +50,20 @@ void InputHandler::OnUpdate() {
             return;
         }
         Press(position, now);
-        _events->down_.Raise(_inputResult);
+        _events->_down.Raise(_inputResult);
     } else if (_input->PointerHeld()) {
         if (_gestureBlocked || IsBlocked()) {
             return;
         }
         Sample(position, now);
-        _events->drag_.Raise(_inputResult);
+        _events->_drag.Raise(_inputResult);
     } else if (_input->PointerWentUp()) {
         if (_gestureBlocked) {
             _gestureBlocked = false;
             return;
         }
         Sample(position, now);
-        _events->up_.Raise(_inputResult);
+        _events->_up.Raise(_inputResult);
     }
 }
 

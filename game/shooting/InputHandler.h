@@ -19,15 +19,15 @@ class InputHandler;
 // The gesture notifications of one world (one handler per scene raises them).
 class InputHandlerEvents {
 public:
-    engine::Event<InputResult>& OnDown() { return down_; }
-    engine::Event<InputResult>& OnDrag() { return drag_; }
-    engine::Event<InputResult>& OnUp() { return up_; }
+    engine::Event<InputResult>& OnDown() { return _down; }
+    engine::Event<InputResult>& OnDrag() { return _drag; }
+    engine::Event<InputResult>& OnUp() { return _up; }
 
 private:
     friend class InputHandler;
-    engine::Signal<InputResult> down_;
-    engine::Signal<InputResult> drag_;
-    engine::Signal<InputResult> up_;
+    engine::Signal<InputResult> _down;
+    engine::Signal<InputResult> _drag;
+    engine::Signal<InputResult> _up;
 };
 
 // Turns the primary pointer into press, drag and release gestures. Each frame exactly one of: a press

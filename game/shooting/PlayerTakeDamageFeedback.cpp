@@ -8,8 +8,9 @@
 namespace game {
 
 void PlayerTakeDamageFeedback::Reflect(engine::Fields& fields) {
-    fields("impulseSource", impulseSource)("redScreenFeedback", redScreenFeedback)("eventChannel",
-                                                                                   eventChannel);
+    LONGSHOT_FIELD(fields, impulseSource);
+    LONGSHOT_FIELD(fields, redScreenFeedback);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void PlayerTakeDamageFeedback::OnEnable() {

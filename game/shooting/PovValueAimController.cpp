@@ -8,9 +8,11 @@
 namespace game {
 
 void PovValueAimController::Reflect(engine::Fields& fields) {
-    fields("defaultSensitivity", defaultSensitivity)("zoomSensitivity", zoomSensitivity)(
-        "recoilValue", recoilValue)("backDuration", backDuration, {0.0, 1e6})("zoomController",
-                                                                              zoomController);
+    LONGSHOT_FIELD(fields, defaultSensitivity);
+    LONGSHOT_FIELD(fields, zoomSensitivity);
+    LONGSHOT_FIELD(fields, recoilValue);
+    LONGSHOT_FIELD(fields, backDuration, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, zoomController);
 }
 
 void PovValueAimController::OnCreate() {

@@ -7,7 +7,8 @@
 namespace game {
 
 void ScaleFeedback::Reflect(engine::Fields& fields) {
-    fields("targetScale", targetScale, {0.0, 1e3})("duration", duration, {0.0, 1e3});
+    LONGSHOT_FIELD(fields, targetScale, {0.0, 1e3});
+    LONGSHOT_FIELD(fields, duration, {0.0, 1e3});
 }
 
 void ScaleFeedback::Execute(engine::Transform& target) {

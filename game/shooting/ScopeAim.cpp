@@ -6,7 +6,7 @@
 namespace game {
 
 void ScopeAim::Reflect(engine::Fields& fields) {
-    fields("renderTexture", renderTexture);
+    LONGSHOT_FIELD(fields, renderTexture);
 }
 
 void ScopeAim::OnCreate() {

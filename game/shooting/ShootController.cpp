@@ -17,11 +17,11 @@ constexpr float MissDistance = 150.0f;
 
 void ShootController::OnEnable() {
     // Lifting the finger stops the fire.
-    upConnection_ = InputHandler::OnUp(GetWorld()).Connect([this](InputResult) { _isActive = false; });
+    _upConnection = InputHandler::OnUp(GetWorld()).Connect([this](InputResult) { _isActive = false; });
 }
 
 void ShootController::OnDisable() {
-    upConnection_.Disconnect();
+    _upConnection.Disconnect();
 }
 
 void ShootController::Deactivate() {

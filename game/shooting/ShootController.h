@@ -26,7 +26,7 @@ protected:
     const char* LogName() const override { return TypeName; }
 
 private:
-    engine::ScopedConnection upConnection_;
+    engine::ScopedConnection _upConnection;
 };
 
 }  // namespace game

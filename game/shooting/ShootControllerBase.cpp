@@ -23,9 +23,14 @@
 namespace game {
 
 void ShootControllerBase::Reflect(engine::Fields& fields) {
-    fields("power", power, {0.0, 1e6})("ragdollDamage", ragdollDamage)("ragdollForce", ragdollForce)(
-        "bulletsContainer", bulletsContainer)("finalBulletController", finalBulletController)(
-        "enemyFinder", enemyFinder)("enemiesManager", enemiesManager)("damageModifier", damageModifier);
+    LONGSHOT_FIELD(fields, power, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, ragdollDamage);
+    LONGSHOT_FIELD(fields, ragdollForce);
+    LONGSHOT_FIELD(fields, bulletsContainer);
+    LONGSHOT_FIELD(fields, finalBulletController);
+    LONGSHOT_FIELD(fields, enemyFinder);
+    LONGSHOT_FIELD(fields, enemiesManager);
+    LONGSHOT_FIELD(fields, damageModifier);
 }
 
 void ShootControllerBase::OnCreate() {
@@ -88,7 +93,7 @@ void ShootControllerBase::Reset() {
     if (auto* finalBullet = InterfaceOn<IFinalBulletCamera>(finalBulletController)) {
         finalBullet->Reset();
     }
-    isLastShot_ = false;
+    _isLastShot = false;
     if (Gun* gun = _gun.Get()) {
         gun->Object().SetActive(true);
     }
@@ -118,7 +123,7 @@ engine::Routine ShootControllerBase::Burst() {
         co_return;
     }
     gun->ShowShootEffect();
-    for (int i = 0; i < shotsInRow && !isLastShot_; ++i) {
+    for (int i = 0; i < shotsInRow && !_isLastShot; ++i) {
         LaunchBullet(i);
         co_await engine::WaitSeconds{delayInRow};
         if (!gun) {
@@ -156,14 +161,14 @@ void ShootControllerBase::LaunchBullet(int index) {
         return;
     }
     if (lastShot) {
-        isLastShot_ = true;
+        _isLastShot = true;
         if (_zoomController != nullptr) {
             _zoomController->ZoomOut();
         }
         bullet->Setup(launch);
         aim.boss->WaitForDeath();
         HandOverLastShot(*bullet, aim);
-        lastShot_.Raise();
+        _lastShot.Raise();
         return;
     }
     bullet->Launch(launch);

@@ -36,9 +36,9 @@ public:
 
     void Reflect(engine::Fields& fields) override;
 
-    engine::Event<>& LastShot() override { return lastShot_; }
-    bool IsLastShot() const override { return isLastShot_; }
-    void SetIsLastShot(bool value) override { isLastShot_ = value; }
+    engine::Event<>& LastShot() override { return _lastShot; }
+    bool IsLastShot() const override { return _isLastShot; }
+    void SetIsLastShot(bool value) override { _isLastShot = value; }
     void SetGun(Gun* gun) override { _gun = engine::Ref<Gun>(gun); }
     void HideGun() override;
     void TryActivate() override;
@@ -80,8 +80,8 @@ private:
     engine::Routine Burst();
     void LaunchBullet(int index);
 
-    engine::Signal<> lastShot_;
-    bool isLastShot_ = false;
+    engine::Signal<> _lastShot;
+    bool _isLastShot = false;
 };
 
 }  // namespace game

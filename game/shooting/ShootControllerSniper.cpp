@@ -29,7 +29,8 @@ constexpr double WeakSpotSearchPeriod = 0.1;
 
 void ShootControllerSniper::Reflect(engine::Fields& fields) {
     ShootControllerBase::Reflect(fields);
-    fields("reloadingProgressBar", reloadingProgressBar)("reloadSound", _reloadSound);
+    LONGSHOT_FIELD(fields, reloadingProgressBar);
+    fields("reloadSound", _reloadSound);
 }
 
 void ShootControllerSniper::OnCreate() {
@@ -38,11 +39,11 @@ void ShootControllerSniper::OnCreate() {
 }
 
 void ShootControllerSniper::OnEnable() {
-    upConnection_ = InputHandler::OnUp(GetWorld()).Connect([this](InputResult input) { TryShoot(input); });
+    _upConnection = InputHandler::OnUp(GetWorld()).Connect([this](InputResult input) { TryShoot(input); });
 }
 
 void ShootControllerSniper::OnDisable() {
-    upConnection_.Disconnect();
+    _upConnection.Disconnect();
     _searchDamagePointVisual.Dispose();
 }
 

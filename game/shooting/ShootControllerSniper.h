@@ -41,7 +41,7 @@ private:
     void SearchDamagePointVisual();
     void SetReloadFill(float fill);
 
-    engine::ScopedConnection upConnection_;
+    engine::ScopedConnection _upConnection;
     bool _reloadingSoundTimer = false;
     engine::TimerHandle _searchDamagePointVisual;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/FieldMacro.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -13,8 +14,8 @@ struct ShootingCameras {
 
     template <class F>
     void Reflect(F& f) {
-        f("defaultCamera", defaultCamera);
-        f("zoomCamera", zoomCamera);
+        LONGSHOT_FIELD(f, defaultCamera);
+        LONGSHOT_FIELD(f, zoomCamera);
     }
 };
 

@@ -7,8 +7,10 @@
 namespace game {
 
 void SlowMotionAnimation::Reflect(engine::Fields& fields) {
-    fields("targetValue", targetValue, {0.0, 100.0})("duration", duration, {0.0, 1e4})("ease", ease)(
-        "useFixedDeltaTime", useFixedDeltaTime);
+    LONGSHOT_FIELD(fields, targetValue, {0.0, 100.0});
+    LONGSHOT_FIELD(fields, duration, {0.0, 1e4});
+    LONGSHOT_FIELD(fields, ease);
+    LONGSHOT_FIELD(fields, useFixedDeltaTime);
 }
 
 engine::Sequence SlowMotionAnimation::Play(engine::World& world) const {

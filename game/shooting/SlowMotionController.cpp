@@ -7,7 +7,8 @@
 namespace game {
 
 void SlowMotionController::Reflect(engine::Fields& fields) {
-    fields("enterSlowAnimation", enterSlowAnimation)("exitSlowAnimation", exitSlowAnimation);
+    LONGSHOT_FIELD(fields, enterSlowAnimation);
+    LONGSHOT_FIELD(fields, exitSlowAnimation);
 }
 
 void SlowMotionController::Kill() {

@@ -9,8 +9,10 @@
 namespace game {
 
 void VignetteChangeAnimation::Reflect(engine::Fields& fields) {
-    fields("targetIntensity", targetIntensity, {0.0, 1.0})("duration", duration, {0.0, 1e3})("ease", ease)(
-        "postProcessingVolume", postProcessingVolume);
+    LONGSHOT_FIELD(fields, targetIntensity, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, duration, {0.0, 1e3});
+    LONGSHOT_FIELD(fields, ease);
+    LONGSHOT_FIELD(fields, postProcessingVolume);
 }
 
 void VignetteChangeAnimation::OnCreate() {

@@ -5,7 +5,7 @@
 namespace game {
 
 void WeaponPlace::Reflect(engine::Fields& fields) {
-    fields("points", points);
+    LONGSHOT_FIELD(fields, points);
 }
 
 void WeaponPlace::OnCreate() {

@@ -5,8 +5,10 @@
 namespace game {
 
 void WeaponSettings::Reflect(engine::Fields& fields) {
-    fields("ChargeTime", ChargeTime, {0.0, 60.0})("DelayBetweenShots", DelayBetweenShots, {0.0, 60.0})(
-        "ShotsInRow", ShotsInRow, {1.0, 64.0})("DelayBetweenShotsInRow", DelayBetweenShotsInRow, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, ChargeTime, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, DelayBetweenShots, {0.0, 60.0});
+    LONGSHOT_FIELD(fields, ShotsInRow, {1.0, 64.0});
+    LONGSHOT_FIELD(fields, DelayBetweenShotsInRow, {0.0, 60.0});
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 void XRayMaskContentStabilizer::Reflect(engine::Fields& fields) {
-    fields("textureTransform", textureTransform)("snap", snap);
+    LONGSHOT_FIELD(fields, textureTransform);
+    LONGSHOT_FIELD(fields, snap);
 }
 
 void XRayMaskContentStabilizer::OnCreate() {

@@ -10,19 +10,20 @@
 namespace game {
 
 void ZoomButton::Reflect(engine::Fields& fields) {
-    fields("button", button)("zoomController", zoomController);
+    LONGSHOT_FIELD(fields, button);
+    LONGSHOT_FIELD(fields, zoomController);
 }
 
 void ZoomButton::OnEnable() {
     if (Button* target = button.Get()) {
-        connection_ = target->DownHandler().Connect([this] { Zoom(); });
+        _connection = target->DownHandler().Connect([this] { Zoom(); });
     } else {
         GetWorld().GetLog().Warning("ZoomButton on '{}' has no button", Object().Name());
     }
 }
 
 void ZoomButton::OnDisable() {
-    connection_.Disconnect();
+    _connection.Disconnect();
 }
 
 void ZoomButton::Zoom() {

@@ -27,7 +27,7 @@ protected:
 private:
     void Zoom();
 
-    engine::ScopedConnection connection_;
+    engine::ScopedConnection _connection;
 };
 
 }  // namespace game

@@ -28,8 +28,11 @@ void CopyAngles(const engine::PovStage* from, engine::PovStage* to) {
 }  // namespace
 
 void ZoomController::Reflect(engine::Fields& fields) {
-    fields("zoomButton", zoomButton)("zoomView", zoomView)("aimsView", aimsView)("place", place)(
-        "activateOnZoom", activateOnZoom);
+    LONGSHOT_FIELD(fields, zoomButton);
+    LONGSHOT_FIELD(fields, zoomView);
+    LONGSHOT_FIELD(fields, aimsView);
+    LONGSHOT_FIELD(fields, place);
+    LONGSHOT_FIELD(fields, activateOnZoom);
 }
 
 void ZoomController::OnEnable() {

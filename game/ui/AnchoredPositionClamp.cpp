@@ -20,7 +20,7 @@ float AnchoredPositionClamp::CanvasScale(const engine::RectTransform& canvas) co
 }
 
 void BoundsAnchoredPositionClamp::Reflect(engine::Fields& fields) {
-    fields("padding", padding);
+    LONGSHOT_FIELD(fields, padding);
 }
 
 void BoundsAnchoredPositionClamp::Initialize(engine::RectTransform& canvas) {
@@ -59,7 +59,7 @@ glm::vec3 BoundsAnchoredPositionClamp::Clamp(const engine::RectTransform& rectTr
 }
 
 void RadiusAnchoredPositionClamp::Reflect(engine::Fields& fields) {
-    fields("radius", radius, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, radius, {0.0, 1e6});
 }
 
 void RadiusAnchoredPositionClamp::Initialize(engine::RectTransform& canvas) {

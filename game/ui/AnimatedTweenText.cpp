@@ -6,7 +6,7 @@
 namespace game {
 
 void AnimatedTweenText::Reflect(engine::Fields& fields) {
-    fields("animation", animation);
+    LONGSHOT_FIELD(fields, animation);
 }
 
 void AnimatedTweenText::Show() {

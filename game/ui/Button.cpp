@@ -8,12 +8,13 @@
 namespace game {
 
 void Button::Reflect(engine::Fields& fields) {
-    fields("interactable", interactable)("text", text);
+    LONGSHOT_FIELD(fields, interactable);
+    LONGSHOT_FIELD(fields, text);
 }
 
 engine::Animator* Button::Animator() {
-    if (!animatorLooked_) {
-        animatorLooked_ = true;
+    if (!_animatorLooked) {
+        _animatorLooked = true;
         _animator = Object().GetComponent<engine::Animator>();
     }
     return _animator.Get();
@@ -57,7 +58,7 @@ void Button::OnPointerDown(const engine::PointerEventData&) {
         animator->SetBool(_isPressedHash, true);
     }
     Play(_down, NormalizedTime());
-    downHandler_.Raise();
+    _downHandler.Raise();
 }
 
 void Button::Release() {
@@ -73,7 +74,7 @@ void Button::OnPointerUp(const engine::PointerEventData&) {
         return;
     }
     Release();
-    upHandler_.Raise();
+    _upHandler.Raise();
 }
 
 void Button::OnPointerExit(const engine::PointerEventData&) {

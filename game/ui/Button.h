@@ -29,8 +29,8 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     // Run on press, and on release over the button. Subscribers attach in code.
-    engine::Event<>& DownHandler() { return downHandler_; }
-    engine::Event<>& UpHandler() { return upHandler_; }
+    engine::Event<>& DownHandler() { return _downHandler; }
+    engine::Event<>& UpHandler() { return _upHandler; }
 
     // The button's own animator, found on first use.
     engine::Animator* Animator();
@@ -67,9 +67,9 @@ private:
     engine::Routine WaitCurrentState();
 
     engine::Ref<engine::Animator> _animator;
-    bool animatorLooked_ = false;
-    engine::Signal<> downHandler_;
-    engine::Signal<> upHandler_;
+    bool _animatorLooked = false;
+    engine::Signal<> _downHandler;
+    engine::Signal<> _upHandler;
 };
 
 }  // namespace game

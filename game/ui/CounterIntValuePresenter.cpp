@@ -6,7 +6,9 @@
 namespace game {
 
 void CounterIntValuePresenter::Reflect(engine::Fields& fields) {
-    fields("animate", animate)("view", view)("intValueHolder", intValueHolder);
+    LONGSHOT_FIELD(fields, animate);
+    LONGSHOT_FIELD(fields, view);
+    LONGSHOT_FIELD(fields, intValueHolder);
 }
 
 void CounterIntValuePresenter::OnEnable() {

@@ -6,7 +6,8 @@
 namespace game {
 
 void CounterView::Reflect(engine::Fields& fields) {
-    fields("value", value)("animator", animator);
+    LONGSHOT_FIELD(fields, value);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void CounterView::Show(std::string count) {

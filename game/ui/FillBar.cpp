@@ -18,7 +18,9 @@ float ClampFill(float value) {
 }  // namespace
 
 void FillBar::Reflect(engine::Fields& fields) {
-    fields("defaultFillValue", defaultFillValue)("fillSpeed", fillSpeed, {0.0, 1e6})("fill", fill);
+    LONGSHOT_FIELD(fields, defaultFillValue);
+    LONGSHOT_FIELD(fields, fillSpeed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, fill);
 }
 
 glm::vec2 FillBar::FillSize() const {

@@ -12,8 +12,10 @@
 namespace game {
 
 void HealthBar::Reflect(engine::Fields& fields) {
-    fields("healthImage", healthImage)("damageImage", damageImage)("fillSpeed", fillSpeed, {0, 1e6})(
-        "_damages", _damages);
+    LONGSHOT_FIELD(fields, healthImage);
+    LONGSHOT_FIELD(fields, damageImage);
+    LONGSHOT_FIELD(fields, fillSpeed, {0, 1e6});
+    LONGSHOT_FIELD(fields, _damages);
 }
 
 std::string HealthBar::MultiplierText(float multiplier) {
@@ -78,7 +80,7 @@ void HealthBar::UpdateInstant(float percent) {
 void HealthBar::UpdateSmooth(float percent) {
     StopAllRoutines();
     if (Object().ActiveInHierarchy()) {
-        catchUp_ = StartRoutine(CatchUp(percent));
+        _catchUp = StartRoutine(CatchUp(percent));
     }
 }
 

@@ -41,7 +41,7 @@ public:
     bool IsLabelAnimating(size_t index) const {
         return index < _disposables.size() && _disposables[index].IsActive();
     }
-    bool IsCatchingUp() const { return catchUp_.IsRunning(); }
+    bool IsCatchingUp() const { return _catchUp.IsRunning(); }
 
     static std::string MultiplierText(float multiplier);
     static engine::Color MultiplierColor(float multiplier);
@@ -60,7 +60,7 @@ private:
     int _currentIndex = 0;
     HealthBarCurve _heightCurve;
     HealthBarCurve _scaleCurve;
-    engine::RoutineHandle catchUp_;
+    engine::RoutineHandle _catchUp;
 };
 
 }  // namespace game

@@ -12,20 +12,20 @@ namespace game {
 class HealthBarCurve {
 public:
     HealthBarCurve() = default;
-    HealthBarCurve(std::initializer_list<glm::vec2> keys) : keys_(keys) {
-        std::sort(keys_.begin(), keys_.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    HealthBarCurve(std::initializer_list<glm::vec2> keys) : _keys(keys) {
+        std::sort(_keys.begin(), _keys.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
     }
 
     float Evaluate(float time) const {
-        if (keys_.empty()) {
+        if (_keys.empty()) {
             return 0.0f;
         }
-        if (time <= keys_.front().x) {
-            return keys_.front().y;
+        if (time <= _keys.front().x) {
+            return _keys.front().y;
         }
-        for (size_t i = 1; i < keys_.size(); ++i) {
-            const glm::vec2 from = keys_[i - 1];
-            const glm::vec2 to = keys_[i];
+        for (size_t i = 1; i < _keys.size(); ++i) {
+            const glm::vec2 from = _keys[i - 1];
+            const glm::vec2 to = _keys[i];
             if (time <= to.x) {
                 const float span = to.x - from.x;
                 const float s = span > 0.0f ? (time - from.x) / span : 1.0f;
@@ -33,11 +33,11 @@ public:
                 return from.y + (to.y - from.y) * s * s * (3.0f - 2.0f * s);
             }
         }
-        return keys_.back().y;
+        return _keys.back().y;
     }
 
 private:
-    std::vector<glm::vec2> keys_;
+    std::vector<glm::vec2> _keys;
 };
 
 }  // namespace game

@@ -11,17 +11,18 @@
 namespace game {
 
 void HealthBarFollower::Reflect(engine::Fields& fields) {
-    fields("target", target)("worldOffset", worldOffset);
+    LONGSHOT_FIELD(fields, target);
+    LONGSHOT_FIELD(fields, worldOffset);
 }
 
 void HealthBarFollower::OnEnable() {
     // Camera rig first (it subscribed when the scene started), then this, then the UI layout.
-    cameraPhase_ = GetWorld().Phase(engine::FramePhase::CameraRig).Connect([this] { Place(); });
+    _cameraPhase = GetWorld().Phase(engine::FramePhase::CameraRig).Connect([this] { Place(); });
     Place();
 }
 
 void HealthBarFollower::OnDisable() {
-    cameraPhase_.Disconnect();
+    _cameraPhase.Disconnect();
 }
 
 void HealthBarFollower::Place() {

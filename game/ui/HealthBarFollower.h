@@ -31,7 +31,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::ScopedConnection cameraPhase_;
+    engine::ScopedConnection _cameraPhase;
 };
 
 }  // namespace game

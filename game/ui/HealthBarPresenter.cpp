@@ -6,7 +6,8 @@
 namespace game {
 
 void HealthBarPresenter::Reflect(engine::Fields& fields) {
-    fields("bar", bar)("health", health);
+    LONGSHOT_FIELD(fields, bar);
+    LONGSHOT_FIELD(fields, health);
 }
 
 void HealthBarPresenter::OnEnable() {
@@ -14,17 +15,17 @@ void HealthBarPresenter::OnEnable() {
     if (watched == nullptr) {
         return;
     }
-    changed_ = watched->Changed().Connect(
+    _changed = watched->Changed().Connect(
         [this](float percent, bool smooth, float multiplier) { UpdateBar(percent, smooth, multiplier); });
-    ended_ = watched->Ended().Connect([this] { HideBar(); });
-    hide_ = watched->Hide().Connect([this] { HideBar(); });
+    _ended = watched->Ended().Connect([this] { HideBar(); });
+    _hide = watched->Hide().Connect([this] { HideBar(); });
     UpdateBar(watched->Percent(), false, 0.0f);
 }
 
 void HealthBarPresenter::OnDisable() {
-    changed_.Disconnect();
-    ended_.Disconnect();
-    hide_.Disconnect();
+    _changed.Disconnect();
+    _ended.Disconnect();
+    _hide.Disconnect();
 }
 
 void HealthBarPresenter::UpdateBar(float percent, bool smooth, float multiplier) {

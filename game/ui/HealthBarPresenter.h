@@ -27,9 +27,9 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::ScopedConnection changed_;
-    engine::ScopedConnection ended_;
-    engine::ScopedConnection hide_;
+    engine::ScopedConnection _changed;
+    engine::ScopedConnection _ended;
+    engine::ScopedConnection _hide;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 void HelpPlate::Reflect(engine::Fields& fields) {
-    fields("head", head);
+    LONGSHOT_FIELD(fields, head);
 }
 
 void HelpPlate::OnCreate() {

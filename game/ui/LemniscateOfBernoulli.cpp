@@ -8,7 +8,10 @@
 namespace game {
 
 void LemniscateOfBernoulli::Reflect(engine::Fields& fields) {
-    fields("finger", finger)("lineScaleX", lineScaleX)("lineScaleY", lineScaleY)("frequency", frequency);
+    LONGSHOT_FIELD(fields, finger);
+    LONGSHOT_FIELD(fields, lineScaleX);
+    LONGSHOT_FIELD(fields, lineScaleY);
+    LONGSHOT_FIELD(fields, frequency);
 }
 
 glm::vec2 LemniscateOfBernoulli::PointAt(double time) const {

@@ -6,7 +6,7 @@
 namespace game {
 
 void Panel::Reflect(engine::Fields& fields) {
-    fields("name", name);
+    LONGSHOT_FIELD(fields, name);
 }
 
 void Panel::Show() {

@@ -20,8 +20,11 @@ std::string ToHexRgba(const engine::Color& color) {
 }
 
 void PerfectAnimatedText::Reflect(engine::Fields& fields) {
-    fields("words", words)("colors", colors)("animation", animation)("multiplierColor", multiplierColor)(
-        "multiplierSize", multiplierSize, {1.0, 1000.0});
+    LONGSHOT_FIELD(fields, words);
+    LONGSHOT_FIELD(fields, colors);
+    LONGSHOT_FIELD(fields, animation);
+    LONGSHOT_FIELD(fields, multiplierColor);
+    LONGSHOT_FIELD(fields, multiplierSize, {1.0, 1000.0});
 }
 
 void PerfectAnimatedText::OnCreate() {

@@ -8,11 +8,14 @@
 namespace game {
 
 void PerfectScaleAnimation::Step::Reflect(engine::Fields& fields) {
-    fields("scale", scale)("duration", duration, {0.0, 1e6})("ease", ease);
+    LONGSHOT_FIELD(fields, scale);
+    LONGSHOT_FIELD(fields, duration, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, ease);
 }
 
 void PerfectScaleAnimation::Reflect(engine::Fields& fields) {
-    fields("from", from)("steps", steps);
+    LONGSHOT_FIELD(fields, from);
+    LONGSHOT_FIELD(fields, steps);
 }
 
 engine::Sequence PerfectScaleAnimation::Use(engine::Transform& item) const {

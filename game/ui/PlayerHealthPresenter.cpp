@@ -5,13 +5,15 @@
 namespace game {
 
 void PlayerHealthPresenter::Reflect(engine::Fields& fields) {
-    fields("startPulseValue", startPulseValue, {0, 1})("fillBar", fillBar)("animator", animator)("health",
-                                                                                                 health);
+    LONGSHOT_FIELD(fields, startPulseValue, {0, 1});
+    LONGSHOT_FIELD(fields, fillBar);
+    LONGSHOT_FIELD(fields, animator);
+    LONGSHOT_FIELD(fields, health);
 }
 
 void PlayerHealthPresenter::OnEnable() {
     if (Health* watched = health.Get()) {
-        changed_ = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
+        _changed = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
             OnHealthChanged(percent, smooth, multiplier);
         });
         // The panel comes up after play has set the health: show where it stands now.
@@ -20,7 +22,7 @@ void PlayerHealthPresenter::OnEnable() {
 }
 
 void PlayerHealthPresenter::OnDisable() {
-    changed_.Disconnect();
+    _changed.Disconnect();
 }
 
 void PlayerHealthPresenter::OnHealthChanged(float percent, bool smooth, float /*multiplier*/) {

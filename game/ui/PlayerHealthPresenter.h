@@ -30,7 +30,7 @@ protected:
 
 private:
     int _isPulsingHash = engine::Animator::StringToHash("IsPulsing");
-    engine::ScopedConnection changed_;
+    engine::ScopedConnection _changed;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void SharedPanel::Reflect(engine::Fields& fields) {
     Panel::Reflect(fields);
-    fields("levelText", levelText);
+    LONGSHOT_FIELD(fields, levelText);
 }
 
 void SharedPanel::UpdateLevel(int level) {

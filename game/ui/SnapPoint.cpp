@@ -7,7 +7,7 @@
 namespace game {
 
 void SnapPointUI::Reflect(engine::Fields& fields) {
-    fields("point", point);
+    LONGSHOT_FIELD(fields, point);
 }
 
 glm::vec3 SnapPointUI::Position() const {
@@ -16,7 +16,8 @@ glm::vec3 SnapPointUI::Position() const {
 }
 
 void SnapPointWorldToUI::Reflect(engine::Fields& fields) {
-    fields("worldPoint", worldPoint)("camera", camera);
+    LONGSHOT_FIELD(fields, worldPoint);
+    LONGSHOT_FIELD(fields, camera);
 }
 
 glm::vec3 SnapPointWorldToUI::Position() const {

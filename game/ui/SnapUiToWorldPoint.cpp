@@ -39,8 +39,11 @@ bool SnapToWorld(engine::RectTransform& ui, const engine::Camera& camera, const 
 }
 
 void SnapUiToWorldPoint::Reflect(engine::Fields& fields) {
-    fields("snapPoint", snapPoint)("uiOffset", uiOffset)("snapUpdateMethod", snapUpdateMethod)("ui", ui)(
-        "camera", camera);
+    LONGSHOT_FIELD(fields, snapPoint);
+    LONGSHOT_FIELD(fields, uiOffset);
+    LONGSHOT_FIELD(fields, snapUpdateMethod);
+    LONGSHOT_FIELD(fields, ui);
+    LONGSHOT_FIELD(fields, camera);
 }
 
 void SnapUiToWorldPoint::OnCreate() {
@@ -84,7 +87,8 @@ void SnapUiToWorldPoint::Snap() {
 }
 
 void SnapUiToWorldPosition::Reflect(engine::Fields& fields) {
-    fields("ui", ui)("snapPosition", snapPosition);
+    LONGSHOT_FIELD(fields, ui);
+    LONGSHOT_FIELD(fields, snapPosition);
 }
 
 void SnapUiToWorldPosition::OnCreate() {

@@ -14,8 +14,12 @@
 namespace game {
 
 void TargetsDirectionController::Reflect(engine::Fields& fields) {
-    fields("clamp", clamp)("viewPaddingPercent", viewPaddingPercent)("camera", camera)(
-        "container", container)("canvas", canvas)("targetMark", targetMark);
+    LONGSHOT_FIELD(fields, clamp);
+    LONGSHOT_FIELD(fields, viewPaddingPercent);
+    LONGSHOT_FIELD(fields, camera);
+    LONGSHOT_FIELD(fields, container);
+    LONGSHOT_FIELD(fields, canvas);
+    LONGSHOT_FIELD(fields, targetMark);
 }
 
 void TargetsDirectionController::OnCreate() {

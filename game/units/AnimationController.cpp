@@ -5,7 +5,7 @@
 namespace game {
 
 void AnimationController::Reflect(engine::Fields& fields) {
-    fields("animator", animator);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void AnimationController::OnCreate() {

@@ -16,7 +16,7 @@
 namespace game {
 
 void AttackBossState::Reflect(engine::Fields& fields) {
-    fields("rotationSpeed", rotationSpeed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, rotationSpeed, {0.0, 1e6});
 }
 
 void AttackBossState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,

@@ -26,7 +26,8 @@ constexpr const char* BossAreaName = "Boss";
 }  // namespace
 
 void AttackVictimBossState::Reflect(engine::Fields& fields) {
-    fields("speed", speed, {0.0, 1e6})("hitDistance", hitDistance, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, speed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, hitDistance, {0.0, 1e6});
 }
 
 void AttackVictimBossState::Initialize(StateMachine& stateMachine) {

@@ -9,7 +9,8 @@ namespace game {
 
 void BossAssistant::Reflect(engine::Fields& fields) {
     Unit::Reflect(fields);
-    fields("boss", boss)("eventChannel", eventChannel);
+    LONGSHOT_FIELD(fields, boss);
+    LONGSHOT_FIELD(fields, eventChannel);
 }
 
 void BossAssistant::OnCreate() {

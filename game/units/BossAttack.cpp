@@ -6,8 +6,9 @@
 namespace game {
 
 void BossAttack::Reflect(engine::Fields& fields) {
-    fields("delay", delay, {0.0, 1e6})("damage", damage, {0, 1000000})(
-        "additionalAttackAngles", additionalAttackAngles, {-360.0, 360.0});
+    LONGSHOT_FIELD(fields, delay, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, damage, {0, 1000000});
+    LONGSHOT_FIELD(fields, additionalAttackAngles, {-360.0, 360.0});
 }
 
 void BossAttack::OnUpdate() {

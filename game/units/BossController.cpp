@@ -31,9 +31,10 @@ constexpr const char* ExtraDamagePointLayer = "Effect";
 
 void BossController::Reflect(engine::Fields& fields) {
     Unit::Reflect(fields);
-    fields("eventChannel", eventChannel)("bloodColor", bloodColor)(
-        "extraDamagePointMaterial", extraDamagePointMaterial)("extraDamagePointsScale",
-                                                              extraDamagePointsScale);
+    LONGSHOT_FIELD(fields, eventChannel);
+    LONGSHOT_FIELD(fields, bloodColor);
+    LONGSHOT_FIELD(fields, extraDamagePointMaterial);
+    LONGSHOT_FIELD(fields, extraDamagePointsScale);
 }
 
 void BossController::OnCreate() {

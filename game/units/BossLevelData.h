@@ -21,8 +21,11 @@ struct BossLevelData {
     FinalBulletTrackSettings* trackSettings = nullptr;
 
     void Reflect(engine::Fields& fields) {
-        fields("health", health, {1, 1e6})("bossTemplate", bossTemplate)("WanderingPath", WanderingPath)(
-            "PathToPlayer", PathToPlayer)("trackSettings", trackSettings);
+        LONGSHOT_FIELD(fields, health, {1, 1e6});
+        LONGSHOT_FIELD(fields, bossTemplate);
+        LONGSHOT_FIELD(fields, WanderingPath);
+        LONGSHOT_FIELD(fields, PathToPlayer);
+        LONGSHOT_FIELD(fields, trackSettings);
     }
 };
 

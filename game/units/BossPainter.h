@@ -20,7 +20,10 @@ public:
     engine::Ref<engine::MeshRenderer> renderer;
     std::vector<engine::Color> colors;
 
-    void Reflect(engine::Fields& fields) override { fields("renderer", renderer)("colors", colors); }
+    void Reflect(engine::Fields& fields) override {
+        LONGSHOT_FIELD(fields, renderer);
+        LONGSHOT_FIELD(fields, colors);
+    }
 
     // An index past the colours leaves the look as it is.
     void Paint(int index) {

@@ -9,7 +9,8 @@
 namespace game {
 
 void BossesSpawner::Reflect(engine::Fields& fields) {
-    fields("container", container)("target", target);
+    LONGSHOT_FIELD(fields, container);
+    LONGSHOT_FIELD(fields, target);
 }
 
 void BossesSpawner::Load(std::span<const BossLevelData> data, int level) {

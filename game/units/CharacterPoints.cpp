@@ -3,11 +3,12 @@
 namespace game {
 
 void CharacterPoint::Reflect(engine::Fields& fields) {
-    fields("Name", Name)("Transform", Transform);
+    LONGSHOT_FIELD(fields, Name);
+    LONGSHOT_FIELD(fields, Transform);
 }
 
 void CharacterPoints::Reflect(engine::Fields& fields) {
-    fields("points", points);
+    LONGSHOT_FIELD(fields, points);
 }
 
 void CharacterPoints::OnCreate() {

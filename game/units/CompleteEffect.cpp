@@ -7,7 +7,7 @@
 namespace game {
 
 void CompleteEffect::Reflect(engine::Fields& fields) {
-    fields("offsetY", offsetY);
+    LONGSHOT_FIELD(fields, offsetY);
 }
 
 void CompleteEffect::Show(const engine::Transform& target) {

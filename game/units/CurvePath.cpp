@@ -5,7 +5,7 @@
 namespace game {
 
 void CurvePath::Reflect(engine::Fields& fields) {
-    fields("path", path);
+    LONGSHOT_FIELD(fields, path);
 }
 
 float CurvePath::Length() const {

@@ -7,9 +7,14 @@
 namespace game {
 
 void CurvePathFollower::Reflect(engine::Fields& fields) {
-    fields("isActive", isActive)("freezeRotation", freezeRotation)("normalOffset", normalOffset)(
-        "normalizedPosition", normalizedPosition, {0.0, 1.0})("path", path)(
-        "endOfPathInstruction", endOfPathInstruction)("speed", speed)("distanceTravelled", distanceTravelled);
+    LONGSHOT_FIELD(fields, isActive);
+    LONGSHOT_FIELD(fields, freezeRotation);
+    LONGSHOT_FIELD(fields, normalOffset);
+    LONGSHOT_FIELD(fields, normalizedPosition, {0.0, 1.0});
+    LONGSHOT_FIELD(fields, path);
+    LONGSHOT_FIELD(fields, endOfPathInstruction);
+    LONGSHOT_FIELD(fields, speed);
+    LONGSHOT_FIELD(fields, distanceTravelled);
 }
 
 void CurvePathFollower::OnEnable() {

@@ -20,9 +20,11 @@
 namespace game {
 
 void EnemiesManager::Reflect(engine::Fields& fields) {
-    fields("enemyEventChannel", enemyEventChannel)("enemies", enemies)("player", player)(
-        "gameResultEventChannel", gameResultEventChannel)("targetsDirectionController",
-                                                          targetsDirectionController);
+    LONGSHOT_FIELD(fields, enemyEventChannel);
+    LONGSHOT_FIELD(fields, enemies);
+    LONGSHOT_FIELD(fields, player);
+    LONGSHOT_FIELD(fields, gameResultEventChannel);
+    LONGSHOT_FIELD(fields, targetsDirectionController);
 }
 
 void EnemiesManager::Inject(engine::Container& container) {

@@ -13,7 +13,7 @@ public:
 
     int remainToSpawn = 0;
 
-    void Reflect(engine::Fields& fields) override { fields("remainToSpawn", remainToSpawn, {0, 1e6}); }
+    void Reflect(engine::Fields& fields) override { LONGSHOT_FIELD(fields, remainToSpawn, {0, 1e6}); }
 };
 
 }  // namespace game

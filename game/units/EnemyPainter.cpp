@@ -5,7 +5,9 @@
 namespace game {
 
 void EnemyPainter::Reflect(engine::Fields& fields) {
-    fields("targetMaterial", targetMaterial)("renderer", renderer)("body", body);
+    LONGSHOT_FIELD(fields, targetMaterial);
+    LONGSHOT_FIELD(fields, renderer);
+    LONGSHOT_FIELD(fields, body);
 }
 
 void EnemyPainter::OnCreate() {

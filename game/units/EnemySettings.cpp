@@ -5,9 +5,11 @@
 namespace game {
 
 void EnemySettings::Reflect(engine::Fields& fields) {
-    fields("MovementSpeed", MovementSpeed, {0, 100})("AttackDistance", AttackDistance, {0, 1000})(
-        "RotationSpeed", RotationSpeed, {0, 360})("Health", Health, {1, 1000000})(
-        "DeathForcePower", DeathForcePower, {0, 10000});
+    LONGSHOT_FIELD(fields, MovementSpeed, {0, 100});
+    LONGSHOT_FIELD(fields, AttackDistance, {0, 1000});
+    LONGSHOT_FIELD(fields, RotationSpeed, {0, 360});
+    LONGSHOT_FIELD(fields, Health, {1, 1000000});
+    LONGSHOT_FIELD(fields, DeathForcePower, {0, 10000});
 }
 
 }  // namespace game

@@ -12,10 +12,15 @@
 namespace game {
 
 void EnemyShootingController::Reflect(engine::Fields& fields) {
-    fields("hasStartAttackDelay", hasStartAttackDelay)("startAttackDelay", startAttackDelay, {0, 3600})(
-        "shootingFrequency", shootingFrequency, {0, 3600})("duration", duration, {0, 3600})("ease", ease)(
-        "preloadProjectile", preloadProjectile)("projectile", projectile)("shootPoint", shootPoint)(
-        "animator", animator);
+    LONGSHOT_FIELD(fields, hasStartAttackDelay);
+    LONGSHOT_FIELD(fields, startAttackDelay, {0, 3600});
+    LONGSHOT_FIELD(fields, shootingFrequency, {0, 3600});
+    LONGSHOT_FIELD(fields, duration, {0, 3600});
+    LONGSHOT_FIELD(fields, ease);
+    LONGSHOT_FIELD(fields, preloadProjectile);
+    LONGSHOT_FIELD(fields, projectile);
+    LONGSHOT_FIELD(fields, shootPoint);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void EnemyShootingController::LoadTarget(Player* target) {

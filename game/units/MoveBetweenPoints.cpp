@@ -10,8 +10,11 @@
 namespace game {
 
 void MoveBetweenPoints::Reflect(engine::Fields& fields) {
-    fields("autoStart", autoStart)("moveSpeed", moveSpeed, {0.0, 1e6})(
-        "rotationSpeed", rotationSpeed, {0.0, 1e6})("ease", ease)("pointsArray", pointsArray);
+    LONGSHOT_FIELD(fields, autoStart);
+    LONGSHOT_FIELD(fields, moveSpeed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, rotationSpeed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, ease);
+    LONGSHOT_FIELD(fields, pointsArray);
 }
 
 void MoveBetweenPoints::OnCreate() {

@@ -6,8 +6,12 @@
 namespace game {
 
 void MoveFollower::Reflect(engine::Fields& fields) {
-    fields("isActive", isActive)("target", target)("updateType", updateType)("freezeAxis", freezeAxis)(
-        "hasBounds", hasBounds)("bounds", bounds);
+    LONGSHOT_FIELD(fields, isActive);
+    LONGSHOT_FIELD(fields, target);
+    LONGSHOT_FIELD(fields, updateType);
+    LONGSHOT_FIELD(fields, freezeAxis);
+    LONGSHOT_FIELD(fields, hasBounds);
+    LONGSHOT_FIELD(fields, bounds);
 }
 
 void MoveFollower::OnUpdate() {

@@ -7,7 +7,8 @@
 namespace game {
 
 void MoveInDirection::Reflect(engine::Fields& fields) {
-    fields("speed", speed)("direction", direction);
+    LONGSHOT_FIELD(fields, speed);
+    LONGSHOT_FIELD(fields, direction);
 }
 
 void MoveInDirection::OnUpdate() {

@@ -8,7 +8,8 @@
 namespace game {
 
 void MoveToTargetPosition::Reflect(engine::Fields& fields) {
-    fields("speed", speed, {0.0, 1e6})("targetPosition", targetPosition);
+    LONGSHOT_FIELD(fields, speed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, targetPosition);
 }
 
 void MoveToTargetPosition::SetTargetPosition(const glm::vec3& position) {

@@ -8,7 +8,9 @@
 namespace game {
 
 void MoveTweenAnimation::Reflect(engine::Fields& fields) {
-    fields("duration", duration, {0.0, 1e6})("isSpeedBased", isSpeedBased)("ease", ease);
+    LONGSHOT_FIELD(fields, duration, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, isSpeedBased);
+    LONGSHOT_FIELD(fields, ease);
 }
 
 engine::Tween MoveTweenAnimation::Execute(engine::Transform& moveObject,

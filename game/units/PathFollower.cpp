@@ -9,7 +9,10 @@
 namespace game {
 
 void PathFollower::Reflect(engine::Fields& fields) {
-    fields("speed", speed, {0.0, 1e6})("isActive", isActive)("freezeRotation", freezeRotation)("path", _path);
+    LONGSHOT_FIELD(fields, speed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, isActive);
+    LONGSHOT_FIELD(fields, freezeRotation);
+    fields("path", _path);
 }
 
 void PathFollower::MoveFromClosestPathPoint(const glm::vec3& p) {

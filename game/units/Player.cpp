@@ -9,8 +9,9 @@ namespace game {
 
 void Player::Reflect(engine::Fields& fields) {
     Unit::Reflect(fields);
-    fields("centerPoint", centerPoint)("eventsChannel", eventsChannel)("gameResultEventChannel",
-                                                                       gameResultEventChannel);
+    LONGSHOT_FIELD(fields, centerPoint);
+    LONGSHOT_FIELD(fields, eventsChannel);
+    LONGSHOT_FIELD(fields, gameResultEventChannel);
 }
 
 void Player::OnCreate() {

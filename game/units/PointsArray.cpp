@@ -5,7 +5,7 @@
 namespace game {
 
 void PointsArray::Reflect(engine::Fields& fields) {
-    fields("points", points);
+    LONGSHOT_FIELD(fields, points);
 }
 
 int PointsArray::Count() const {

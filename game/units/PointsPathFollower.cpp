@@ -13,7 +13,9 @@
 namespace game {
 
 void PointsPathFollower::Reflect(engine::Fields& fields) {
-    fields("autoActivate", autoActivate)("speed", speed, {0.0, 1e6})("pointsArray", pointsArray);
+    LONGSHOT_FIELD(fields, autoActivate);
+    LONGSHOT_FIELD(fields, speed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, pointsArray);
 }
 
 void PointsPathFollower::OnEnable() {

@@ -27,9 +27,12 @@ bool InMask(int layer, int mask) {
 }  // namespace
 
 void RagdollController::Reflect(engine::Fields& fields) {
-    fields("root", root)("animator", animator)("chest", chest)(
-        "ignorePickPartsLayers", ignorePickPartsLayers)("enabledLayerName", enabledLayerName)(
-        "disabledLayerName", disabledLayerName);
+    LONGSHOT_FIELD(fields, root);
+    LONGSHOT_FIELD(fields, animator);
+    LONGSHOT_FIELD(fields, chest);
+    LONGSHOT_FIELD(fields, ignorePickPartsLayers);
+    LONGSHOT_FIELD(fields, enabledLayerName);
+    LONGSHOT_FIELD(fields, disabledLayerName);
 }
 
 RagdollController& RagdollController::Initialize(bool deactivate) {

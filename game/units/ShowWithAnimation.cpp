@@ -6,7 +6,7 @@
 namespace game {
 
 void ShowWithAnimation::Reflect(engine::Fields& fields) {
-    fields("animator", animator);
+    LONGSHOT_FIELD(fields, animator);
 }
 
 void ShowWithAnimation::Show() {

@@ -21,8 +21,10 @@ namespace game {
 
 void SingleEnemy::Reflect(engine::Fields& fields) {
     Unit::Reflect(fields);
-    fields("Settings", Settings)("eventChannel", eventChannel)("objectsToHide", objectsToHide)("center",
-                                                                                               center);
+    LONGSHOT_FIELD(fields, Settings);
+    LONGSHOT_FIELD(fields, eventChannel);
+    LONGSHOT_FIELD(fields, objectsToHide);
+    LONGSHOT_FIELD(fields, center);
 }
 
 void SingleEnemy::OnCreate() {

@@ -7,8 +7,10 @@
 namespace game {
 
 void TargetFollowerWithNormalOffset::Reflect(engine::Fields& fields) {
-    fields("speed", speed, {0.0, 1e6})("rotationSpeed", rotationSpeed, {0.0, 1e6})("offset", offset)("target",
-                                                                                                     target);
+    LONGSHOT_FIELD(fields, speed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, rotationSpeed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, offset);
+    LONGSHOT_FIELD(fields, target);
 }
 
 void TargetFollowerWithNormalOffset::OnUpdate() {

@@ -51,8 +51,11 @@ float StateLength(const engine::Animator& animator, int stateHash) {
 }  // namespace
 
 void Victim::Reflect(engine::Fields& fields) {
-    fields("forcePower", forcePower)("forceDirection", forceDirection)("gravityModifier", gravityModifier)(
-        "helpPlate", helpPlate)("appearances", appearances);
+    LONGSHOT_FIELD(fields, forcePower);
+    LONGSHOT_FIELD(fields, forceDirection);
+    LONGSHOT_FIELD(fields, gravityModifier);
+    LONGSHOT_FIELD(fields, helpPlate);
+    LONGSHOT_FIELD(fields, appearances);
 }
 
 void Victim::OnEnable() {

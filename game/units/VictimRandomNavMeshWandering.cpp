@@ -12,7 +12,7 @@
 namespace game {
 
 void VictimRandomNavMeshWandering::Reflect(engine::Fields& fields) {
-    fields("surface", surface);
+    LONGSHOT_FIELD(fields, surface);
 }
 
 void VictimRandomNavMeshWandering::OnCreate() {

@@ -18,7 +18,7 @@ struct LastVictimsHolder {
 }  // namespace
 
 void VictimsHolder::Reflect(engine::Fields& fields) {
-    fields("_navMesh", _navMesh);
+    LONGSHOT_FIELD(fields, _navMesh);
 }
 
 VictimsHolder* VictimsHolder::Instance(engine::World& world) {

@@ -10,7 +10,7 @@
 namespace game {
 
 void WanderBetweenPoints::Reflect(engine::Fields& fields) {
-    fields("moveSpeed", moveSpeed, {0.0, 1e6});
+    LONGSHOT_FIELD(fields, moveSpeed, {0.0, 1e6});
 }
 
 void WanderBetweenPoints::LoadPath(APath* path) {

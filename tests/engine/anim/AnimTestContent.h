@@ -19,7 +19,7 @@ public:
     static constexpr const char* TypeName = "JournalBehaviour";
     std::string label;
     std::vector<std::string>* journal = nullptr;
-    void Reflect(engine::Fields& fields) override { fields("label", label); }
+    void Reflect(engine::Fields& fields) override { LONGSHOT_FIELD(fields, label); }
     void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) override { Note("Enter"); }
     void OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) override { Note("Update"); }
     void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) override { Note("Exit"); }

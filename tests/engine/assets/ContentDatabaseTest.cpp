@@ -30,7 +30,10 @@ public:
     Tuning* fallback = nullptr;
     Ref<SceneObject> prefab;
     void Reflect(engine::Fields& f) override {
-        f("speed", speed, {0, 100})("mode", mode)("fallback", fallback)("prefab", prefab);
+        LONGSHOT_FIELD(f, speed, {0, 100});
+        LONGSHOT_FIELD(f, mode);
+        LONGSHOT_FIELD(f, fallback);
+        LONGSHOT_FIELD(f, prefab);
     }
 };
 
@@ -46,8 +49,13 @@ public:
     Tuning* tuning = nullptr;
     std::vector<Ref<SceneObject>> spawns;
     void Reflect(engine::Fields& f) override {
-        f("count", count, {0, 10})("tint", tint)("offset", offset)("part", part)("anchor", anchor)(
-            "tuning", tuning)("spawns", spawns);
+        LONGSHOT_FIELD(f, count, {0, 10});
+        LONGSHOT_FIELD(f, tint);
+        LONGSHOT_FIELD(f, offset);
+        LONGSHOT_FIELD(f, part);
+        LONGSHOT_FIELD(f, anchor);
+        LONGSHOT_FIELD(f, tuning);
+        LONGSHOT_FIELD(f, spawns);
     }
 };
 

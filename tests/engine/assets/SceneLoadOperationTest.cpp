@@ -22,7 +22,7 @@ struct ProbeLog {
 class Probe : public engine::Component, public engine::IInitializable {
 public:
     std::string label;
-    void Reflect(engine::Fields& f) override { f("label", label); }
+    void Reflect(engine::Fields& f) override { LONGSHOT_FIELD(f, label); }
     void Initialize() override { Record("Initialize"); }
 
 protected:

@@ -25,8 +25,12 @@ public:
     bool awokeWithFields = false;
 
     void Reflect(engine::Fields& f) override {
-        f("rounds", rounds)("label", label)("muzzle", muzzle)("barrel", barrel)("target", target)("spares",
-                                                                                                  spares);
+        LONGSHOT_FIELD(f, rounds);
+        LONGSHOT_FIELD(f, label);
+        LONGSHOT_FIELD(f, muzzle);
+        LONGSHOT_FIELD(f, barrel);
+        LONGSHOT_FIELD(f, target);
+        LONGSHOT_FIELD(f, spares);
     }
 
 protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldMacro.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/common/DataSaver.h"
@@ -27,7 +28,9 @@ struct GunData {
     int PowerId = 0;
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("GunId", GunId)("AimId", AimId)("PowerId", PowerId);
+        LONGSHOT_FIELD(fields, GunId);
+        LONGSHOT_FIELD(fields, AimId);
+        LONGSHOT_FIELD(fields, PowerId);
     }
     bool operator==(const GunData&) const = default;
 };
@@ -38,7 +41,8 @@ struct UnlockItemProgressionData {
     int Step = 0;
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("ItemsUnlocked", ItemsUnlocked)("Step", Step);
+        LONGSHOT_FIELD(fields, ItemsUnlocked);
+        LONGSHOT_FIELD(fields, Step);
     }
     bool operator==(const UnlockItemProgressionData&) const = default;
 };

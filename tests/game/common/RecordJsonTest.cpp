@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldMacro.h"
 #include "game/common/RecordJson.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct Inner {
     int Value = 0;
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("Value", Value);
+        LONGSHOT_FIELD(fields, Value);
     }
 };
 
@@ -29,7 +30,11 @@ struct Mixed {
     int Attempts = 0;
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("SoundOn", SoundOn)("Name", Name)("Big", Big)("Items", Items)("Attempts", Attempts);
+        LONGSHOT_FIELD(fields, SoundOn);
+        LONGSHOT_FIELD(fields, Name);
+        LONGSHOT_FIELD(fields, Big);
+        LONGSHOT_FIELD(fields, Items);
+        LONGSHOT_FIELD(fields, Attempts);
     }
 };
 
@@ -98,7 +103,10 @@ struct Timed {
     std::vector<float> Laps;
     template <class Fields>
     void Reflect(Fields& fields) {
-        fields("Attempts", Attempts)("CompleteTime", CompleteTime)("Total", Total)("Laps", Laps);
+        LONGSHOT_FIELD(fields, Attempts);
+        LONGSHOT_FIELD(fields, CompleteTime);
+        LONGSHOT_FIELD(fields, Total);
+        LONGSHOT_FIELD(fields, Laps);
     }
 };
 

@@ -274,7 +274,7 @@ public:
     Ref<Shot> prefab;
     Ref<Shot> got;
     std::size_t queuedBefore = 0;
-    void Reflect(engine::Fields& fields) override { fields("prefab", prefab); }
+    void Reflect(engine::Fields& fields) override { LONGSHOT_FIELD(fields, prefab); }
 
 protected:
     void OnCreate() override {

@@ -23,7 +23,7 @@ const glm::quat Identity(1.0f, 0.0f, 0.0f, 0.0f);
 class Crate : public engine::Component {
 public:
     int tag = 0;
-    void Reflect(engine::Fields& fields) override { fields("tag", tag); }
+    void Reflect(engine::Fields& fields) override { LONGSHOT_FIELD(fields, tag); }
 };
 
 class ObjectCreatorsTest : public PoolFixture {
