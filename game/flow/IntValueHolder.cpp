@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Container.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "game/common/DataSaver.h"
@@ -12,9 +13,12 @@ void IntValueHolder::Reflect(engine::Fields& fields) {
     fields("id", id)("defaultValue", defaultValue);
 }
 
+void IntValueHolder::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
+}
+
 void IntValueHolder::OnCreate() {
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    value_ = saver != nullptr ? saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
+    value_ = _saver != nullptr ? _saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
     valueChanged_.Raise(value_);
 }
 
@@ -41,8 +45,8 @@ bool IntValueHolder::TrySpend(int amount) {
 }
 
 void IntValueHolder::Save() {
-    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        saver->SavePropertyEncrypted(id, value_);
+    if (_saver != nullptr) {
+        _saver->SavePropertyEncrypted(id, value_);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/levels/UnlockItemController.h"
 
+#include "engine/core/Container.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +18,10 @@ namespace game {
 void UnlockItemController::Reflect(engine::Fields& fields) {
     fields("unlockedCount", unlockedCount, {-1e6, 1e6})("items", items)("progression", progression)(
         "view", view)("panel", panel);
+}
+
+void UnlockItemController::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
 }
 
 void UnlockItemController::OnEnable() {
@@ -179,14 +184,13 @@ void UnlockItemController::HideView() {
 }
 
 void UnlockItemController::SaveUnlockedItem() {
-    DataSaver* saver = GetWorld().Find<DataSaver>();
     const UnlockItemProgression* meter = progression.Get();
-    if (saver == nullptr || meter == nullptr || items == nullptr) {
+    if (_saver == nullptr || meter == nullptr || items == nullptr) {
         GetWorld().GetLog().Error("UnlockItemController on '{}': cannot store the unlocked item",
                                   Object().Name());
         return;
     }
-    UnlockItemRules::SaveUnlockedItem(*saver, items->listKey, meter->ItemsUnlocked(), unlockedCount);
+    UnlockItemRules::SaveUnlockedItem(*_saver, items->listKey, meter->ItemsUnlocked(), unlockedCount);
 }
 
 }  // namespace game

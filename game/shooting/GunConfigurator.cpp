@@ -29,6 +29,7 @@ void GunConfigurator::Reflect(engine::Fields& fields) {
 
 void GunConfigurator::Inject(engine::Container& container) {
     _shootController = container.TryResolve<IShootController>();
+    _saver = container.Resolve<DataSaver>();
 }
 
 IShootController* GunConfigurator::ShootController() const {
@@ -59,8 +60,7 @@ void GunConfigurator::LoadGun() {
     _gunObject = nullptr;
     _gun = nullptr;
 
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    const GunData data = saver != nullptr ? saver->Get(GunData{}) : GunData{};
+    const GunData data = _saver != nullptr ? _saver->Get(GunData{}) : GunData{};
     _gunData = data;
 
     auto* body = dynamic_cast<BaseGunPartData*>(PartAt(guns, data.GunId, "gun"));
