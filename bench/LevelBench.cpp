@@ -34,15 +34,15 @@ int CountObjects(const engine::SceneObject& object) {
     return count;
 }
 
-// The shipped content with a loader wired as the level installer wires it, set on the catalogue level
-// with the most objects.
+// The shipped content with the levels manager on stored progress and a loader, wired as the installers
+// wire them, set on the catalogue level with the most objects.
 struct LevelBuildRig {
     LevelBuildRig() : store(engine::KeyValueStore::OpenInMemory()) {
         world.GetLog().SetConsole(false);
         engine::RegisterEngineTypes(types);
         game::RegisterGameTypes(types);
         content = &world.Emplace<engine::ContentDatabase>(world, types);
-        world.Emplace<game::DataSaver>(*store, world.GetLog());
+        auto& saver = world.Emplace<game::DataSaver>(*store, world.GetLog());
         ok = content->Load(LONGSHOT_CONTENT_DIR);
         auto* catalogue = content->Get<game::LevelsSettings>("settings/Levels");
         if (!ok || catalogue == nullptr) {
@@ -52,10 +52,12 @@ struct LevelBuildRig {
         engine::SceneObject& systems = world.ActiveScene().CreateObject("Levels");
         manager = systems.AddComponent<game::LevelsManager>();
         manager->settings = catalogue;
+        container = std::make_unique<engine::Container>(world.GetLog());
+        container->BindInstance<game::DataSaver>(&saver);
+        manager->Inject(*container);
         manager->Initialize();
         systems.AddComponent<game::LocationEnvironmentCustomizer>();
         loader = systems.AddComponent<game::LevelsLoader>();
-        container = std::make_unique<engine::Container>(world.GetLog());
         container->BindInstanceWithInterfaces<game::LevelsManager>(manager);
         loader->Inject(*container);
 

@@ -1,6 +1,8 @@
 #include "game/flow/GameInstaller.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "game/common/DataSaver.h"
 
 namespace game {
 
@@ -12,6 +14,11 @@ void GameInstaller::Reflect(engine::Fields& fields) {
 }
 
 void GameInstaller::InstallBindings(engine::Container& container) {
+    // The app puts stored progress on the world before the scene loads. Bound here and nowhere else, so a
+    // world without it shows up as a missing binding in every component that keeps progress.
+    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
+        container.BindInstance<DataSaver>(saver);
+    }
     // The holder is class only: the container never initialises it.
     if (CamerasHolder* holder = camerasHolder.Get()) {
         container.BindInstance<CamerasHolder>(holder);

@@ -10,7 +10,7 @@
 
 namespace game {
 
-// Binds the cameras, the state machine and the start transition.
+// Binds the world's stored progress, the cameras, the state machine and the start transition.
 class GameInstaller : public engine::Component, public engine::IInstaller {
 public:
     static constexpr const char* TypeName = "GameInstaller";

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Container.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "game/common/DataSaver.h"
@@ -13,9 +14,12 @@ void IntValueHolder::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, defaultValue);
 }
 
+void IntValueHolder::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
+}
+
 void IntValueHolder::OnCreate() {
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    _value = saver != nullptr ? saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
+    _value = _saver != nullptr ? _saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
     _valueChanged.Raise(_value);
 }
 
@@ -42,8 +46,8 @@ bool IntValueHolder::TrySpend(int amount) {
 }
 
 void IntValueHolder::Save() {
-    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        saver->SavePropertyEncrypted(id, _value);
+    if (_saver != nullptr) {
+        _saver->SavePropertyEncrypted(id, _value);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class DataSaver;
+
 // One stored integer, the coin wallet. Loaded ahead of ordinary components so that they read the stored
 // balance, and written (hex-encoded) at every change.
 class IntValueHolder : public IntValueSource {
@@ -19,6 +21,7 @@ public:
     int defaultValue = 0;
 
     void Reflect(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
 
     const std::string& Id() const { return id; }
     int Value() const override { return _value; }
@@ -35,6 +38,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // Bound by the gameplay scene; without it the balance starts at the default and is not kept.
+    DataSaver* _saver = nullptr;
     int _value = 0;
     engine::Signal<int> _valueChanged;
 };

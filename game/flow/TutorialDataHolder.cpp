@@ -1,21 +1,24 @@
 #include "game/flow/TutorialDataHolder.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Container.h"
 #include "game/common/DataSaver.h"
 
 namespace game {
+
+void TutorialDataHolder::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
+}
 
 bool TutorialDataHolder::CanShowBuyNewItemTutorialHand(int level) const {
     if (level != 2) {
         return false;
     }
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    return saver == nullptr || saver->GetNativeInt(CompleteShopPurchaseTutorialKey, 0) == 0;
+    return _saver == nullptr || _saver->GetNativeInt(CompleteShopPurchaseTutorialKey, 0) == 0;
 }
 
 void TutorialDataHolder::CompleteShopPurchaseTutorial() {
-    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        saver->SetNativeInt(CompleteShopPurchaseTutorialKey, 1);
+    if (_saver != nullptr) {
+        _saver->SetNativeInt(CompleteShopPurchaseTutorialKey, 1);
     }
 }
 

@@ -18,27 +18,26 @@ void LevelsManager::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, settings);
 }
 
-DataSaver* LevelsManager::Saver() const {
-    return GetWorld().Find<DataSaver>();
+void LevelsManager::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
 }
 
 void LevelsManager::Initialize() {
-    DataSaver* saver = Saver();
-    if (saver == nullptr) {
+    if (_saver == nullptr) {
         GetWorld().GetLog().Error("LevelsManager: no stored progress to read; starting from level 1");
     }
     // The counter is 1-based; a stored value below that is as unreadable as text.
-    _level = saver != nullptr ? saver->GetIntProperty(LevelKey, 1) : 1;
+    _level = _saver != nullptr ? _saver->GetIntProperty(LevelKey, 1) : 1;
     if (_level < 1) {
         _level = 1;
     }
     _isNewLevel = true;
-    _totalGamesPlayed = saver != nullptr ? saver->GetIntProperty(TotalGamesCountKey, 0) : 0;
+    _totalGamesPlayed = _saver != nullptr ? _saver->GetIntProperty(TotalGamesCountKey, 0) : 0;
     _totalLevels = settings != nullptr ? settings->TotalLevels() : 0;
 
     _availableLevelsList.reset();
-    if (saver != nullptr) {
-        _availableLevelsList = saver->Get<IndicesList>(LevelsLoopKey);
+    if (_saver != nullptr) {
+        _availableLevelsList = _saver->Get<IndicesList>(LevelsLoopKey);
     }
     if (_availableLevelsList) {
         // A catalogue that shrank in an update leaves positions that no longer exist: forget them.
@@ -53,8 +52,8 @@ void LevelsManager::Initialize() {
     }
 
     _randomSetData.reset();
-    if (saver != nullptr) {
-        _randomSetData = saver->Get<RandomSetsData>(RandomSetDataKey);
+    if (_saver != nullptr) {
+        _randomSetData = _saver->Get<RandomSetsData>(RandomSetDataKey);
     }
     if (!_randomSetData && _level > _totalLevels) {
         CreateRandomSetData();
@@ -89,8 +88,8 @@ void LevelsManager::PreviousDebugLevel() {
 
 void LevelsManager::IncrementTotalGamesPlayed() {
     ++_totalGamesPlayed;
-    if (DataSaver* saver = Saver()) {
-        saver->SaveProperty(TotalGamesCountKey, _totalGamesPlayed);
+    if (_saver != nullptr) {
+        _saver->SaveProperty(TotalGamesCountKey, _totalGamesPlayed);
     }
 }
 
@@ -150,8 +149,8 @@ bool LevelsManager::TryGetCurrentLevelLabels(LevelLabels& outLabels) const {
 }
 
 void LevelsManager::StoreLevel() {
-    if (DataSaver* saver = Saver()) {
-        saver->SaveProperty(LevelKey, _level);
+    if (_saver != nullptr) {
+        _saver->SaveProperty(LevelKey, _level);
     }
 }
 
@@ -223,15 +222,15 @@ void LevelsManager::LoadRandomNotRepeatLevel() {
     available.RemoveAt(position);
     if (available.Count() == 0) {
         ResetAvailableLevels();
-    } else if (DataSaver* saver = Saver()) {
-        saver->Save(LevelsLoopKey, available);
+    } else if (_saver != nullptr) {
+        _saver->Save(LevelsLoopKey, available);
     }
 }
 
 void LevelsManager::ResetAvailableLevels() {
     _availableLevelsList = IndicesList(ArrayExtension::CreateIntArrayFromRange(0, _totalLevels));
-    if (DataSaver* saver = Saver()) {
-        saver->Save(LevelsLoopKey, *_availableLevelsList);
+    if (_saver != nullptr) {
+        _saver->Save(LevelsLoopKey, *_availableLevelsList);
     }
 }
 
@@ -242,8 +241,8 @@ void LevelsManager::CreateRandomSetData() {
 }
 
 void LevelsManager::StoreRandomSetData() {
-    if (DataSaver* saver = Saver(); saver != nullptr && _randomSetData) {
-        saver->Save(RandomSetDataKey, *_randomSetData);
+    if (_saver != nullptr && _randomSetData) {
+        _saver->Save(RandomSetDataKey, *_randomSetData);
     }
 }
 

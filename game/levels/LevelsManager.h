@@ -30,6 +30,7 @@ public:
     LevelsSettings* settings = nullptr;
 
     void Reflect(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
     // Loads the stored progress and selects the level to play.
     void Initialize() override;
 
@@ -69,7 +70,6 @@ public:
     const std::optional<RandomSetsData>& RandomSetData() const { return _randomSetData; }
 
 private:
-    DataSaver* Saver() const;
     void StoreLevel();
     bool HasPlayableCatalogue() const;
 
@@ -84,6 +84,8 @@ private:
     void NextRandomLevelLocation();
     bool SetIsPlayable(int setIndex) const;
 
+    // Bound by the gameplay scene; without it play starts at level 1 and nothing is kept.
+    DataSaver* _saver = nullptr;
     int _level = 1;
     int _totalGamesPlayed = 0;
     int _totalLevels = 0;

@@ -1,5 +1,6 @@
 #include "game/levels/UnlockItemController.h"
 
+#include "engine/core/Container.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,10 @@ void UnlockItemController::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, progression);
     LONGSHOT_FIELD(fields, view);
     LONGSHOT_FIELD(fields, panel);
+}
+
+void UnlockItemController::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
 }
 
 void UnlockItemController::OnEnable() {
@@ -182,14 +187,13 @@ void UnlockItemController::HideView() {
 }
 
 void UnlockItemController::SaveUnlockedItem() {
-    DataSaver* saver = GetWorld().Find<DataSaver>();
     const UnlockItemProgression* meter = progression.Get();
-    if (saver == nullptr || meter == nullptr || items == nullptr) {
+    if (_saver == nullptr || meter == nullptr || items == nullptr) {
         GetWorld().GetLog().Error("UnlockItemController on '{}': cannot store the unlocked item",
                                   Object().Name());
         return;
     }
-    UnlockItemRules::SaveUnlockedItem(*saver, items->listKey, meter->ItemsUnlocked(), unlockedCount);
+    UnlockItemRules::SaveUnlockedItem(*_saver, items->listKey, meter->ItemsUnlocked(), unlockedCount);
 }
 
 }  // namespace game

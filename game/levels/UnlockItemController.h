@@ -11,6 +11,7 @@
 
 namespace game {
 
+class DataSaver;
 class GunPartsSet;
 
 // Runs the victory sequence's unlock step: loads the item being worked towards, shows its meter filling
@@ -27,6 +28,7 @@ public:
     engine::Ref<UnlockNewItemPanel> panel;
 
     void Reflect(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
 
     bool HasItems() const override;
     void LoadPresentation();
@@ -49,6 +51,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Bound by the gameplay scene; without it an unlocked item is logged and not kept.
+    DataSaver* _saver = nullptr;
     engine::ScopedConnection _claimConnection;
     bool _itemUnlocked = false;
     bool _isHidden = true;

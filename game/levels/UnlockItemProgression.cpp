@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/Container.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "game/common/DataSaver.h"
@@ -14,12 +15,15 @@ void UnlockItemProgression::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, stepsToUnlock, {1, 1e6});
 }
 
+void UnlockItemProgression::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
+}
+
 void UnlockItemProgression::OnCreate() {
     UnlockItemProgressionData fresh;
     fresh.ItemsUnlocked = defaultUnlockedCount;
     // Not stored until the first win changes it.
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    _progressionData = saver != nullptr ? saver->GetEncrypted(fresh) : fresh;
+    _progressionData = _saver != nullptr ? _saver->GetEncrypted(fresh) : fresh;
     if (stepsToUnlock.empty()) {
         GetWorld().GetLog().Error("UnlockItemProgression: no stepsToUnlock; every win unlocks an item");
     }
@@ -54,8 +58,8 @@ bool UnlockItemProgression::UpdateProgression() {
         _progressionData.ItemsUnlocked += 1;
         _progressionData.Step = 0;
     }
-    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        saver->SaveEncrypted(_progressionData);
+    if (_saver != nullptr) {
+        _saver->SaveEncrypted(_progressionData);
     }
     return _progressionData.Step == 0;
 }

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class DataSaver;
+
 // The meter that every win advances towards the next unlockable gun item.
 class UnlockItemProgression : public engine::Component {
 public:
@@ -18,6 +20,7 @@ public:
     std::vector<int> stepsToUnlock;
 
     void Reflect(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
 
     int ItemsUnlocked() const { return _progressionData.ItemsUnlocked; }
     int Step() const { return _progressionData.Step; }
@@ -35,6 +38,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // Bound by the gameplay scene; without it the meter starts fresh and is not kept.
+    DataSaver* _saver = nullptr;
     UnlockItemProgressionData _progressionData;
     float _progressionPercentNormalized = 0.0f;
 };

@@ -1,5 +1,6 @@
 #include "game/services/SocialEventsManager.h"
 
+#include "engine/core/Container.h"
 #include "engine/core/World.h"
 #include "game/common/DataSaver.h"
 #include "game/services/AnalyticsManagerOld.h"
@@ -27,6 +28,10 @@ engine::AnalyticsParameters SocialEventsManager::CharacterSelectedParameters(con
     return {{"Gender", gender}};
 }
 
+void SocialEventsManager::Inject(engine::Container& container) {
+    _saver = container.Resolve<DataSaver>();
+}
+
 void SocialEventsManager::SendEvent(SocialEventType type) {
     GetWorld().GetLog().Debug("social event '{}' not sent: no social back end", EventNameOf(type));
 }
@@ -38,19 +43,18 @@ void SocialEventsManager::CharacterSelected(const std::string& gender) {
 }
 
 void SocialEventsManager::OnLose(int goals) {
-    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        AnalyticsManagerOld::OnLose(*saver, goals);
+    if (_saver != nullptr) {
+        AnalyticsManagerOld::OnLose(*_saver, goals);
     }
 }
 
 AttemptsInfo SocialEventsManager::GetAttemptsInfo() const {
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    return saver != nullptr ? AnalyticsManagerOld::GetAttemptsInfo(*saver) : AttemptsInfo{};
+    return _saver != nullptr ? AnalyticsManagerOld::GetAttemptsInfo(*_saver) : AttemptsInfo{};
 }
 
 void SocialEventsManager::SetAttemptsInfo(const AttemptsInfo& info) {
-    if (DataSaver* saver = GetWorld().Find<DataSaver>()) {
-        AnalyticsManagerOld::SetAttemptsInfo(*saver, info);
+    if (_saver != nullptr) {
+        AnalyticsManagerOld::SetAttemptsInfo(*_saver, info);
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class DataSaver;
+
 enum class SocialEventType {
     StartGame = 0,
     LevelComplete = 1,
@@ -19,7 +21,7 @@ enum class SocialEventType {
 
 // The hooks of a social-network analytics back end the game does not ship with: event names are looked
 // up and parameter maps built, but nothing is sent. The attempts counter works as in
-// AnalyticsManagerOld, on the world's stored progress.
+// AnalyticsManagerOld, on the stored progress the container binds.
 class SocialEventsManager : public engine::Component {
 public:
     static constexpr const char* TypeName = "SocialEventsManager";
@@ -29,6 +31,8 @@ public:
     // The name for `type`; empty for a value outside the table.
     static std::string EventNameOf(SocialEventType type);
     static engine::AnalyticsParameters CharacterSelectedParameters(const std::string& gender);
+
+    void Inject(engine::Container& container) override;
 
     void Initialize() {}
     void OnApplicationPause(bool) {}
@@ -41,6 +45,10 @@ public:
     void OnLose(int goals);
     AttemptsInfo GetAttemptsInfo() const;
     void SetAttemptsInfo(const AttemptsInfo& info);
+
+private:
+    // Without it the counter reads as zero and is not kept.
+    DataSaver* _saver = nullptr;
 };
 
 }  // namespace game

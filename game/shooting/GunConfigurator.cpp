@@ -33,6 +33,7 @@ void GunConfigurator::Reflect(engine::Fields& fields) {
 
 void GunConfigurator::Inject(engine::Container& container) {
     _shootController = container.TryResolve<IShootController>();
+    _saver = container.Resolve<DataSaver>();
 }
 
 IShootController* GunConfigurator::ShootController() const {
@@ -63,8 +64,7 @@ void GunConfigurator::LoadGun() {
     _gunObject = nullptr;
     _gun = nullptr;
 
-    const DataSaver* saver = GetWorld().Find<DataSaver>();
-    const GunData data = saver != nullptr ? saver->Get(GunData{}) : GunData{};
+    const GunData data = _saver != nullptr ? _saver->Get(GunData{}) : GunData{};
     _gunData = data;
 
     auto* body = dynamic_cast<BaseGunPartData*>(PartAt(guns, data.GunId, "gun"));

@@ -16,6 +16,7 @@ class Transform;
 
 namespace game {
 
+class DataSaver;
 class Gun;
 class GunPartData;
 class GunPartsSet;
@@ -51,6 +52,8 @@ private:
     GunPartData* PartAt(const GunPartsSet* set, int index, const char* what) const;
 
     IShootController* _shootController = nullptr;
+    // Bound by the gameplay scene; without it the default gun is built.
+    DataSaver* _saver = nullptr;
     GunData _gunData;
     engine::Ref<Gun> _gun;
     engine::Ref<engine::SceneObject> _gunObject;

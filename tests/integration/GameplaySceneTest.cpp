@@ -18,19 +18,24 @@
 #include "game/GameTypes.h"
 #include "game/common/DataSaver.h"
 #include "game/common/GameResultEventChannel.h"
+#include "game/common/GunData.h"
 #include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameOverState.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/TransitionPanel.h"
+#include "game/flow/TutorialDataHolder.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
 #include "game/levels/IndicesList.h"
 #include "game/levels/LevelCreator.h"
 #include "game/levels/LevelsLoader.h"
+#include "game/levels/LevelsManager.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemProgressionData.h"
+#include "game/shooting/GunConfigurator.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
@@ -271,6 +276,41 @@ TEST_F(GameplaySceneTest, TheThirdWinUnlocksTheNextGunAndWaitsForTheClaim) {
     Tap(MainButtonCentre);
     ASSERT_TRUE(StepUntil([&] { return Shown(victoryPanel); }, 10.0));
     EXPECT_FALSE(Shown(Panel("Canvas/UnlockItemPanel")));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The installers hand the world's stored progress to everything that keeps some: each reads what an
+// earlier session left and writes back into the same store.
+TEST_F(GameplaySceneTest, EveryComponentKeepingProgressWorksOnTheWorldsStore) {
+    game::DataSaver* saver = world.Find<game::DataSaver>();
+    saver->SavePropertyEncrypted("CoinsKey", 120);
+    saver->SaveProperty(game::LevelsManager::LevelKey, 3);
+    saver->SaveProperty(game::LevelsManager::TotalGamesCountKey, 7);
+    saver->SaveEncrypted(game::UnlockItemProgressionData{2, 1});
+    saver->Save(game::GunData{1, 1, 1});
+    saver->SetNativeInt(game::TutorialDataHolder::CompleteShopPurchaseTutorialKey, 1);
+    LoadGameplay();
+    Step();
+    ASSERT_EQ(Top(), GameStateName::Menu);
+    EXPECT_EQ(container->TryResolve<game::DataSaver>(), saver);
+
+    auto* levels = Component<game::LevelsManager>("Levels");
+    auto* meter = Component<game::UnlockItemProgression>("UnlockItem");
+    auto* tutorial = Component<game::TutorialDataHolder>("Wallet");
+    EXPECT_EQ(wallet->Value(), 120);
+    EXPECT_EQ(levels->Level(), 3);
+    EXPECT_EQ(caption->text, "LEVEL 3");
+    EXPECT_EQ(levels->TotalGamesPlayed(), 7);
+    EXPECT_EQ(meter->ItemsUnlocked(), 2);
+    EXPECT_EQ(meter->Step(), 1);
+    EXPECT_EQ(Component<game::GunConfigurator>("ShootingRig")->LoadedGunData(), (game::GunData{1, 1, 1}))
+        << "the menu equips the stored gun";
+    EXPECT_FALSE(tutorial->CanShowBuyNewItemTutorialHand(2)) << "the purchase tutorial was completed";
+
+    wallet->Add(5);
+    levels->IncrementTotalGamesPlayed();
+    EXPECT_EQ(saver->GetIntPropertyEncrypted("CoinsKey", 0), 125);
+    EXPECT_EQ(saver->GetIntProperty(game::LevelsManager::TotalGamesCountKey, 0), 8);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -158,6 +158,8 @@ TEST_F(GameFlowTest, LeavingTheSceneReportsALeaveOnlyDuringPlay) {
 
 TEST_F(GameFlowTest, InstallersBindEveryServiceAndTheContainerInitialisesThem) {
     BuildScene();
+    ASSERT_NE(world.Find<game::DataSaver>(), nullptr);
+    EXPECT_EQ(container.TryResolve<game::DataSaver>(), world.Find<game::DataSaver>());
     EXPECT_EQ(container.TryResolve<game::GameStatesManager>(), manager);
     EXPECT_EQ(container.TryResolve<game::CamerasHolder>(), camerasHolder);
     EXPECT_EQ(container.TryResolve<game::TransitionPanel>(), transition);

@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Container.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/common/DataSaver.h"
 #include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/TutorialDataHolder.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -18,9 +19,7 @@ using game::KilledUnitKind;
 
 class WalletTest : public testing_support::WorldFixture {
 protected:
-    WalletTest() : store(engine::KeyValueStore::OpenInMemory()) {
-        world.Emplace<game::DataSaver>(*store, world.GetLog());
-    }
+    WalletTest() : store(engine::KeyValueStore::OpenInMemory()) {}
 
     // The wallet and the level's reward counter on one object, created on the stored balance.
     void Create(int defaultValue = 10) {
@@ -29,6 +28,7 @@ protected:
         wallet = object.AddComponent<game::IntValueHolder>();
         wallet->id = "Coins";
         wallet->defaultValue = defaultValue;
+        wallet->Inject(progress);
         reward = object.AddComponent<game::AddRewardForEnemy>();
         reward->enemyReward = 5;
         reward->bossReward = 20;
@@ -47,6 +47,7 @@ protected:
     }
 
     std::unique_ptr<engine::KeyValueStore> store;
+    testing_support::SaverContainer progress{*store, world.GetLog()};
     game::IntValueHolder* wallet = nullptr;
     game::AddRewardForEnemy* reward = nullptr;
     std::unique_ptr<engine::ScopedConnection> changes;
@@ -123,9 +124,27 @@ TEST_F(WalletTest, SpendingAndWrongAmounts) {
     EXPECT_EQ(wallet->Value(), INT_MAX) << "the balance stops instead of wrapping negative";
 }
 
+TEST_F(WalletTest, WithoutStoredProgressBoundTheWalletSaysSoAndKeepsNothing) {
+    store->SetString("Coins", "3335");
+    engine::SceneObject& object = scene().CreateObject("Coins");
+    object.SetActive(false);
+    wallet = object.AddComponent<game::IntValueHolder>();
+    wallet->id = "Coins";
+    wallet->defaultValue = 10;
+    engine::Container bare(world.GetLog());
+    wallet->Inject(bare);
+    object.SetActive(true);
+    EXPECT_TRUE(world.GetLog().HasCaptured("nothing is bound as DataSaver"));
+    EXPECT_EQ(wallet->Value(), 10);
+    wallet->Add(5);
+    EXPECT_EQ(wallet->Value(), 15);
+    EXPECT_EQ(store->GetString("Coins"), "3335") << "the stored balance is left alone";
+}
+
 TEST_F(WalletTest, TutorialGates) {
     engine::SceneObject& object = scene().CreateObject("Tutorial");
     auto* tutorial = object.AddComponent<game::TutorialDataHolder>();
+    tutorial->Inject(progress);
     struct Gate {
         int level;
         bool shopButton;

@@ -9,7 +9,6 @@
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Container.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,12 +16,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
-#include "game/common/DataSaver.h"
 #include "game/levels/LevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -36,7 +35,6 @@ protected:
         engine::RegisterEngineTypes(types);
         game::RegisterGameTypes(types);
         content = &world.Emplace<engine::ContentDatabase>(world, types);
-        world.Emplace<game::DataSaver>(*store, world.GetLog());
     }
 
     void SetUp() override {
@@ -157,10 +155,11 @@ TEST_F(LevelCatalogueContentTest, RebuildingTheSameLevelKeepsItsNavMeshAndBakesO
     engine::SceneObject& systems = scene().CreateObject("Levels");
     auto* manager = systems.AddComponent<game::LevelsManager>();
     manager->settings = catalogue;
+    testing_support::SaverContainer container(*store, world.GetLog());
+    manager->Inject(container);
     manager->Initialize();
     systems.AddComponent<game::LocationEnvironmentCustomizer>();
     auto* loader = systems.AddComponent<game::LevelsLoader>();
-    engine::Container container(world.GetLog());
     container.BindInstanceWithInterfaces<game::LevelsManager>(manager);
     loader->Inject(container);
 

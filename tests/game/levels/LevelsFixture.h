@@ -6,11 +6,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/common/DataSaver.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LevelsSettings.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace levels_test {
@@ -19,11 +19,9 @@ namespace levels_test {
 // that can be restarted on the same store, as an application restart would.
 class LevelsFixture : public testing_support::WorldFixture {
 protected:
-    LevelsFixture() : store(engine::KeyValueStore::OpenInMemory()) {
-        world.Emplace<game::DataSaver>(*store, world.GetLog());
-    }
+    LevelsFixture() : store(engine::KeyValueStore::OpenInMemory()) {}
 
-    game::DataSaver& saver() { return *world.Find<game::DataSaver>(); }
+    game::DataSaver& saver() { return progress.saver; }
 
     // Sets of the given level counts, in order.
     void MakeCatalogue(const std::vector<int>& levelCounts, game::LevelsEndSelection mode, int skipSets = 0) {
@@ -53,6 +51,7 @@ protected:
         engine::SceneObject& object = scene().CreateObject("LevelsManager");
         manager = object.AddComponent<game::LevelsManager>();
         manager->settings = settings.get();
+        manager->Inject(progress);
         manager->Initialize();
         return *manager;
     }
@@ -64,6 +63,7 @@ protected:
     }
 
     std::unique_ptr<engine::KeyValueStore> store;
+    testing_support::SaverContainer progress{*store, world.GetLog()};
     std::unique_ptr<game::LevelsSettings> settings;
     std::vector<std::unique_ptr<game::LevelsSet>> sets;
     game::LevelsManager* manager = nullptr;

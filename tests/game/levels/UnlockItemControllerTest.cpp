@@ -22,6 +22,7 @@
 #include "game/levels/UnlockItemView.h"
 #include "game/levels/UnlockNewItemPanel.h"
 #include "game/ui/Button.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -34,7 +35,6 @@ constexpr const char* ListKey = "GunsUnlockedList";
 class UnlockItemControllerTest : public testing_support::WorldFixture {
 protected:
     UnlockItemControllerTest() : store(engine::KeyValueStore::OpenInMemory()) {
-        saver = &world.Emplace<game::DataSaver>(*store, world.GetLog());
         set.listKey = ListKey;
         for (int i = 0; i < 3; ++i) {
             auto fillSprite = std::make_unique<engine::VectorSprite>();
@@ -57,6 +57,7 @@ protected:
         progression = root.AddComponent<game::UnlockItemProgression>();
         progression->stepsToUnlock = std::move(steps);
         progression->defaultUnlockedCount = 1;
+        progression->Inject(progress);
 
         engine::SceneObject& panelObject = scene().CreateObject("UnlockPanel", &root.GetTransform());
         panelObject.SetActive(false);
@@ -82,6 +83,7 @@ protected:
         controller->progression = progression;
         controller->view = view;
         controller->panel = panel;
+        controller->Inject(progress);
 
         victory = scene().CreateObject("Victory").AddComponent<game::VictoryState>();
         victory->unlockItemController = &root;
@@ -102,7 +104,8 @@ protected:
     }
 
     std::unique_ptr<engine::KeyValueStore> store;
-    game::DataSaver* saver = nullptr;
+    testing_support::SaverContainer progress{*store, world.GetLog()};
+    game::DataSaver* saver = &progress.saver;
     std::vector<std::unique_ptr<engine::VectorSprite>> sprites;
     std::vector<std::unique_ptr<game::BaseGunPartData>> parts;
     game::GunPartsSet set;

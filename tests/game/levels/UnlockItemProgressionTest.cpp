@@ -10,6 +10,7 @@
 #include "game/levels/IndicesList.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemRules.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -18,9 +19,7 @@ using game::UnlockItemProgressionData;
 
 class UnlockItemProgressionTest : public testing_support::WorldFixture {
 protected:
-    UnlockItemProgressionTest() : store(engine::KeyValueStore::OpenInMemory()) {
-        saver = &world.Emplace<game::DataSaver>(*store, world.GetLog());
-    }
+    UnlockItemProgressionTest() : store(engine::KeyValueStore::OpenInMemory()) {}
 
     // A meter created on the stored progress, as at start-up.
     game::UnlockItemProgression& Create(std::vector<int> steps, int defaultUnlocked) {
@@ -29,12 +28,14 @@ protected:
         auto* progression = object.AddComponent<game::UnlockItemProgression>();
         progression->stepsToUnlock = std::move(steps);
         progression->defaultUnlockedCount = defaultUnlocked;
+        progression->Inject(progress);
         object.SetActive(true);
         return *progression;
     }
 
     std::unique_ptr<engine::KeyValueStore> store;
-    game::DataSaver* saver = nullptr;
+    testing_support::SaverContainer progress{*store, world.GetLog()};
+    game::DataSaver* saver = &progress.saver;
 };
 
 TEST_F(UnlockItemProgressionTest, StepsPerItemFollowTheListAndItsLastEntryRepeats) {

@@ -11,6 +11,7 @@
 #include "game/services/AnalyticsManagerOld.h"
 #include "game/services/AttemptsInfo.h"
 #include "game/services/SocialEventsManager.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -20,16 +21,15 @@ using game::AttemptsInfo;
 
 class AttemptsAnalyticsTest : public testing_support::WorldFixture {
 protected:
-    AttemptsAnalyticsTest() : store(engine::KeyValueStore::OpenInMemory()) {
-        saver = &world.Emplace<game::DataSaver>(*store, world.GetLog());
-    }
+    AttemptsAnalyticsTest() : store(engine::KeyValueStore::OpenInMemory()) {}
 
     std::string Stored() const {
         return store->GetString(AnalyticsManagerOld::AttemptsKey).value_or("<none>");
     }
 
     std::unique_ptr<engine::KeyValueStore> store;
-    game::DataSaver* saver = nullptr;
+    testing_support::SaverContainer progress{*store, world.GetLog()};
+    game::DataSaver* saver = &progress.saver;
 };
 
 TEST_F(AttemptsAnalyticsTest, LossesAddUpUnderAttemptsDataUntilTheLevelIsCompleted) {
@@ -97,6 +97,7 @@ TEST_F(AttemptsAnalyticsTest, TheSocialManagerNamesItsEventsAndSharesTheAttempts
     EXPECT_EQ(std::get<std::string>(gender[0].second), "Female");
 
     auto* social = scene().CreateObject("Social").AddComponent<Social>();
+    social->Inject(progress);
     social->SendEvent(SocialEventType::StartGame);
     social->CharacterSelected("Male");
     social->OnLose(2);

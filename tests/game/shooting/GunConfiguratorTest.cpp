@@ -20,6 +20,7 @@
 #include "game/shooting/Gun.h"
 #include "game/shooting/GunConfigurator.h"
 #include "game/shooting/IShootController.h"
+#include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -53,8 +54,6 @@ protected:
         game::RegisterGameTypes(types);
         content = std::make_unique<engine::ContentDatabase>(world, types);
         ASSERT_TRUE(content->Load(LONGSHOT_CONTENT_DIR));
-        store = engine::KeyValueStore::OpenInMemory();
-        saver = &world.Emplace<game::DataSaver>(*store, world.GetLog());
 
         scene().CreateObject("Pool").AddComponent<game::PoolManager>();
         gunPlace = &scene().CreateObject("GunPlace").GetTransform();
@@ -79,9 +78,9 @@ protected:
 
     engine::TypeRegistry types;
     std::unique_ptr<engine::ContentDatabase> content;
-    std::unique_ptr<engine::KeyValueStore> store;
-    game::DataSaver* saver = nullptr;
-    engine::Container container{world.GetLog()};
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
+    testing_support::SaverContainer container{*store, world.GetLog()};
+    game::DataSaver* saver = &container.saver;
     engine::Transform* gunPlace = nullptr;
     engine::Image* aimView = nullptr;
     GunTaker* taker = nullptr;
@@ -156,8 +155,8 @@ TEST_F(GunConfiguratorTest, LoadingTwiceLeavesExactlyOneGunUnderThePlace) {
 }
 
 TEST_F(GunConfiguratorTest, ADesignerReferenceStandsInForAMissingBinding) {
-    engine::Container empty(world.GetLog());
-    configurator->Inject(empty);
+    testing_support::SaverContainer noShooter(*store, world.GetLog());
+    configurator->Inject(noShooter);
     configurator->LoadGun();
     EXPECT_TRUE(Logged("No shoot controller"));
     EXPECT_EQ(taker->handed, 0);
