@@ -8,7 +8,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/shooting/AimTypes.h"
 #include "game/shooting/GunTypes.h"
-#include "game/shooting/HealthTypes.h"
+#include "game/shooting/DamageTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/ui/WidgetTypes.h"
 #include "game/units/UnitsTypes.h"
@@ -25,7 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShootingTypes(types);
     RegisterGunTypes(types);
     RegisterAimTypes(types);
-    RegisterHealthTypes(types);
+    RegisterDamageTypes(types);
     RegisterLevelsTypes(types);
     RegisterFlowTypes(types);
 }

@@ -6,8 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-// The level catalogue, the game result, the unlock meter, the wallet and tutorial gates, and the
-// gun-part catalogues the meter unlocks from.
+// The level catalogue, building a level and its environment, the game result and the unlock meter.
 void RegisterLevelsTypes(engine::TypeRegistry& types);
 
 }  // namespace game

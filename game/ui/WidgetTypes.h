@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-// The UI widgets, with the pooled animation and the curve path that they and the lobby's movers share.
+// The UI widgets, panels and their holder, health bars, direction marks and world-to-screen snapping.
 void RegisterWidgetTypes(engine::TypeRegistry& types);
 
 }  // namespace game

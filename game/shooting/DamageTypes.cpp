@@ -1,4 +1,4 @@
-#include "game/shooting/HealthTypes.h"
+#include "game/shooting/DamageTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/shooting/DamagePoint.h"
@@ -6,7 +6,7 @@
 
 namespace game {
 
-void RegisterHealthTypes(engine::TypeRegistry& types) {
+void RegisterDamageTypes(engine::TypeRegistry& types) {
     types.Register<DamagePoint>();
     types.Register<DamagePointVisual>();
 }
