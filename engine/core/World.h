@@ -21,13 +21,23 @@ namespace engine {
 // The points in a frame where engine systems (physics, tweens, animators, camera rig, UI, renderer) run.
 enum class FramePhase { Input, PhysicsStep, Tweens, Animators, CameraRig, Layout, Render, Count };
 
+class World;
+
+// State a game keeps class-wide, in static members (an event every bullet raises, the current instance of
+// a type). It lives on the World, so two worlds stay apart, and is made on first use as a static member
+// would be. A type opts in with `static constexpr bool IsClassWide = true;`: engine systems never do, so
+// none of them can appear on first use through this door.
+template <class T>
+concept ClassWideState = bool(T::IsClassWide) &&
+                         (std::is_default_constructible_v<T> || std::is_constructible_v<T, World&>);
+
 struct WorldOptions {
     std::uint64_t seed = 0;
     std::string logName = "longshot";
 };
 
-// One running game: its scenes, clocks, randomness, log and services. Nothing is global, so two worlds can
-// run side by side; what a game treats as class-wide state lives here as a service.
+// One running game: its scenes, clocks, randomness, log, services and class-wide state. Nothing is global,
+// so two worlds can run side by side.
 class World {
 public:
     explicit World(WorldOptions options = {});
@@ -68,6 +78,7 @@ public:
     // World-scoped services: made on first use (with World& if the type takes it), or put in place.
     template <class T>
     T& Get() {
+        static_assert(!ClassWideState<T>, "class-wide state is reached through ClassWide<T>()");
         if (T* found = Find<T>()) {
             return *found;
         }
@@ -77,6 +88,19 @@ public:
             return Emplace<T>();
         }
     }
+    // Class-wide state, made on first use (with World& if the type takes it), as a static member would be.
+    template <ClassWideState T>
+    T& ClassWide() {
+        if (T* found = Find<T>()) {
+            return *found;
+        }
+        if constexpr (std::is_constructible_v<T, World&>) {
+            return Emplace<T>(*this);
+        } else {
+            return Emplace<T>();
+        }
+    }
+    // The service or class-wide state if it exists yet, otherwise null.
     template <class T>
     T* Find() const {
         const std::type_index key(typeid(T));
