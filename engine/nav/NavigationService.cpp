@@ -559,7 +559,7 @@ struct NavigationService::Impl {
 NavigationService::NavigationService(World& world) : impl_(std::make_unique<Impl>(world)) {
     // A level's static colliders are walkable ground and walls unless a bake is told otherwise.
     impl_->sources.push_back(AddStaticColliders);
-    impl_->frame = world.Phase(FramePhase::Tweens).Connect([this] {
+    impl_->frame = world.Phase(FramePhase::Navigation).Connect([this] {
         impl_->CollectFinished();
         UpdateCrowd(impl_->world.GetTime().DeltaTime());
     });

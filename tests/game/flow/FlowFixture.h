@@ -42,6 +42,7 @@
 #include "game/services/EventsAnalyticsProvider.h"
 #include "game/services/IAdvertisingProvider.h"
 #include "game/services/ServicesInstaller.h"
+#include "support/SdkStandIns.h"
 #include "support/TempDir.h"
 
 namespace flow_test {
@@ -99,6 +100,7 @@ protected:
 
     FlowFixture() : store(engine::KeyValueStore::OpenInMemory()) {
         world.Emplace<game::DataSaver>(*store, world.GetLog());
+        testing_support::PutSdkStandIns(world);
         engine::RegisterAnimTypes(types);
         Clip("Fade", TransitionLength);
         Clip("Appear", AppearLength);
