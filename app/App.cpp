@@ -9,6 +9,7 @@
 #include "app/SceneWatch.h"
 #include "app/WindowLoop.h"
 #include "app/bot/AutoPlay.h"
+#include "engine/EngineSystems.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
@@ -79,6 +80,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         err << "longshot: the content has errors; not starting (see --check-content)\n";
         return 1;
     }
+
+    // The engine's systems, in frame order, before the first of them is needed.
+    engine::BuildEngineSystems(world, engine::EngineSystemsOptions{.debugLines = options.debugPhysics});
 
     if (options.dumpNavMesh) {
         return DumpNavMesh(world, content, *options.dumpNavMesh, out, err);

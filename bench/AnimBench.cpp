@@ -10,6 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/SceneObject.h"
@@ -80,6 +81,7 @@ void BM_Animate50Characters(benchmark::State& state) {
     Content files;
     engine::World world;
     world.GetLog().SetConsole(false);
+    world.Emplace<engine::AnimationSystem>(world);
     engine::TypeRegistry types;
     engine::RegisterAnimTypes(types);
     engine::ContentDatabase content(world, types);

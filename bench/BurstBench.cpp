@@ -10,16 +10,15 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/EngineSystems.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "game/GameTypes.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/foundation/PoolManager.h"
@@ -97,6 +96,7 @@ struct Range {
         if (!content->Load(LONGSHOT_CONTENT_DIR)) {
             return false;
         }
+        engine::BuildEngineSystems(*world);
         engine::SceneObject* rifle = content->Template("templates/guns/Rifle");
         engine::SceneObject* bullet = content->Template("templates/bullets/Bullet");
         engine::SceneObject* flash = content->Template("templates/effects/MuzzleFlash");
@@ -104,8 +104,6 @@ struct Range {
             return false;
         }
         engine::Scene& scene = world->ActiveScene();
-        world->Get<engine::Physics>();
-        world->Get<engine::Tweens>();
         scene.CreateObject("Pool").AddComponent<game::PoolManager>();
 
         // The hit feedback a gameplay scene has.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/EngineSystems.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
@@ -63,6 +64,7 @@ struct GameplayRig {
         if (!content->Load(LONGSHOT_CONTENT_DIR)) {
             return;
         }
+        engine::BuildEngineSystems(world);
         auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
         auto& saver = world.Emplace<game::DataSaver>(store, world.GetLog());
         fs::create_directories(dataDir);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/EngineSystems.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/TypeRegistry.h"
@@ -44,6 +45,7 @@ struct LevelBuildRig {
         content = &world.Emplace<engine::ContentDatabase>(world, types);
         auto& saver = world.Emplace<game::DataSaver>(*store, world.GetLog());
         ok = content->Load(LONGSHOT_CONTENT_DIR);
+        engine::BuildEngineSystems(world);
         auto* catalogue = content->Get<game::LevelsSettings>("settings/Levels");
         if (!ok || catalogue == nullptr) {
             ok = false;

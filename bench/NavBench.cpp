@@ -52,7 +52,7 @@ engine::SceneObject& MakeCityLevel(engine::World& world) {
 void BM_NavBake(benchmark::State& state) {
     engine::World world;
     world.GetLog().SetConsole(false);
-    auto& nav = world.Get<engine::NavigationService>();
+    auto& nav = world.Emplace<engine::NavigationService>(world);
     engine::SceneObject& level = MakeCityLevel(world);
     const std::uint64_t before = longshot_bench::AllocationCount();
     for (auto _ : state) {
@@ -68,7 +68,7 @@ BENCHMARK(BM_NavBake)->Unit(benchmark::kMillisecond);
 void BM_NavRebuildCached(benchmark::State& state) {
     engine::World world;
     world.GetLog().SetConsole(false);
-    auto& nav = world.Get<engine::NavigationService>();
+    auto& nav = world.Emplace<engine::NavigationService>(world);
     engine::SceneObject& level = MakeCityLevel(world);
     nav.BuildLevel("levels/City", level);
     const std::uint64_t before = longshot_bench::AllocationCount();
@@ -87,7 +87,7 @@ BENCHMARK(BM_NavRebuildCached)->Unit(benchmark::kMicrosecond);
 void BM_CrowdUpdate20(benchmark::State& state) {
     engine::World world;
     world.GetLog().SetConsole(false);
-    auto& nav = world.Get<engine::NavigationService>();
+    auto& nav = world.Emplace<engine::NavigationService>(world);
     engine::SceneObject& level = MakeCityLevel(world);
     nav.BuildLevel("levels/City", level);
     std::vector<engine::NavMeshAgent*> agents;

@@ -92,9 +92,7 @@ struct Level {
                                -20.0f + static_cast<float>(i / 6) * 10.0f + 5.0f);
             hips.push_back(&Humanoid(scene, at));
         }
-        physics = &world.Get<engine::Physics>();
         physics->SyncTransforms();
-        nav = &world.Get<engine::NavigationService>();
         nav->BuildLevel("bench", root);
         for (int i = 0; i < AgentCount; ++i) {
             engine::SceneObject& walker = scene.CreateObject("Walker");
@@ -135,9 +133,10 @@ struct Level {
     }
 
     engine::World world;
+    // The two systems this measures, in place before the level's colliders and agents join them.
+    engine::Physics* physics = &world.Emplace<engine::Physics>(world);
+    engine::NavigationService* nav = &world.Emplace<engine::NavigationService>(world);
     engine::SceneObject& root = world.ActiveScene().CreateObject("Level");
-    engine::Physics* physics = nullptr;
-    engine::NavigationService* nav = nullptr;
     std::vector<engine::SceneObject*> hips;
     std::vector<engine::NavMeshAgent*> agents;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "engine/EngineSystems.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
@@ -40,6 +41,7 @@ struct RenderScene {
         }
         world = std::make_unique<engine::World>();
         world->GetLog().SetConsole(false);
+        engine::BuildEngineSystems(*world);
         world->Get<engine::Screen>().SetSize({1080, 1920});
         renderer = engine::Renderer::Create(*world, error);
         if (!renderer) {

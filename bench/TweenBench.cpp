@@ -17,7 +17,7 @@ namespace {
 void BM_Tweens10k(benchmark::State& state) {
     engine::World world;
     world.GetLog().SetConsole(false);
-    engine::Tweens& tweens = world.Get<engine::Tweens>();
+    engine::Tweens& tweens = world.Emplace<engine::Tweens>(world);
     std::vector<float> values(2500, 0.0f);
     std::int64_t updates = 0;
     for (int i = 0; i < 7500; ++i) {

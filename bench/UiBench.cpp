@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/EngineSystems.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +31,7 @@ constexpr int MovingBars = 12;
 struct UiRig {
     UiRig() {
         world.GetLog().SetConsole(false);
+        engine::BuildEngineSystems(world);
         ui = &world.Get<engine::UiSystem>();
         std::vector<engine::SpriteAtlas::Entry> sprites;
         sprites.push_back(

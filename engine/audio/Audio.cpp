@@ -28,7 +28,7 @@ Audio::Audio(World& world) : world_(world) {
         AddClip(std::move(clip));
     }
     // Without a device the voices still run out on real time, so "is it playing" stays truthful.
-    phase_ = world.Phase(FramePhase::Render).Connect([this] { AdvanceSilent(); });
+    phase_ = world.Phase(FramePhase::Audio).Connect([this] { AdvanceSilent(); });
 }
 
 Audio::~Audio() {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Fields.h"
+#include "engine/core/MissingService.h"
 
 namespace engine {
 
@@ -42,25 +43,34 @@ void World::Frame(float realDelta) {
     time_.BeginFrame(realDelta);
     Scene& scene = *activeScene_;
     scene.RunPendingStarts();
-    phases_[static_cast<size_t>(FramePhase::Input)].Raise();
+    RaisePhases(FramePhase::Input, FramePhase::DebugLines);
     while (time_.NextFixedStep()) {
         time_.SetInFixedStep(true);
         scene.FixedUpdate();
-        phases_[static_cast<size_t>(FramePhase::PhysicsStep)].Raise();
+        RaisePhases(FramePhase::PhysicsStep, FramePhase::PhysicsStep);
         time_.SetInFixedStep(false);
     }
     scene.RunPendingStarts();
     scene.Update();
     routines_->Tick();
-    phases_[static_cast<size_t>(FramePhase::Tweens)].Raise();
-    phases_[static_cast<size_t>(FramePhase::Animators)].Raise();
+    RaisePhases(FramePhase::Navigation, FramePhase::Animators);
     scene.LateUpdate();
-    phases_[static_cast<size_t>(FramePhase::CameraRig)].Raise();
-    phases_[static_cast<size_t>(FramePhase::Layout)].Raise();
-    phases_[static_cast<size_t>(FramePhase::Render)].Raise();
+    RaisePhases(FramePhase::CameraRig, FramePhase::Audio);
     scene.FlushDestroyed();
     templates_->FlushDestroyed();
     inFrame_ = false;
+}
+
+void World::RaisePhases(FramePhase first, FramePhase last) {
+    for (auto phase = static_cast<size_t>(first); phase <= static_cast<size_t>(last); ++phase) {
+        phases_[phase].Raise();
+    }
+}
+
+void World::ReportMissing(const std::type_info& type) {
+    MissingService missing(type);
+    log_->Error("{}", missing.what());
+    throw missing;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,16 +19,43 @@
 
 namespace engine {
 
-// The points in a frame where engine systems (physics, tweens, animators, camera rig, UI, renderer) run.
-enum class FramePhase { Input, PhysicsStep, Tweens, Animators, CameraRig, Layout, Render, Count };
+// The points in a frame where engine systems run, in the order World::Frame raises them. Each system has
+// a phase of its own, so the order between systems is this list, not the order they were made or asked
+// for in.
+enum class FramePhase {
+    Input,        // Input: this frame's pointer and keys from the queued events
+    UiPointer,    // UiSystem: press, release, exit and click, seeing this frame's input
+    Ads,          // AdNetwork: loads answer, a shown advert counts down
+    DebugLines,   // DebugLines: last frame's lines are dropped
+    PhysicsStep,  // Physics: once per fixed step, after that step's fixed updates
+    Navigation,   // NavigationService: crowd agents move, after the updates and routines
+    Timers,       // Timers: delayed and repeating calls
+    Tweens,       // Tweens
+    Animators,    // AnimationSystem: animators and their state behaviours
+    CameraRig,    // CameraBrain: after the late updates
+    Layout,       // UiSystem: layout and the draw list
+    Render,       // Renderer (window runs only)
+    Audio,        // Audio: silent voices run out on real time
+    Count
+};
+
+class World;
+
+// State a game keeps class-wide, in static members (an event every bullet raises, the current instance of
+// a type). It lives on the World, so two worlds stay apart, and is made on first use as a static member
+// would be. A type opts in with `static constexpr bool IsClassWide = true;`: engine systems never do, so
+// none of them can appear on first use through this door.
+template <class T>
+concept ClassWideState = bool(T::IsClassWide) &&
+                         (std::is_default_constructible_v<T> || std::is_constructible_v<T, World&>);
 
 struct WorldOptions {
     std::uint64_t seed = 0;
     std::string logName = "longshot";
 };
 
-// One running game: its scenes, clocks, randomness, log and services. Nothing is global, so two worlds can
-// run side by side; what a game treats as class-wide state lives here as a service.
+// One running game: its scenes, clocks, randomness, log, services and class-wide state. Nothing is global,
+// so two worlds can run side by side.
 class World {
 public:
     explicit World(WorldOptions options = {});
@@ -51,10 +79,11 @@ public:
     // hooks, while it is still the active one; then it goes.
     Scene& AdoptActiveScene(std::unique_ptr<Scene> scene);
 
-    // One frame of `realDelta` seconds: input, fixed steps, updates, routines, tweens, animators, late
-    // updates, camera rig, layout, render, then the frame's destructions.
+    // One frame of `realDelta` seconds: input and UI pointer, fixed steps, updates, routines, navigation,
+    // timers, tweens, animators, late updates, camera rig, layout, render and audio, then the frame's
+    // destructions.
     void Frame(float realDelta);
-    // Engine systems hook their work into a phase.
+    // Engine systems hook their work into their phase.
     Event<>& Phase(FramePhase phase) { return phases_[static_cast<size_t>(phase)]; }
 
     // Copies a template (or any object) into the active scene, or under `parent`. Fields are copied and
@@ -65,9 +94,20 @@ public:
     // The same into a given scene (content building uses it for the template store).
     SceneObject& InstantiateInto(Scene& scene, const SceneObject& original, Transform* parent);
 
-    // World-scoped services: made on first use (with World& if the type takes it), or put in place.
+    // A service that was put in place: an engine system (BuildEngineSystems) or one the app, an installer
+    // or a test made. Asking for one that was never made is a mistake in the code, logged and thrown as
+    // MissingService; a service some runs go without is asked for with Find.
     template <class T>
     T& Get() {
+        static_assert(!ClassWideState<T>, "class-wide state is reached through ClassWide<T>()");
+        if (T* found = Find<T>()) {
+            return *found;
+        }
+        ReportMissing(typeid(T));
+    }
+    // Class-wide state, made on first use (with World& if the type takes it), as a static member would be.
+    template <ClassWideState T>
+    T& ClassWide() {
         if (T* found = Find<T>()) {
             return *found;
         }
@@ -77,6 +117,7 @@ public:
             return Emplace<T>();
         }
     }
+    // The service or class-wide state if it exists yet, otherwise null.
     template <class T>
     T* Find() const {
         const std::type_index key(typeid(T));
@@ -107,6 +148,10 @@ public:
     }
 
 private:
+    [[noreturn]] void ReportMissing(const std::type_info& type);
+    // Raises the phases from `first` to `last`, both included, in order.
+    void RaisePhases(FramePhase first, FramePhase last);
+
     struct HolderBase {
         virtual ~HolderBase() = default;
     };

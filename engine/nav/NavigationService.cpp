@@ -10,7 +10,7 @@ NavigationService::NavigationService(World& world)
       meshes_(world.GetLog(), *this),
       query_(world.GetLog(), meshes_),
       crowd_(world.GetLog(), meshes_) {
-    frame_ = world.Phase(FramePhase::Tweens).Connect([this] {
+    frame_ = world.Phase(FramePhase::Navigation).Connect([this] {
         meshes_.CollectFinished();
         crowd_.Update(world_.GetTime().DeltaTime());
     });

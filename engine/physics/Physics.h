@@ -24,8 +24,8 @@ struct PhysicsWorld;
 struct BodyState;
 struct ColliderState;
 
-// The world's rigid-body simulation: made on first use (world.Get<Physics>()), stepped once per fixed
-// step with the current fixed step, so slow motion's short steps are honoured. Contact and trigger
+// The world's rigid-body simulation (one of the engine systems, see BuildEngineSystems), stepped once per
+// fixed step with the current fixed step, so slow motion's short steps are honoured. Contact and trigger
 // callbacks are collected during the step and delivered after it, inside the same fixed step.
 class Physics {
 public:

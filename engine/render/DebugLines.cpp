@@ -8,7 +8,7 @@
 namespace engine {
 
 DebugLines::DebugLines(World& world) {
-    phase_ = world.Phase(FramePhase::Input).Connect([this] { ClearFrame(); });
+    phase_ = world.Phase(FramePhase::DebugLines).Connect([this] { ClearFrame(); });
 }
 
 void DebugLines::Add(const glm::vec3& from, const glm::vec3& to, Color color) {

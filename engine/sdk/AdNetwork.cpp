@@ -39,7 +39,7 @@ glm::vec2 AnchorOf(BannerPosition position) {
 }  // namespace
 
 AdNetwork::AdNetwork(World& world) : world_(world) {
-    tick_ = world.Phase(FramePhase::Input).Connect([this] { Tick(); });
+    tick_ = world.Phase(FramePhase::Ads).Connect([this] { Tick(); });
 }
 
 AdNetwork::~AdNetwork() = default;

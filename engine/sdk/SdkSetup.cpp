@@ -74,7 +74,7 @@ std::string SdkUsageText() {
 
 void InstallSdk(World& world, const ContentDatabase* content, const SdkOptions& options,
                 const std::filesystem::path& dataDir, bool headless) {
-    AdNetwork& network = world.Get<AdNetwork>();
+    AdNetwork& network = world.Emplace<AdNetwork>(world);
     if (content != nullptr) {
         if (const auto* settings = content->Get<AdNetworkSettings>(AdNetworkSettingsId)) {
             network.Configure(settings->config);
@@ -98,7 +98,7 @@ void InstallSdk(World& world, const ContentDatabase* content, const SdkOptions& 
         world.GetLog(), AnalyticsQueue::Open(dataDir / AnalyticsQueueFileName, world.GetLog()),
         std::make_unique<JsonLinesExporter>(out)));
 
-    world.Get<Haptics>().SetUseDevice(!headless);
+    world.Emplace<Haptics>().SetUseDevice(!headless);
 }
 
 }  // namespace engine

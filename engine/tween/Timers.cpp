@@ -31,11 +31,11 @@ TimerHandle& TimerHandle::BindTo(const Trackable& life) {
 }
 
 Timers::Timers(World& world) : world_(&world) {
-    world.Phase(FramePhase::Tweens).Subscribe(this, &Timers::Tick);
+    world.Phase(FramePhase::Timers).Subscribe(this, &Timers::Tick);
 }
 
 Timers::~Timers() {
-    world_->Phase(FramePhase::Tweens).Unsubscribe(this, &Timers::Tick);
+    world_->Phase(FramePhase::Timers).Unsubscribe(this, &Timers::Tick);
 }
 
 double Timers::Now(TweenTime time) const {

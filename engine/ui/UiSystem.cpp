@@ -17,8 +17,8 @@
 namespace engine {
 
 UiSystem::UiSystem(World& world) : world_(world), input_(world.Get<Input>()) {
-    // Input exists first, so its state is fresh when pointer handling runs in the same phase.
-    inputPhase_ = world.Phase(FramePhase::Input).Connect([this] { HandlePointer(); });
+    // Pointer handling has a phase of its own after Input's, so it always sees this frame's pointer.
+    pointerPhase_ = world.Phase(FramePhase::UiPointer).Connect([this] { HandlePointer(); });
     layoutPhase_ = world.Phase(FramePhase::Layout).Connect([this] { Rebuild(); });
 }
 

@@ -33,7 +33,7 @@ class World;
 struct FontBake;
 
 // The world's UI: lays out every enabled canvas (FramePhase::Layout, and again before pointer handling in
-// FramePhase::Input so new elements can be hit at once), builds the draw list the renderer consumes,
+// FramePhase::UiPointer so new elements can be hit at once), builds the draw list the renderer consumes,
 // sends pointer press, release, exit and click to elements, and holds the sprite and font atlases.
 class UiSystem {
 public:
@@ -134,7 +134,7 @@ private:
     Ref<SceneObject> pressed_;
     Ref<SceneObject> hovered_;
     glm::vec2 pressPosition_{0.0f};
-    ScopedConnection inputPhase_;
+    ScopedConnection pointerPhase_;
     ScopedConnection layoutPhase_;
 };
 

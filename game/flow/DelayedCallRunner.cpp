@@ -34,7 +34,7 @@ engine::Routine CallAfter(DelayInstruction delay, std::function<void()> toCall) 
 }  // namespace
 
 DelayedCallRunner& DelayedCallRunner::Of(engine::World& world) {
-    return world.Get<DelayedCallRunner>();
+    return world.ClassWide<DelayedCallRunner>();
 }
 
 engine::SceneObject* DelayedCallRunner::Host() const {

@@ -23,6 +23,8 @@ using DelayInstruction = std::variant<engine::NextFrame, engine::WaitSeconds, en
 // One per world: DelayedCallRunner::Of(world).
 class DelayedCallRunner {
 public:
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
     static constexpr const char* HostName = "DelayedCallRunner";
 
     explicit DelayedCallRunner(engine::World& world) : _world(&world) {}

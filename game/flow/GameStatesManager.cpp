@@ -9,6 +9,8 @@ namespace {
 
 // The world's current manager (what a static Instance would be, kept per world).
 struct GameStatesManagerInstance {
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
     engine::Ref<GameStatesManager> manager;
 };
 
@@ -33,7 +35,7 @@ void GameStatesManager::Reflect(engine::Fields& fields) {
 }
 
 void GameStatesManager::Initialize() {
-    GetWorld().Get<GameStatesManagerInstance>().manager = this;
+    GetWorld().ClassWide<GameStatesManagerInstance>().manager = this;
     std::vector<GameState*> states;
     Object().GetComponents(states);
     for (GameState* state : states) {

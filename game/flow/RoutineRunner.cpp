@@ -9,21 +9,23 @@ namespace game {
 namespace {
 
 struct CurrentRoutineRunner {
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
     engine::Ref<RoutineRunner> instance;
 };
 
 }  // namespace
 
 RoutineRunner* RoutineRunner::Instance(engine::World& world) {
-    return world.Get<CurrentRoutineRunner>().instance.Get();
+    return world.ClassWide<CurrentRoutineRunner>().instance.Get();
 }
 
 void RoutineRunner::OnCreate() {
-    GetWorld().Get<CurrentRoutineRunner>().instance = this;
+    GetWorld().ClassWide<CurrentRoutineRunner>().instance = this;
 }
 
 void RoutineRunner::OnDestroy() {
-    auto& current = GetWorld().Get<CurrentRoutineRunner>().instance;
+    auto& current = GetWorld().ClassWide<CurrentRoutineRunner>().instance;
     if (current.Raw() == this) {
         current = nullptr;
     }

@@ -11,9 +11,11 @@ class ProjectSettings;
 namespace game {
 
 // The physics layers the game code refers to. Layer names and their order are content, so the indices
-// are looked up from the loaded layer list. Code reads them through world.Get<Layer>(), which looks them
-// up once, on first use, after the content has been loaded.
+// are looked up from the loaded layer list. Code reads them through world.ClassWide<Layer>(), which looks
+// them up once, on first use, after the content has been loaded.
 struct Layer {
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
     static constexpr const char* DefaultName = "Default";
     static constexpr const char* PlayerName = "Player";
     static constexpr const char* EnemyName = "Enemy";

@@ -7,6 +7,8 @@ namespace {
 
 // The world's registry; a Ref, so a registry that went with its scene reads as absent.
 struct CurrentPoolManager {
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
     engine::Ref<PoolManager> instance;
 };
 
@@ -19,7 +21,7 @@ void PoolManager::Reflect(engine::Fields& fields) {
 }
 
 PoolManager* PoolManager::Instance(engine::World& world) {
-    return world.Get<CurrentPoolManager>().instance.Get();
+    return world.ClassWide<CurrentPoolManager>().instance.Get();
 }
 
 engine::Transform& PoolManager::FreeContainer() const {
@@ -28,13 +30,13 @@ engine::Transform& PoolManager::FreeContainer() const {
 }
 
 void PoolManager::OnCreate() {
-    GetWorld().Get<CurrentPoolManager>().instance = this;
+    GetWorld().ClassWide<CurrentPoolManager>().instance = this;
     Preload();
 }
 
 void PoolManager::OnDestroy() {
     // A newer registry may have taken over already; only clear our own entry.
-    auto& current = GetWorld().Get<CurrentPoolManager>().instance;
+    auto& current = GetWorld().ClassWide<CurrentPoolManager>().instance;
     if (current.Raw() == this) {
         current = nullptr;
     }

@@ -11,11 +11,11 @@ void PoolObject::Reflect(engine::Fields& fields) {
 }
 
 engine::Event<PoolObject*>& PoolObject::Pushed(engine::World& world) {
-    return world.Get<PoolEvents>().Pushed();
+    return world.ClassWide<PoolEvents>().Pushed();
 }
 
 engine::Event<PoolObject*>& PoolObject::Popped(engine::World& world) {
-    return world.Get<PoolEvents>().Popped();
+    return world.ClassWide<PoolEvents>().Popped();
 }
 
 void PoolObject::SetTransform(const glm::vec3& position, const glm::quat& rotation,
@@ -29,7 +29,7 @@ void PoolObject::SetTransform(const glm::vec3& position, const glm::quat& rotati
 void PoolObject::OnPop() {
     isPushed = false;
     Object().SetActive(true);
-    GetWorld().Get<PoolEvents>()._popped.Raise(this);
+    GetWorld().ClassWide<PoolEvents>()._popped.Raise(this);
 }
 
 void PoolObject::OnPush() {
@@ -50,7 +50,7 @@ void PoolObject::Push() {
     }
     isPushed = true;
     manager->Push(Group(), *this);
-    GetWorld().Get<PoolEvents>()._pushed.Raise(this);
+    GetWorld().ClassWide<PoolEvents>()._pushed.Raise(this);
 }
 
 }  // namespace game

@@ -21,6 +21,9 @@ class PoolObject;
 // running side by side never hear each other. Only PoolObject raises them.
 class PoolEvents {
 public:
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
+
     engine::Event<PoolObject*>& Pushed() { return _pushed; }
     engine::Event<PoolObject*>& Popped() { return _popped; }
 

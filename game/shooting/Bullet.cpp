@@ -25,7 +25,7 @@ void Bullet::Reflect(engine::Fields& fields) {
 }
 
 engine::Event<Bullet*>& Bullet::OnHit(engine::World& world) {
-    return world.Get<BulletEvents>().Hit();
+    return world.ClassWide<BulletEvents>().Hit();
 }
 
 void Bullet::OnCreate() {
@@ -127,7 +127,7 @@ void Bullet::OnCollisionEnter(const engine::Collision& collision) {
     // A step can carry a fast bullet past the surface before the contact is reported; listeners place the
     // hit effect at the bullet, so put it where it struck.
     SetPosition(collision.contact.point);
-    GetWorld().Get<BulletEvents>()._hit.Raise(this);
+    GetWorld().ClassWide<BulletEvents>()._hit.Raise(this);
     StopAllRoutines();
     Push();
 }

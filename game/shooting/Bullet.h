@@ -32,6 +32,9 @@ class PoolEffect;
 // Every gameplay bullet's hit, for one world (the hit feedback listens). Only Bullet raises it.
 class BulletEvents {
 public:
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
+
     engine::Event<Bullet*>& Hit() { return _hit; }
 
 private:

@@ -16,19 +16,19 @@ void InputHandler::Reflect(engine::Fields& fields) {
 }
 
 engine::Event<InputResult>& InputHandler::OnDown(engine::World& world) {
-    return world.Get<InputHandlerEvents>().OnDown();
+    return world.ClassWide<InputHandlerEvents>().OnDown();
 }
 engine::Event<InputResult>& InputHandler::OnDrag(engine::World& world) {
-    return world.Get<InputHandlerEvents>().OnDrag();
+    return world.ClassWide<InputHandlerEvents>().OnDrag();
 }
 engine::Event<InputResult>& InputHandler::OnUp(engine::World& world) {
-    return world.Get<InputHandlerEvents>().OnUp();
+    return world.ClassWide<InputHandlerEvents>().OnUp();
 }
 
 void InputHandler::OnCreate() {
     engine::World& world = GetWorld();
     _input = &world.Get<engine::Input>();
-    _events = &world.Get<InputHandlerEvents>();
+    _events = &world.ClassWide<InputHandlerEvents>();
     const float referenceHeight =
         scaler ? scaler->referenceResolution.y : engine::Canvas::DefaultReferenceResolution.y;
     _heightScaleFactor = static_cast<float>(GetWorld().Get<engine::Screen>().Height()) / referenceHeight;

@@ -19,6 +19,9 @@ class InputHandler;
 // The gesture notifications of one world (one handler per scene raises them).
 class InputHandlerEvents {
 public:
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
+
     engine::Event<InputResult>& OnDown() { return _down; }
     engine::Event<InputResult>& OnDrag() { return _drag; }
     engine::Event<InputResult>& OnUp() { return _up; }

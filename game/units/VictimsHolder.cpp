@@ -12,6 +12,8 @@ namespace {
 
 // Which holder was created last in a world: what the boss's victim hunt asks for.
 struct LastVictimsHolder {
+    // Class-wide: it lives on the World as a static member would (World::ClassWide).
+    static constexpr bool IsClassWide = true;
     engine::Ref<VictimsHolder> holder;
 };
 
@@ -27,7 +29,7 @@ VictimsHolder* VictimsHolder::Instance(engine::World& world) {
 }
 
 void VictimsHolder::OnCreate() {
-    GetWorld().Get<LastVictimsHolder>().holder = this;
+    GetWorld().ClassWide<LastVictimsHolder>().holder = this;
     std::vector<Victim*> found;
     // Victims under inactive objects are not part of the level's count.
     Object().GetComponentsInChildren(found);

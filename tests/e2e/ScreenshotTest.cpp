@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/EngineSystems.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
@@ -51,6 +52,7 @@ Rgb ToRgb(const engine::Color& c) {
 Probes ProbesFor(glm::ivec2 size) {
     engine::World world;
     world.GetLog().SetConsole(false);
+    engine::BuildEngineSystems(world);
     engine::TypeRegistry types;
     engine::RegisterEngineTypes(types);
     game::RegisterGameTypes(types);

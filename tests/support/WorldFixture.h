@@ -4,11 +4,12 @@
 
 #include <functional>
 
+#include "engine/EngineSystems.h"
 #include "engine/core/World.h"
 
 namespace testing_support {
 
-// A headless world stepped by a fixed clock.
+// A headless world with the engine's systems, as the game builds them, stepped by a fixed clock.
 class WorldFixture : public ::testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60.0f;
@@ -16,6 +17,7 @@ protected:
     WorldFixture() {
         world.GetLog().SetCapture(true);
         world.GetLog().SetConsole(false);
+        engine::BuildEngineSystems(world);
     }
 
     void Step(int frames = 1, float dt = FrameTime) {

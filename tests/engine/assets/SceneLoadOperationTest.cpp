@@ -16,6 +16,7 @@ namespace {
 
 // What happened to the probes, in order, kept on the world so it outlives every scene.
 struct ProbeLog {
+    static constexpr bool IsClassWide = true;
     std::vector<std::string> events;
 };
 
@@ -31,7 +32,7 @@ protected:
     void OnDestroy() override { Record("OnDestroy"); }
 
 private:
-    void Record(const char* hook) { GetWorld().Get<ProbeLog>().events.push_back(label + "." + hook); }
+    void Record(const char* hook) { GetWorld().ClassWide<ProbeLog>().events.push_back(label + "." + hook); }
 };
 
 // Binds the probe on its own object, so the container's Initialize step can be watched.
@@ -66,7 +67,7 @@ protected:
         engine::SceneObject& old = scene().CreateObject("Old");
         old.AddComponent<Probe>()->label = "old";
         Step();
-        world.Get<ProbeLog>().events.clear();
+        world.ClassWide<ProbeLog>().events.clear();
     }
 
     // One frame, then the host's step between frames.
@@ -74,7 +75,7 @@ protected:
         Step();
         engine::AdvanceSceneLoading(world);
     }
-    std::vector<std::string>& Events() { return world.Get<ProbeLog>().events; }
+    std::vector<std::string>& Events() { return world.ClassWide<ProbeLog>().events; }
 
     static constexpr int RootCount = 12;
     testing_support::TempDir dir;
@@ -108,7 +109,7 @@ TEST_F(SceneLoadOperationTest, BuildsOverSeveralFramesOutOfSightHoldsAtNineTenth
     EXPECT_FALSE(op->IsDone()) << "held back, the load never reports done";
 
     // A binding of the old scene's composition root.
-    world.Find<engine::Container>()->BindInstance<ProbeLog>(&world.Get<ProbeLog>());
+    world.Find<engine::Container>()->BindInstance<ProbeLog>(&world.ClassWide<ProbeLog>());
     op->SetAllowSceneActivation(true);
     Step();
     op->Step();
@@ -153,7 +154,7 @@ TEST_F(SceneLoadOperationTest, OneLoadAtATimeAndWorldServicesOutliveTheSwitch) {
     struct Cache {
         int entries = 0;
     };
-    world.Get<Cache>().entries = 3;
+    world.Emplace<Cache>().entries = 3;
     auto& loading = world.Get<engine::SceneLoading>();
     auto* op = loading.LoadSceneAsync("scenes/Big");
     ASSERT_NE(op, nullptr);

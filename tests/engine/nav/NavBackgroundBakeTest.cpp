@@ -101,7 +101,7 @@ TEST(NavBakeShutdownTest, AWorldEndsWithItsBakesUnderWay) {
     world.GetLog().SetConsole(false);
     auto& level = world.ActiveScene().CreateObject("Level");
     level.AddComponent<engine::NavSource>()->size = glm::vec3(60.0f, 1.0f, 60.0f);
-    auto& nav = world.Get<engine::NavigationService>();
+    auto& nav = world.Emplace<engine::NavigationService>(world);
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(nav.BakeInBackground("level" + std::to_string(i), level));
     }

@@ -57,7 +57,7 @@ TEST(NavSurfaceTest, CopiesOfALevelTemplateBakeOnce) {
     walker.GetTransform().SetPosition(glm::vec3(3.0f, 0.0f, 3.0f));
     walker.AddComponent<engine::NavMeshAgent>();
 
-    auto& nav = world.Get<engine::NavigationService>();
+    auto& nav = world.Emplace<engine::NavigationService>(world);
     auto& first = world.Instantiate(level);
     EXPECT_EQ(nav.BakeCount(), 1);
     EXPECT_EQ(nav.CurrentKey(), "Level7");

@@ -7,7 +7,7 @@ namespace {
 
 class DebugLinesTest : public testing_support::WorldFixture {
 protected:
-    engine::DebugLines& lines = world.Get<engine::DebugLines>();
+    engine::DebugLines& lines = world.Emplace<engine::DebugLines>(world);
 };
 
 TEST_F(DebugLinesTest, ABoxHasTwelveEdgesOfItsTurnedSize) {

@@ -15,7 +15,7 @@ namespace {
 // Every notification of the network, as "kind unit placement" lines.
 class AdNetworkTest : public testing_support::WorldFixture {
 protected:
-    AdNetworkTest() : network(world.Get<engine::AdNetwork>()) {
+    AdNetworkTest() : network(world.Emplace<engine::AdNetwork>(world)) {
         auto& config = network.Config();
         config.initializeLatency = 0.0f;
         config.loadLatency = 0.5f;

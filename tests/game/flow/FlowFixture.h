@@ -44,6 +44,7 @@
 #include "game/ui/PanelsHolder.h"
 #include "game/ui/SharedPanel.h"
 #include "game/units/IEnemiesManager.h"
+#include "support/SdkStandIns.h"
 #include "support/TempDir.h"
 
 namespace flow_test {
@@ -106,6 +107,7 @@ protected:
 
     FlowFixture() : store(engine::KeyValueStore::OpenInMemory()) {
         world.Emplace<game::DataSaver>(*store, world.GetLog());
+        testing_support::PutSdkStandIns(world);
         engine::RegisterAnimTypes(types);
         Clip("Fade", TransitionLength);
         Clip("Appear", AppearLength);

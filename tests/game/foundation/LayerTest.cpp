@@ -53,7 +53,7 @@ TEST(LayerTest, RepeatedNamesCountOnceAndWideIndicesGetNoMask) {
 class LayerWorldTest : public testing_support::WorldFixture {};
 
 TEST_F(LayerWorldTest, WithoutContentOnlyTheDefaultLayerExists) {
-    const Layer& layer = world.Get<Layer>();
+    const Layer& layer = world.ClassWide<Layer>();
     EXPECT_EQ(layer.Default, 0);
     EXPECT_EQ(layer.DefaultMask, 1);
     EXPECT_EQ(layer.Enemy, -1);
@@ -70,14 +70,14 @@ TEST_F(LayerWorldTest, ReadsTheShippedLayerListOnceOnFirstUse) {
         return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
     };
 
-    const Layer& layer = world.Get<Layer>();
+    const Layer& layer = world.ClassWide<Layer>();
     EXPECT_EQ(layer.Default, indexOf("Default"));
     EXPECT_EQ(layer.Player, indexOf("Player"));
     EXPECT_EQ(layer.Enemy, indexOf("Enemy"));
     EXPECT_EQ(layer.Projectile, indexOf("Projectile"));
     EXPECT_GT(layer.Enemy, 0);
     EXPECT_EQ(layer.EnemyMask, 1 << layer.Enemy);
-    EXPECT_EQ(&world.Get<Layer>(), &layer);
+    EXPECT_EQ(&world.ClassWide<Layer>(), &layer);
 }
 
 }  // namespace

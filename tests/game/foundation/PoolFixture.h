@@ -13,6 +13,7 @@ namespace pool_test {
 
 // What pooled test objects did, in order; kept on the world because copies carry no pointers.
 struct HookJournal {
+    static constexpr bool IsClassWide = true;
     std::vector<std::string> entries;
 };
 
@@ -21,10 +22,10 @@ class Shot : public game::PoolObject {
 public:
     void OnPop() override {
         PoolObject::OnPop();
-        GetWorld().Get<HookJournal>().entries.push_back("pop " + Object().Name());
+        GetWorld().ClassWide<HookJournal>().entries.push_back("pop " + Object().Name());
     }
     void OnPush() override {
-        GetWorld().Get<HookJournal>().entries.push_back("push " + Object().Name());
+        GetWorld().ClassWide<HookJournal>().entries.push_back("push " + Object().Name());
         PoolObject::OnPush();
     }
 };
@@ -60,7 +61,7 @@ protected:
 
     Shot* PopShot(engine::Transform* parent = nullptr) { return pool->PopOrCreate(*shotTemplate, parent); }
 
-    std::vector<std::string>& Journal() { return world.Get<HookJournal>().entries; }
+    std::vector<std::string>& Journal() { return world.ClassWide<HookJournal>().entries; }
 
     game::PoolManager* pool = nullptr;
     Shot* shotTemplate = nullptr;

@@ -252,7 +252,7 @@ public:
     }
     engine::Routine Burn() {
         co_await engine::WaitSeconds{0.5};
-        GetWorld().Get<pool_test::HookJournal>().entries.push_back("burnt");
+        GetWorld().ClassWide<pool_test::HookJournal>().entries.push_back("burnt");
     }
 };
 

@@ -24,6 +24,7 @@ std::vector<std::size_t> TypesOf(const engine::AnalyticsParameters& parameters) 
 class AnalyticsTest : public testing_support::WorldFixture {
 protected:
     AnalyticsTest() {
+        world.Emplace<engine::AnalyticsSink>(world);
         auto& object = scene().CreateObject("Services");
         object.AddComponent<game::EventsAnalyticsProvider>();
         analytics = object.AddComponent<game::AnalyticsManager>();

@@ -14,7 +14,7 @@ using engine::HapticKind;
 class HapticsManagerTest : public testing_support::WorldFixture {
 protected:
     HapticsManagerTest() {
-        auto& haptics = world.Get<engine::Haptics>();
+        auto& haptics = world.Emplace<engine::Haptics>();
         haptics.SetUseDevice(false);
         played = haptics.Played().Connect([this](HapticKind kind) { kinds.push_back(kind); });
     }

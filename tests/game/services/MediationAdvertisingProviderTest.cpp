@@ -12,6 +12,7 @@
 #include "game/services/LevelProgressionHolder.h"
 #include "game/services/MediationAdvertisingProvider.h"
 #include "game/services/ServicesInstaller.h"
+#include "support/SdkStandIns.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using game::GameResultType;
 class AdvertisingTest : public testing_support::WorldFixture {
 protected:
     AdvertisingTest() {
+        testing_support::PutSdkStandIns(world);
         keys.SdkKey = "test-sdk-key";
         keys.AndroidKeys = {{game::AdvertisingType::Interstitial, "test-interstitial"}};
         auto& config = network().Config();

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/shooting/BulletEventChannel.h"
 #include "game/shooting/BulletHitFeedback.h"
@@ -16,7 +15,6 @@ namespace {
 class BulletHitFeedbackTest : public gun_test::GunFixture {
 protected:
     BulletHitFeedbackTest() {
-        world.Get<engine::Tweens>();
         engine::SceneObject& hit = world.Templates().CreateObject("Dust");
         bulletTemplate->HitEffect = hit.AddComponent<game::PoolEffect>();
         bulletTemplate->eventChannel = &channel;

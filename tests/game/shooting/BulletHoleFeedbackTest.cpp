@@ -4,7 +4,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "game/foundation/PoolManager.h"
 #include "game/shooting/BulletHole.h"
 #include "game/shooting/BulletHoleFeedback.h"
@@ -15,7 +14,6 @@ namespace {
 class BulletHoleFeedbackTest : public testing_support::WorldFixture {
 protected:
     BulletHoleFeedbackTest() {
-        world.Get<engine::Tweens>();
         scene().CreateObject("Pool").AddComponent<game::PoolManager>();
         engine::SceneObject& root = world.Templates().CreateObject("BulletHole");
         holeTemplate = root.AddComponent<game::BulletHole>();

@@ -166,6 +166,7 @@ TEST_F(InputHandlerTest, EventsBelongToTheirWorld) {
 class InputUnderAdvertTest : public InputHandlerTest {
 protected:
     InputUnderAdvertTest() {
+        world.Emplace<engine::AdNetwork>(world);
         auto& config = ads().Config();
         config.initializeLatency = 0.0f;
         config.loadLatency = 0.0f;

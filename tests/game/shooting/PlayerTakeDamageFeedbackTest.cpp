@@ -18,7 +18,6 @@ namespace {
 class PlayerTakeDamageFeedbackTest : public testing_support::WorldFixture {
 protected:
     PlayerTakeDamageFeedbackTest() {
-        world.Get<engine::Tweens>();
         engine::SceneObject& post = scene().CreateObject("Post");
         volume = post.AddComponent<engine::PostProcessVolume>();
         redScreen = post.AddComponent<game::VignetteChangeAnimation>();
@@ -64,7 +63,7 @@ TEST_F(PlayerTakeDamageFeedbackTest, ASecondHitRestartsTheFlashFromNothing) {
 
 TEST(FadeBackgroundTest, ShowActivatesAndFadesTheBackgroundIn) {
     engine::World world;
-    world.Get<engine::Tweens>();
+    world.Emplace<engine::Tweens>(world);
     engine::SceneObject& object = world.ActiveScene().CreateObject("Fade");
     object.AddComponent<engine::Image>();
     auto* fade = object.AddComponent<game::FadeBackground>();

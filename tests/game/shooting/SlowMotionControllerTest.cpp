@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/shooting/SlowMotionAnimation.h"
 #include "game/shooting/SlowMotionController.h"
 #include "support/WorldFixture.h"
@@ -11,7 +10,6 @@ namespace {
 class SlowMotionControllerTest : public testing_support::WorldFixture {
 protected:
     SlowMotionControllerTest() {
-        world.Get<engine::Tweens>();
         enter.targetValue = 0.05f;
         enter.duration = 0.4f;
         exit.targetValue = 1.0f;
