@@ -7,9 +7,9 @@ set(LONGSHOT_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 function(longshot_layer_link include_dir link_path target_path)
   get_filename_component(parent ${include_dir}/${link_path} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
-  if(NOT IS_SYMLINK ${include_dir}/${link_path})
-    file(CREATE_LINK ${target_path} ${include_dir}/${link_path} SYMBOLIC)
-  endif()
+  # Made anew at every configure, so a moved checkout never builds against stale links.
+  file(REMOVE ${include_dir}/${link_path})
+  file(CREATE_LINK ${target_path} ${include_dir}/${link_path} SYMBOLIC)
 endfunction()
 
 # longshot_game_layer(NAME folder DEPENDS layer...): the library longshot_game_<folder> from the sources
