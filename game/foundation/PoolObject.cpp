@@ -18,6 +18,10 @@ engine::Event<PoolObject*>& PoolObject::Popped(engine::World& world) {
     return world.ClassWide<PoolEvents>().Popped();
 }
 
+void PoolObject::OnCreate() {
+    _madeScale = GetTransform().LocalScale();
+}
+
 void PoolObject::SetTransform(const glm::vec3& position, const glm::quat& rotation,
                               engine::Transform* parent) {
     engine::Transform& transform = GetTransform();
@@ -27,6 +31,9 @@ void PoolObject::SetTransform(const glm::vec3& position, const glm::quat& rotati
 }
 
 void PoolObject::OnPop() {
+    if (_madeScale.has_value()) {
+        GetTransform().SetLocalScale(*_madeScale);
+    }
     isPushed = false;
     Object().SetActive(true);
     GetWorld().ClassWide<PoolEvents>()._popped.Raise(this);

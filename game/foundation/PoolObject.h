@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -35,8 +36,9 @@ private:
 
 // Base of everything that is taken from and returned to the pool instead of being made and destroyed.
 // Out: active, not pushed. Returned: inactive, pushed, in exactly one queue of the world's PoolManager.
-// The component already reaches its own object and transform directly, so nothing is cached on creation;
-// derived classes still call PoolObject::OnCreate() first from their own creation hook.
+// The component already reaches its own object and transform directly; creation only notes the size it
+// was made at, which every pop gives back (a replay may have grown it). Derived classes call
+// PoolObject::OnCreate() first from their own creation hook.
 class PoolObject : public engine::Component {
 public:
     // Designer: when returned, move under the registry's free container.
@@ -63,7 +65,8 @@ public:
     // Parent first (keeping the world pose), then the world position, then the world rotation.
     void SetTransform(const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent);
 
-    // Taken out: no longer pushed, active, Popped raised. Overrides call this first.
+    // Taken out: back at the size it was made at, no longer pushed, active, Popped raised. Overrides call
+    // this first.
     virtual void OnPop();
     // Being returned: deactivates (which also ends the object's routines). Overrides stop their own work.
     virtual void OnPush();
@@ -71,6 +74,13 @@ public:
     virtual void Push();
     // Restores the starting state of objects that have one (units).
     virtual void Reset() {}
+
+protected:
+    void OnCreate() override;
+
+private:
+    // Empty until the first activation (creation waits for it), when the object still has its made size.
+    std::optional<glm::vec3> _madeScale;
 };
 
 }  // namespace game

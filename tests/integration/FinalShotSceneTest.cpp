@@ -2,7 +2,8 @@
 // from death, a finger raises the scope, drags the crosshair onto the boss's chest and lifts. From far
 // away the shot is replayed: slow motion on the way, 0.05 at the hit, normal time 1.25 s of real time
 // later, the X-ray window over the hit and the victory sequence 4 s after the win. From close by it is an
-// ordinary kill. A head shot's X-ray window opens over the head and shows the skull breaking.
+// ordinary kill. A head shot's X-ray window opens over the head and shows the skull breaking. The bullet
+// that rode the replay grew for it, and the next level's first bullet is the size bullets are made at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +23,15 @@
 #include "game/common/Health.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/VictoryPanel.h"
+#include "game/foundation/PoolObject.h"
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/Bone.h"
+#include "game/shooting/Bullet.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ILastShotSource.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/XRayView.h"
+#include "game/ui/Button.h"
 #include "game/ui/SnapUiToWorldPoint.h"
 #include "game/ui/UiScreenPosition.h"
 #include "game/units/BossController.h"
@@ -44,6 +48,7 @@ using game::GameStateName;
 class FinalShotSceneTest : public testing_support::RealContentFixture {
 protected:
     static constexpr glm::vec2 ZoomButton{540.0f, 330.0f};
+    static constexpr glm::vec2 MainButton{540.0f, 420.0f};
 
     FinalShotSceneTest() : RealContentFixture("longshot-final-shot") {}
 
@@ -227,6 +232,57 @@ TEST_F(FinalShotSceneTest, AHeadShotsXRayWindowOpensOverTheHeadAndShowsTheSkullB
         EXPECT_LT(glm::distance(onScreen, lensCentre) + halfExtent * pixelsPerUnit, glassRadius)
             << piece.Name();
         EXPECT_GT(glm::distance(at, rest[i]), 0.03f) << piece.Name() << " has flown apart";
+    }
+}
+
+TEST_F(FinalShotSceneTest, TheBulletThatRodeTheReplayComesBackAtTheSizeItWasMadeAt) {
+    // Every bullet taken from the pool, with its size at that moment.
+    std::vector<std::pair<game::Bullet*, glm::vec3>> taken;
+    engine::ScopedConnection watching =
+        game::PoolObject::Popped(world).Connect([&](game::PoolObject* object) {
+            if (auto* bullet = dynamic_cast<game::Bullet*>(object)) {
+                taken.emplace_back(bullet, bullet->GetTransform().LocalScale());
+            }
+        });
+    ASSERT_NO_FATAL_FAILURE(AimTheLastShot(nullptr));
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return !boss->IsAlive(); }, 30.0));
+    ASSERT_EQ(taken.size(), 1u) << "one bullet, the one the camera rode";
+    game::Bullet* rode = taken[0].first;
+    const glm::vec3 made = taken[0].second;
+    EXPECT_GT(rode->GetTransform().LocalScale().x, made.x * 1.5f) << "it grew for the ride";
+
+    // On to the next level through the victory panel.
+    auto* victory = scene().Find("Canvas/VictoryPanel")->GetComponent<game::VictoryPanel>();
+    ASSERT_NE(victory, nullptr);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return victory->nextLevelButton->state == game::Button::State::Idle &&
+                   victory->nextLevelButton->Object().ActiveInHierarchy();
+        },
+        20.0));
+    events().PushTouchDown(0, MainButton);
+    Step();
+    events().PushTouchUp(0, MainButton);
+    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Menu; }, 5.0));
+    Step(60);
+    EXPECT_FALSE(rode->Object().ActiveSelf()) << "back in the pool";
+
+    // The next level's first shot, straight ahead.
+    taken.clear();
+    finger = ZoomButton;
+    events().PushTouchDown(0, finger);
+    Step(3);
+    ASSERT_EQ(manager->TopState()->Name(), GameStateName::Gameplay);
+    Step(30);
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return !taken.empty(); }, 3.0));
+    EXPECT_EQ(taken[0].first, rode) << "the pool hands the same bullet out again";
+    for (const auto& [bullet, size] : taken) {
+        EXPECT_FLOAT_EQ(size.x, made.x);
+        EXPECT_FLOAT_EQ(size.y, made.y);
+        EXPECT_FLOAT_EQ(size.z, made.z);
+        EXPECT_EQ(bullet->GetTransform().LocalScale(), made) << "and keeps it in flight";
     }
 }
 
