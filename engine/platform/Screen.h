@@ -14,6 +14,8 @@ public:
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
     glm::ivec2 Size() const { return size_; }
+    // The middle pixel, where the crosshair is; read it each time, as the window can be resized any frame.
+    glm::vec2 Center() const { return glm::vec2(size_ / 2); }
     void SetSize(glm::ivec2 size) { size_ = glm::max(size, glm::ivec2(1)); }
 
     // Drawable pixels per window unit (2 on a high-density display).

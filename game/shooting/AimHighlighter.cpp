@@ -21,8 +21,6 @@ void AimHighlighter::OnCreate() {
     if (!camera) {
         camera = engine::Camera::Main(GetWorld());
     }
-    const glm::ivec2 screen = GetWorld().Get<engine::Screen>().Size();
-    _screenCenter = glm::vec3(static_cast<float>(screen.x / 2), static_cast<float>(screen.y / 2), 0.0f);
 }
 
 bool AimHighlighter::IsHighlighted(const engine::Collider& collider) {
@@ -48,7 +46,7 @@ void AimHighlighter::OnUpdate() {
     if (crosshair == nullptr || view == nullptr || enemyFinder == nullptr) {
         return;
     }
-    const engine::Ray ray = view->ScreenPointToRay(glm::vec2(_screenCenter));
+    const engine::Ray ray = view->ScreenPointToRay(GetWorld().Get<engine::Screen>().Center());
     engine::RaycastHit hit;
     if (enemyFinder->Cast(GetWorld().Get<engine::Physics>(), ray, hit) && hit.collider != nullptr &&
         IsHighlighted(*hit.collider)) {

@@ -43,7 +43,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    glm::vec3 _screenCenter{0.0f};
     bool _isActive = false;
 };
 

@@ -38,9 +38,10 @@ void ShootControllerBase::OnCreate() {
     _aimController = Object().GetComponent<AimController>();
     _activatable = Object().GetComponent<IActivatable>();
     _camera = engine::Camera::Main(GetWorld());
-    const engine::Screen& screen = GetWorld().Get<engine::Screen>();
-    _screenCenter =
-        glm::vec3(static_cast<float>(screen.Width() / 2), static_cast<float>(screen.Height() / 2), 0.0f);
+}
+
+glm::vec2 ShootControllerBase::ScreenCenter() const {
+    return GetWorld().Get<engine::Screen>().Center();
 }
 
 void ShootControllerBase::HideGun() {
@@ -143,8 +144,8 @@ void ShootControllerBase::LaunchBullet(int index) {
     }
     engine::Transform& barrel = gun->GunPoints(index);
     gun->Shoot(nullptr);
-    const ShotAim aim =
-        AimShot(GetWorld().Get<engine::Physics>(), *camera, _screenCenter, enemyFinder, barrel.Position());
+    const ShotAim aim = AimShot(GetWorld().Get<engine::Physics>(), *camera, glm::vec3(ScreenCenter(), 0.0f),
+                                enemyFinder, barrel.Position());
 
     Bullet* bullet =
         pool->PopOrCreate(*bulletTemplate, barrel.Position(), barrel.Rotation(), bulletsContainer.Get());

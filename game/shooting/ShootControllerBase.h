@@ -59,6 +59,8 @@ protected:
     void DeactivateAiming();
     void StartBurst();
     float DelayBetweenShots() const;
+    // Where the crosshair is now: the window may have changed size since the scene was made.
+    glm::vec2 ScreenCenter() const;
     // Bullet speed per unit of power.
     virtual float SpeedFactor() const = 0;
     // Runs for each bullet before it leaves; the sniper clears its trail here.
@@ -71,7 +73,6 @@ protected:
     AimController* _aimController = nullptr;
     IActivatable* _activatable = nullptr;
     engine::Ref<engine::Camera> _camera;
-    glm::vec3 _screenCenter{0.0f};
     float _elapsedTime = 0.0f;
     bool _isActive = false;
     engine::Ref<Gun> _gun;

@@ -130,7 +130,7 @@ void ShootControllerSniper::SearchDamagePointVisual() {
         return;
     }
     engine::RaycastHit hit;
-    if (GetWorld().Get<engine::Physics>().Raycast(camera->ScreenPointToRay(glm::vec2(_screenCenter)), hit)) {
+    if (GetWorld().Get<engine::Physics>().Raycast(camera->ScreenPointToRay(ScreenCenter()), hit)) {
         if (engine::SceneObject* object = hit.Object()) {
             if (auto* visual = object->GetComponent<DamagePointVisual>()) {
                 visual->OnAim();

@@ -23,8 +23,6 @@ void TargetsDirectionController::Reflect(engine::Fields& fields) {
 }
 
 void TargetsDirectionController::OnCreate() {
-    const glm::ivec2 screen = GetWorld().Get<engine::Screen>().Size();
-    _screenCenter = glm::vec3(static_cast<float>(screen.x / 2), static_cast<float>(screen.y / 2), 0.0f);
     if (!camera) {
         camera = engine::Camera::Main(GetWorld());
     }
@@ -99,7 +97,7 @@ glm::vec2 TargetsDirectionController::ScreenPointOf(const engine::Transform& tar
     }
     // Behind the camera the projection is mirrored through the centre: flip it back and push it past
     // the border, so the clamp puts the mark on the target's side. Straight behind points down.
-    const glm::vec2 center(_screenCenter);
+    const glm::vec2 center = GetWorld().Get<engine::Screen>().Center();
     glm::vec2 away = center - glm::vec2(screen);
     away = glm::dot(away, away) > 1e-6f ? glm::normalize(away) : glm::vec2(0.0f, -1.0f);
     const glm::vec2 size(GetWorld().Get<engine::Screen>().Size());
@@ -113,20 +111,21 @@ void TargetsDirectionController::Place(const engine::Transform& target, TargetDi
     }
     const glm::vec2 s = ScreenPointOf(target);
     UiScreenPosition::Set(*rect, s);
+    const glm::vec2 center = GetWorld().Get<engine::Screen>().Center();
     const glm::vec2 anchored = rect->anchoredPosition;
     const glm::vec2 clamped(clamp->Clamp(*rect));
     const glm::vec2 shift = clamped - anchored;
     glm::vec2 d(0.0f);
     if (glm::dot(shift, shift) < MinClampShift * MinClampShift) {
         // Toward the screen centre, measured in the mark's own anchored space.
-        const glm::vec2 toCenter = UiScreenPosition::AnchoredFor(*rect, glm::vec2(_screenCenter)) - anchored;
+        const glm::vec2 toCenter = UiScreenPosition::AnchoredFor(*rect, center) - anchored;
         if (glm::dot(toCenter, toCenter) > 1e-6f) {
             rect->anchoredPosition = anchored + glm::normalize(toCenter) * MinClampShift;
         }
         d = s - UiScreenPosition::Of(*rect);
     } else {
         rect->anchoredPosition = clamped;
-        d = UiScreenPosition::Of(*rect) - glm::vec2(_screenCenter);
+        d = UiScreenPosition::Of(*rect) - center;
     }
     if (glm::dot(d, d) > 1e-12f) {
         d = glm::normalize(d);

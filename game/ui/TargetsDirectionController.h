@@ -60,7 +60,6 @@ private:
     glm::vec2 ScreenPointOf(const engine::Transform& target) const;
 
     std::vector<Pair> _targetsPairs;
-    glm::vec3 _screenCenter{0.0f};
 };
 
 }  // namespace game

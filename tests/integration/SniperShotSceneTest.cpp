@@ -22,6 +22,7 @@
 #include "game/flow/GameStatesManager.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/DamagePoint.h"
+#include "game/shooting/DefaultAim.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
 #include "game/units/NavMeshMovement.h"
@@ -65,6 +66,26 @@ protected:
         return flying;
     }
 
+    // The nearest thrower and its head point.
+    void FindNearestThrower(game::SingleEnemy*& thrower, game::DamagePoint*& head) {
+        float nearest = std::numeric_limits<float>::max();
+        const glm::vec3 eye = engine::Camera::Main(world)->GetTransform().Position();
+        for (game::SingleEnemy* candidate : All<game::SingleEnemy>()) {
+            const float d = glm::distance(candidate->GetTransform().Position(), eye);
+            if (candidate->Object().ActiveInHierarchy() && d < nearest) {
+                nearest = d;
+                thrower = candidate;
+            }
+        }
+        ASSERT_NE(thrower, nullptr);
+        std::vector<game::DamagePoint*> points;
+        thrower->Object().GetComponentsInChildren(points);
+        for (game::DamagePoint* point : points) {
+            head = point->isHead ? point : head;
+        }
+        ASSERT_NE(head, nullptr);
+    }
+
     // A frame that also counts how often the reload sound starts.
     void Tick() {
         Step();
@@ -94,25 +115,9 @@ TEST_F(SniperShotSceneTest, AHeadShotOnAThrowerDealsThreeAndShowsTheLabel) {
     LoadGameplay();
     ASSERT_EQ(manager->TopState()->Name(), GameStateName::Menu);
 
-    // The nearest thrower's head.
     game::SingleEnemy* thrower = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    const glm::vec3 eye = engine::Camera::Main(world)->GetTransform().Position();
-    for (game::SingleEnemy* candidate : All<game::SingleEnemy>()) {
-        const float d = glm::distance(candidate->GetTransform().Position(), eye);
-        if (candidate->Object().ActiveInHierarchy() && d < nearest) {
-            nearest = d;
-            thrower = candidate;
-        }
-    }
-    ASSERT_NE(thrower, nullptr);
     game::DamagePoint* head = nullptr;
-    std::vector<game::DamagePoint*> points;
-    thrower->Object().GetComponentsInChildren(points);
-    for (game::DamagePoint* point : points) {
-        head = point->isHead ? point : head;
-    }
-    ASSERT_NE(head, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FindNearestThrower(thrower, head));
 
     std::vector<std::pair<float, bool>> hits;
     auto* channel = content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel");
@@ -185,6 +190,39 @@ TEST_F(SniperShotSceneTest, AHeadShotOnAThrowerDealsThreeAndShowsTheLabel) {
     ASSERT_TRUE(StepUntil([&] { return shooter->ElapsedTime() <= 0.0f; }, 10.0));
     TickSeconds(1.0);
     EXPECT_EQ(reloadPlays, 1);
+}
+
+// The window changes size while the scope is up (a resize, or F11 to full screen): the crosshair stays in
+// the middle of the new picture, and the highlight and the shot follow it there.
+TEST_F(SniperShotSceneTest, AfterAResizeTheShotAndTheHighlightFollowTheCrosshair) {
+    LoadGameplay();
+    game::SingleEnemy* thrower = nullptr;
+    game::DamagePoint* head = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FindNearestThrower(thrower, head));
+    auto* crosshair = scene().FindComponent<game::DefaultAim>(true);
+    ASSERT_TRUE(crosshair != nullptr && crosshair->aim);
+    std::vector<bool> heads;
+    auto* channel = content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel");
+    ASSERT_NE(channel, nullptr);
+    engine::ScopedConnection listening = channel->DamageTaken().Connect(
+        [&](game::Unit*, game::TakeDamageInfo, bool isHead) { heads.push_back(isHead); });
+
+    finger = ZoomButton;
+    events().PushTouchDown(0, finger);
+    Step();
+    ASSERT_TRUE(zoom->IsZoomed());
+    Step();
+    thrower->Movement()->StopMove();
+    world.Get<engine::Screen>().SetSize({1280, 1024});
+    Step(30);
+    const glm::vec3 headCentre = head->GetTransform().Position() + glm::vec3(0.0f, 0.05f, 0.0f);
+    ASSERT_TRUE(DragCrosshairOnto(headCentre, 2.0f));
+    Step(4);
+    EXPECT_EQ(crosshair->aim->color, crosshair->highlightColor) << "the crosshair is on the thrower";
+
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return !heads.empty(); }, 3.0)) << "the bullet went where the crosshair was";
+    EXPECT_TRUE(heads[0]) << "into the head";
 }
 
 }  // namespace
