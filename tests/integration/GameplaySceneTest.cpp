@@ -3,14 +3,17 @@
 // touch on the zoom button that starts play, raises the scope and fires when it lifts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -19,6 +22,7 @@
 #include "game/common/DataSaver.h"
 #include "game/common/GameResultEventChannel.h"
 #include "game/common/GunData.h"
+#include "game/common/Health.h"
 #include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameOverState.h"
@@ -40,6 +44,7 @@
 #include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
 #include "game/ui/Panel.h"
+#include "game/units/Player.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
@@ -354,6 +359,63 @@ TEST_F(GameplaySceneTest, OneTouchOnTheZoomButtonStartsPlayRaisesTheScopeAndFire
     events.PushTouchUp(0, ZoomButtonCentre);
     Step();
     EXPECT_FALSE(zoom->IsZoomed());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A hit on the player flashes the screen's edges red (not dark), and once health is down to its last third
+// the HUD's health bar beats until health is back.
+TEST_F(GameplaySceneTest, APlayerHitFlashesRedAndLowHealthMakesTheBarBeat) {
+    LoadGameplay();
+    Step();
+    StartFromMenu();
+    auto* player = scene().FindComponent<game::Player>();
+    auto* volume = Component<engine::PostProcessVolume>("Environment");
+    engine::SceneObject* bar = scene().Find("Canvas/GameplayPanel/PlayerHealth");
+    ASSERT_TRUE(player != nullptr && volume != nullptr && bar != nullptr);
+    auto* pulse = bar->GetComponent<engine::Animator>();
+    ASSERT_NE(pulse, nullptr) << "the bar has something to beat with";
+    const int pulsing = engine::Animator::StringToHash("IsPulsing");
+    // More health than the first level's two villagers give, for a step above the threshold.
+    player->SetHealth(6);
+    game::Health& health = *player->GetHealth();
+
+    player->TakeDamage(1.0f);
+    float strongest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        strongest = std::max(strongest, volume->vignetteIntensity);
+    }
+    EXPECT_GT(strongest, 0.3f) << "the flash shows";
+    const engine::Color edge = volume->vignetteColor;
+    EXPECT_GT(edge.r, 0.6f);
+    EXPECT_LT(edge.g, 0.25f * edge.r);
+    EXPECT_LT(edge.b, 0.25f * edge.r) << "red, as the warning is called";
+
+    // Above the threshold the bar stands still.
+    ASSERT_GT(health.Percent(), 0.34f);
+    EXPECT_FALSE(pulse->GetBool(pulsing));
+    EXPECT_EQ(bar->GetTransform().LocalScale(), glm::vec3(1.0f));
+
+    while (health.Percent() > 0.34f) {
+        player->TakeDamage(1.0f);
+    }
+    ASSERT_TRUE(health.IsAlive());
+    EXPECT_TRUE(pulse->GetBool(pulsing));
+    float widest = 1.0f;
+    float narrowest = 2.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        widest = std::max(widest, bar->GetTransform().LocalScale().x);
+        narrowest = std::min(narrowest, bar->GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.05f) << "it swells";
+    EXPECT_LT(narrowest, widest - 0.05f) << "and settles, beat after beat";
+
+    // Health back to full (the next level): the beating stops.
+    player->SetHealth(health.MaxValue());
+    Step(10);
+    EXPECT_FALSE(pulse->GetBool(pulsing));
+    EXPECT_FLOAT_EQ(bar->GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
