@@ -31,10 +31,9 @@ glm::vec3 VictimRandomNavMeshWandering::RandomPointInSurface() {
     engine::Random& random = GetWorld().GetRandom();
     const float rx = random.Range(-box.size.x * 0.5f, box.size.x * 0.5f);
     const float rz = random.Range(-box.size.z * 0.5f, box.size.z * 0.5f);
-    const engine::Transform& frame = box.GetTransform();
-    // Around the midpoint of the box centre and the surface's position (not their sum): the levels' boxes
-    // are laid out for this.
-    return frame.Rotation() * glm::vec3(rx, 0.0f, rz) + (box.center + frame.Position()) * 0.5f;
+    // The box is in the surface object's space, as the navmesh reads it: a pick lands in the box the
+    // level declares, moved, turned and scaled with its object.
+    return box.GetTransform().TransformPoint(box.center + glm::vec3(rx, 0.0f, rz));
 }
 
 void VictimRandomNavMeshWandering::RefreshTargetPosition() {

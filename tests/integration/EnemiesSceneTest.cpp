@@ -11,6 +11,8 @@
 #include "engine/assets/ContentDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/GameTypes.h"
 #include "game/common/DataSaver.h"
 #include "game/common/GameResultEventChannel.h"
@@ -75,6 +77,8 @@ protected:
             EXPECT_LT(record.level, engine::LogLevel::Warning) << record.text;
         }
     }
+
+    static constexpr const char* TorsoPath = "Body/Hips/Spine/Chest/Mesh";
 
     game::GameStatesManager* manager = nullptr;
     game::EnemiesManager* enemies = nullptr;
@@ -203,6 +207,36 @@ void EnemiesSceneTest::PlayUndefended(int number) {
     ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::GameOver; }, 5.0));
     ExpectNoWarnings();
 }
+
+// The levels with two bosses (by their place in play order): the second wears a torso of its own
+// colour, the first keeps the body's.
+class TwoBossLevelTest : public EnemiesSceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TwoBossLevelTest, TheSecondBossLooksDifferentFromTheFirst) {
+    engine::SceneObject* bossTemplate = content->Template("templates/characters/Boss");
+    ASSERT_NE(bossTemplate, nullptr);
+    engine::Transform* templateTorso = bossTemplate->GetTransform().Find(TorsoPath);
+    ASSERT_NE(templateTorso, nullptr);
+    const engine::Color designed =
+        templateTorso->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial()->color;
+    world.Find<game::DataSaver>()->SaveProperty("LevelKey", GetParam());
+    ASSERT_NO_FATAL_FAILURE(LoadGameplay());
+    ASSERT_EQ(enemies->Bosses()->Count(), 2) << "a two-boss level";
+    std::vector<engine::Color> torsos;
+    for (const engine::Ref<game::BossController>& boss : enemies->Bosses()->bossEnemies) {
+        engine::Transform* torso = boss->GetTransform().Find(TorsoPath);
+        ASSERT_NE(torso, nullptr);
+        torsos.push_back(torso->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial()->color);
+    }
+    EXPECT_EQ(torsos[0], designed);
+    EXPECT_NE(torsos[1], torsos[0]);
+    // Each boss paints its own copy: the shared material keeps the designed colour for the next level.
+    EXPECT_EQ(templateTorso->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial()->color,
+              designed);
+    ExpectNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TwoBossLevelTest, testing::Values(10, 13, 15));
 
 TEST_F(EnemiesSceneTest, TheUndefendedFirstLevelIsLost) {
     PlayUndefended(1);

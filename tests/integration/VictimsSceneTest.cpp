@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <glm/glm.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationService.h"
 #include "game/common/GameResultEventChannel.h"
 #include "game/common/PlayerEventsChannel.h"
@@ -132,5 +135,74 @@ TEST_F(VictimsSceneTest, KickingAllThreeTakesThePlayersHealthAndLosesTheLevelOnc
         EXPECT_LT(chest.y, 1.0f);
     }
 }
+
+// Every shipped level: its victims run only inside the box their holder declares, as the navmesh reads
+// that box (in the holder's space). A pick snapped to the navmesh or a path around a corner may cross
+// the box's edge by a step, no more.
+class ShippedLevelVictimsTest : public testing_support::RealContentFixture,
+                                public testing::WithParamInterface<const char*> {
+protected:
+    ShippedLevelVictimsTest() : RealContentFixture("longshot-level-victims") {}
+};
+
+TEST_P(ShippedLevelVictimsTest, TheVictimsStayInsideTheBoxTheirHolderDeclares) {
+    ASSERT_TRUE(content->Ok()) << (content->Errors().empty() ? "" : content->Errors()[0].ToString());
+    engine::SceneObject* level = content->Template(GetParam());
+    ASSERT_NE(level, nullptr);
+    world.Instantiate(*level);
+    auto& playerObject = scene().CreateObject("Player");
+    auto* player = playerObject.AddComponent<game::Player>();
+    Step();
+    VictimsHolder* holder = VictimsHolder::Instance(world);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_GT(holder->VictimCount(), 0);
+    ASSERT_NE(holder->_navMesh.Get(), nullptr);
+    const engine::NavBounds box = holder->_navMesh->WorldBounds();
+    player->SetHealth(holder->VictimCount());
+    holder->Activate(player);
+
+    constexpr float Slack = 0.75f;
+    auto inside = [&](const glm::vec3& point) {
+        return point.x > box.min.x - Slack && point.x < box.max.x + Slack && point.z > box.min.z - Slack &&
+               point.z < box.max.z + Slack;
+    };
+    int picks = 0;
+    std::vector<glm::vec3> lastPick;
+    for (const auto& victim : holder->Victims()) {
+        EXPECT_EQ(victim->Wandering()->surface.Get(), holder->_navMesh.Get());
+        lastPick.push_back(victim->Wandering()->Position());
+    }
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < holder->Victims().size(); ++i) {
+            const Victim& victim = *holder->Victims()[i].Get();
+            const glm::vec3 pick = victim.Wandering()->Position();
+            if (pick != lastPick[i]) {
+                ++picks;
+                lastPick[i] = pick;
+                EXPECT_TRUE(inside(pick)) << "victim " << i << " picked " << pick.x << ", " << pick.z;
+            }
+            const glm::vec3 at = victim.GetTransform().Position();
+            ASSERT_TRUE(inside(at)) << "victim " << i << " ran to " << at.x << ", " << at.z << " at frame "
+                                    << frame << "; box x " << box.min.x << ".." << box.max.x << ", z "
+                                    << box.min.z << ".." << box.max.z;
+        }
+    }
+    EXPECT_GE(picks, holder->VictimCount()) << "the victims ran from point to point";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ShippedLevelVictimsTest,
+    testing::Values("levels/Village/Level1", "levels/Village/Level2", "levels/Village/Level3",
+                    "levels/Village/Level4", "levels/Village/Level5", "levels/Tumbleweed/Level1",
+                    "levels/Tumbleweed/Level2", "levels/Tumbleweed/Level3", "levels/Tumbleweed/Level4",
+                    "levels/Tumbleweed/Level5", "levels/Winter/Level1", "levels/Winter/Level2",
+                    "levels/Winter/Level3", "levels/Winter/Level4", "levels/Winter/Level5"),
+    [](const testing::TestParamInfo<const char*>& param) {
+        std::string name = param.param;
+        name = name.substr(name.find('/') + 1);
+        name.erase(std::remove(name.begin(), name.end(), '/'), name.end());
+        return name;
+    });
 
 }  // namespace

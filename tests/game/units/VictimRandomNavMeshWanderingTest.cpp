@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "tests/game/units/VictimFixture.h"
 
@@ -24,18 +25,38 @@ protected:
     }
 };
 
-// The pick is taken around the midpoint of the box's centre and its position.
-TEST_F(VictimRandomNavMeshWanderingTest, PicksAroundTheMidpointOfTheBoxCentreAndItsPosition) {
-    game::Victim& victim = SingleVictim();
-    victim.Wandering()->surface = &Box({8, 0, 0}, {0, 0, 6}, {0.01f, 1, 0.01f});
-    Step();
-    victim.Activate(player);
-    const glm::vec3 picked = victim.Wandering()->Position();
-    // On the navmesh (its height is approximate), over the midpoint (4, 3), not over centre + position (8,
-    // 6).
-    EXPECT_NEAR(picked.x, 4.0f, 0.05f);
-    EXPECT_NEAR(picked.z, 3.0f, 0.05f);
-    EXPECT_FALSE(Agent(victim).IsStopped());
+// The box's centre and size are in its object's space, as the navmesh reads them: a tiny box picks its
+// own centre, carried by the object's position, turn and scale.
+TEST_F(VictimRandomNavMeshWanderingTest, PicksInTheBoxInItsObjectsSpace) {
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        float yaw;
+        glm::vec3 scale;
+        glm::vec3 centre;
+        glm::vec2 expected;  // x, z
+    };
+    const Case cases[] = {
+        {"centred on the object", {8, 0, 0}, 0, {1, 1, 1}, {0, 0, 0}, {8, 0}},
+        {"centre off the object", {8, 0, 0}, 0, {1, 1, 1}, {0, 0, 6}, {8, 6}},
+        {"turned a quarter", {8, 0, 0}, 90, {1, 1, 1}, {0, 0, 6}, {14, 0}},
+        {"scaled", {-4, 0, 2}, 0, {2, 1, 2}, {3, 0, 4}, {2, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::Victim& victim = SingleVictim();
+        engine::NavMeshSurface& box = Box(c.position, c.centre, {0.01f, 1, 0.01f});
+        box.GetTransform().SetRotation(glm::angleAxis(glm::radians(c.yaw), glm::vec3(0, 1, 0)));
+        box.GetTransform().SetLocalScale(c.scale);
+        victim.Wandering()->surface = &box;
+        Step();
+        victim.Activate(player);
+        const glm::vec3 picked = victim.Wandering()->Position();
+        // On the navmesh (its height is approximate), over the box.
+        EXPECT_NEAR(picked.x, c.expected.x, 0.05f);
+        EXPECT_NEAR(picked.z, c.expected.y, 0.05f);
+        EXPECT_FALSE(Agent(victim).IsStopped());
+    }
 }
 
 TEST_F(VictimRandomNavMeshWanderingTest, ArrivingPicksTheNextPoint) {
