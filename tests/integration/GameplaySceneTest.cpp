@@ -3,7 +3,10 @@
 // touch on the zoom button that starts play, raises the scope and fires when it lifts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/JsonLinesExporter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -135,6 +139,19 @@ protected:
         ASSERT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
         Tap(ZoomButtonCentre);
         ASSERT_EQ(Top(), GameStateName::Gameplay);
+    }
+
+    // The "result" of every level finish the analytics sent out so far, oldest first.
+    std::vector<std::string> ExportedFinishResults() {
+        std::vector<std::string> results;
+        std::ifstream in(dataDir.Path() / engine::AnalyticsExportFileName);
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("event", "") == "level_finish") {
+                results.push_back(event["parameters"].value("result", "?"));
+            }
+        }
+        return results;
     }
 
     // Menu → play → the result raised → its button pressed once any advert is gone → back in the menu.
@@ -418,6 +435,26 @@ TEST_F(GameplaySceneTest, AdvertsWaitForTheFirstLevelsAndKeepTheirDistance) {
         EXPECT_EQ(shown, round.advertsAfter);
     }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The scene torn down under a level in play, as when another scene replaces it, reports the level as
+// left; torn down from the menu it reports nothing.
+TEST_F(GameplaySceneTest, TearingTheSceneDownMidLevelReportsTheLevelAsLeft) {
+    LoadGameplay();
+    Step();
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu());
+    Step();
+    ASSERT_TRUE(ExportedFinishResults().empty());
+    world.ReplaceActiveScene("Next");
+    EXPECT_EQ(ExportedFinishResults(), std::vector<std::string>{"Leave"});
+}
+
+TEST_F(GameplaySceneTest, TearingTheSceneDownInTheMenuReportsNoFinish) {
+    LoadGameplay();
+    Step();
+    ASSERT_EQ(Top(), GameStateName::Menu);
+    world.ReplaceActiveScene("Next");
+    EXPECT_EQ(ExportedFinishResults(), std::vector<std::string>{});
 }
 
 }  // namespace
