@@ -436,11 +436,30 @@ void Scene::FlushDestroyed() {
     objectGraveyard_.clear();
 }
 
+void Scene::DisableForTeardown(SceneObject& object) {
+    if (object.destroyed_) {
+        return;  // already going: its hooks run with the flush, as for any destroyed object
+    }
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Deactivate(*object.components_[i]);
+    }
+    const std::vector<Transform*> children = object.transform_.Children();
+    for (Transform* child : children) {
+        DisableForTeardown(child->Object());
+    }
+}
+
 void Scene::Clear() {
     clearing_ = true;
     for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
         const std::vector<SceneObject*> roots = roots_;
+        // Every disable hook runs before anything is marked dead, so a component leaving with the scene
+        // (or the application) still reaches the collaborators that leave with it.
         for (SceneObject* root : roots) {
+            DisableForTeardown(*root);
+        }
+        const std::vector<SceneObject*> remaining = roots_;
+        for (SceneObject* root : remaining) {
             QueueDestroy(*root);
         }
         FlushDestroyed();

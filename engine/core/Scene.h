@@ -63,7 +63,8 @@ public:
     void Update();
     void LateUpdate();
     void FlushDestroyed();
-    // Destroys every object now, with their disable and destroy hooks.
+    // Destroys every object now: first every disable hook, while the whole scene is still alive, then the
+    // destroy hooks.
     void Clear();
 
 private:
@@ -90,6 +91,7 @@ private:
     void TearDownComponent(Component& component, bool objectGoing);
     void MarkDestroyed(SceneObject& object);
     void CallTearDownHooks(SceneObject& object);
+    void DisableForTeardown(SceneObject& object);
     void Bury(SceneObject& object);
     void AddRoot(SceneObject& object, int index = -1);
     void RemoveRoot(SceneObject& object);

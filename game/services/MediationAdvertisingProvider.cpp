@@ -86,7 +86,7 @@ void MediationAdvertisingProvider::OnSdkInitialized() {
 // ---- interstitials ----
 
 void MediationAdvertisingProvider::InitializeInterstitialAds() {
-    // Set once, a full delay in the past, so the first interstitial is not held back by pacing.
+    // A full delay in the past, so the first interstitial is held back by the level test alone.
     _interstitialShownTime = static_cast<float>(GetWorld().GetTime().RealTime()) - interstitialShowDelay;
     engine::AdNetwork& network = Network();
     network.InterstitialLoaded().Subscribe(this, &MediationAdvertisingProvider::OnInterstitialLoaded);
@@ -118,6 +118,8 @@ bool MediationAdvertisingProvider::CanShowInterstitial(int level, GameResultType
 
 void MediationAdvertisingProvider::ShowInterstitial() {
     _isInterstitialActive = true;
+    // Pacing counts from the last advert shown, so two never come closer than the delay.
+    _interstitialShownTime = static_cast<float>(GetWorld().GetTime().RealTime());
     Report(&AnalyticsManager::TrackAdsStarted, AdType::INTERSTITIAL, "UNKNOWN", "START");
     Network().ShowInterstitial(InterstitialAdUnitId());
 }

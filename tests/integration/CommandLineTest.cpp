@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "support/RunGame.h"
@@ -83,6 +86,39 @@ TEST(CommandLineTest, CheckContentPassesOnShippedContentAndNamesFileAndPointerOn
                                   " --data-dir " + data.Path().string());
     EXPECT_NE(start.exitCode, 0) << "the game refuses to start on broken content";
     EXPECT_NE(start.output.find("not starting"), std::string::npos) << start.output;
+}
+
+// Quitting while a level is in play reports that level as left; quitting from the menu reports no finish.
+TEST(CommandLineTest, QuittingMidLevelReportsTheLevelAsLeft) {
+    const struct {
+        const char* arguments;
+        std::vector<std::string> finishes;
+    } cases[] = {
+        {"--headless --autoplay 1 --bot idle --seed 5 --frames 300", {"Leave"}},
+        {"--headless --seed 5 --frames 30", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        testing_support::TempDir data;
+        const std::filesystem::path events = data.Path() / "events.jsonl";
+        const Outcome run = RunGame(std::string(c.arguments) + " --data-dir " + data.Path().string() +
+                                    " --analytics-out " + events.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<std::string> finishes;
+        int starts = 0;
+        std::ifstream in(events);
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            ASSERT_TRUE(event.is_object()) << line;
+            if (event.value("event", "") == "level_start") {
+                ++starts;
+            } else if (event.value("event", "") == "level_finish") {
+                finishes.push_back(event["parameters"].value("result", "?"));
+            }
+        }
+        EXPECT_EQ(starts, static_cast<int>(c.finishes.size()));
+        EXPECT_EQ(finishes, c.finishes);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/JsonLinesExporter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -39,6 +44,7 @@
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemProgressionData.h"
+#include "game/services/MediationAdvertisingProvider.h"
 #include "game/shooting/GunConfigurator.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
@@ -138,6 +144,47 @@ protected:
         ASSERT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
         Tap(ZoomButtonCentre);
         ASSERT_EQ(Top(), GameStateName::Gameplay);
+    }
+
+    // The "result" of every level finish the analytics sent out so far, oldest first.
+    std::vector<std::string> ExportedFinishResults() {
+        std::vector<std::string> results;
+        std::ifstream in(dataDir.Path() / engine::AnalyticsExportFileName);
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("event", "") == "level_finish") {
+                results.push_back(event["parameters"].value("result", "?"));
+            }
+        }
+        return results;
+    }
+
+    // Menu → play → the result raised → its button pressed once any advert is gone → back in the menu.
+    void PlayTo(bool win) {
+        ASSERT_NO_FATAL_FAILURE(StartFromMenu());
+        if (win) {
+            ResultChannel().CallCompleted();
+        } else {
+            ResultChannel().CallLost();
+        }
+        game::Button* button = win ? victoryPanel->nextLevelButton.Get() : gameOverPanel->restartButton.Get();
+        auto* claim = Component<game::Button>("Canvas/UnlockItemPanel/ClaimButton");
+        if (win &&
+            StepUntil(
+                [&] { return Shown(button) || (Shown(claim) && claim->state == game::Button::State::Idle); },
+                30.0) &&
+            Shown(claim)) {
+            Tap(MainButtonCentre);  // the third win unlocks a gun first
+        }
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return Shown(button) && button->state == game::Button::State::Idle &&
+                       !world.Get<engine::AdNetwork>().IsFullScreenAdShowing();
+            },
+            30.0));
+        ASSERT_EQ(ButtonAt(MainButtonCentre), button);
+        Tap(MainButtonCentre);
+        ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu && !Shown(transition); }, 10.0));
     }
 
     game::GameStatesManager* manager = nullptr;
@@ -417,6 +464,59 @@ TEST_F(GameplaySceneTest, APlayerHitFlashesRedAndLowHealthMakesTheBarBeat) {
     EXPECT_FALSE(pulse->GetBool(pulsing));
     EXPECT_FLOAT_EQ(bar->GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The first levels are free of adverts, whatever their result; after them an advert follows a result, but
+// never sooner than the scene's delay after the last one.
+TEST_F(GameplaySceneTest, AdvertsWaitForTheFirstLevelsAndKeepTheirDistance) {
+    world.Get<engine::AdNetwork>().Config().failRate = 0.0f;
+    LoadGameplay();
+    int shown = 0;
+    auto counter = world.Get<engine::AdNetwork>().InterstitialDisplayed().Connect(
+        [&](const engine::AdInfo&) { ++shown; });
+    auto* ads = Component<game::MediationAdvertisingProvider>("Services");
+    ASSERT_GE(ads->interstitialShowDelay, 30.0f) << "a player would not sit through adverts closer together";
+    Step();
+
+    struct Round {
+        bool win;
+        int level;
+        int advertsAfter;
+    };
+    const Round rounds[] = {
+        {true, 1, 0},                  // the very first win
+        {false, 2, 0},                 // a defeat in an early level
+        {true, 2, 0},  {false, 3, 1},  // past the first levels: an advert
+        {false, 3, 1},                 // straight after it: held back by the delay
+        {true, 3, 1},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(testing::Message() << "level " << round.level << (round.win ? " won" : " lost"));
+        ASSERT_EQ(caption->text, "LEVEL " + std::to_string(round.level));
+        ASSERT_NO_FATAL_FAILURE(PlayTo(round.win));
+        EXPECT_EQ(shown, round.advertsAfter);
+    }
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The scene torn down under a level in play, as when another scene replaces it, reports the level as
+// left; torn down from the menu it reports nothing.
+TEST_F(GameplaySceneTest, TearingTheSceneDownMidLevelReportsTheLevelAsLeft) {
+    LoadGameplay();
+    Step();
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu());
+    Step();
+    ASSERT_TRUE(ExportedFinishResults().empty());
+    world.ReplaceActiveScene("Next");
+    EXPECT_EQ(ExportedFinishResults(), std::vector<std::string>{"Leave"});
+}
+
+TEST_F(GameplaySceneTest, TearingTheSceneDownInTheMenuReportsNoFinish) {
+    LoadGameplay();
+    Step();
+    ASSERT_EQ(Top(), GameStateName::Menu);
+    world.ReplaceActiveScene("Next");
+    EXPECT_EQ(ExportedFinishResults(), std::vector<std::string>{});
 }
 
 }  // namespace

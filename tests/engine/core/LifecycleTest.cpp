@@ -139,6 +139,59 @@ TEST_F(LifecycleTest, DestroyingParentTearsDownChildrenAndRefsGoAbsentAtOnce) {
     EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 
+// A component that reports to a collaborator elsewhere in the scene when it is disabled.
+class Reporter : public Recorder {
+public:
+    engine::Ref<Recorder> collaborator;
+    bool* reached = nullptr;
+
+protected:
+    void OnDisable() override {
+        Recorder::OnDisable();
+        *reached = collaborator.Get() != nullptr;
+    }
+};
+
+// Tearing the whole scene down (a scene replaced, the world going at quit) runs every disable hook while
+// everything is still alive, then the destroy hooks; whichever object comes first, root or child.
+TEST_F(LifecycleTest, SceneTeardownDisablesEverythingBeforeAnythingGoes) {
+    for (const bool reporterFirst : {true, false}) {
+        SCOPED_TRACE(reporterFirst);
+        SceneObject& first = scene().CreateObject("First");
+        SceneObject& child = scene().CreateObject("Child", &first.GetTransform());
+        SceneObject& second = scene().CreateObject("Second");
+        Recorder& target = Add(reporterFirst ? second : child, "target");
+        auto* reporter = (reporterFirst ? child : second).AddComponent<Reporter>();
+        reporter->tag = "reporter";
+        bool reached = false;
+        reporter->reached = &reached;
+        reporter->collaborator = engine::Ref<Recorder>(&target);
+        Step();
+        Take();
+        scene().Clear();
+        EXPECT_TRUE(reached) << "the collaborator was still alive in the disable hook";
+        const Lines hooks = Take();
+        ASSERT_EQ(hooks.size(), 4u);
+        EXPECT_EQ(hooks[0].substr(hooks[0].find('.')), ".disable");
+        EXPECT_EQ(hooks[1].substr(hooks[1].find('.')), ".disable");
+        EXPECT_EQ(scene().ObjectCount(), 0u);
+    }
+}
+
+TEST_F(LifecycleTest, TheWorldGoingAtQuitRunsDisableHooksWithCollaboratorsAlive) {
+    bool reached = false;
+    {
+        engine::World quitting;
+        SceneObject& a = quitting.ActiveScene().CreateObject("A");
+        SceneObject& b = quitting.ActiveScene().CreateObject("B");
+        auto* reporter = a.AddComponent<Reporter>();
+        reporter->reached = &reached;
+        reporter->collaborator = engine::Ref<Recorder>(b.AddComponent<Recorder>());
+        quitting.Frame(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(reached);
+}
+
 TEST_F(LifecycleTest, ComponentDestroyedAloneLeavesItsObject) {
     SceneObject& object = scene().CreateObject("Thing");
     Recorder& a = Add(object, "a");

@@ -41,6 +41,7 @@ protected:
         provider = object.AddComponent<game::MediationAdvertisingProvider>();
         provider->advertisingKeysStorage = &keys;
         provider->startShowInterstitialLevel = 3;
+        provider->interstitialShowDelay = showDelay;
         manager = object.AddComponent<game::AdvertisingManager>();
         object.AddComponent<game::EventsAnalyticsProvider>();
         auto* analytics = object.AddComponent<game::AnalyticsManager>();
@@ -58,6 +59,7 @@ protected:
     engine::AdNetwork& network() { return world.Get<engine::AdNetwork>(); }
 
     game::AdvertisingKeysStorage keys;
+    float showDelay = 0.0f;
     services_test::FakeLevels levels;
     engine::Container container{world.GetLog()};
     game::MediationAdvertisingProvider* provider = nullptr;
@@ -81,6 +83,32 @@ TEST_F(AdvertisingTest, TheLevelTestCountsAWinAsThePreviousLevel) {
     for (const Case& c : cases) {
         EXPECT_EQ(provider->CanShowInterstitial(c.level, c.result), c.allowed)
             << "level " << c.level << " result " << static_cast<int>(c.result);
+    }
+}
+
+// The delay counts from the last advert shown: the first one may come at once, the next only once the
+// delay has passed since the previous one came up, however soon a new one is loaded.
+TEST_F(AdvertisingTest, PacingHoldsTheNextInterstitialForTheDelayAfterEachShow) {
+    showDelay = 30.0f;
+    levels.level = 5;
+    levels.result = GameResultType::GameOver;
+    Start();
+    Step(3);
+    ASSERT_TRUE(manager->TryShowInterstitial()) << "nothing was shown before, so pacing does not hold it";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const double shownAt = world.GetTime().RealTime();
+        StepSeconds(0.6);
+        ASSERT_NE(network().ShownPanel(), nullptr);
+        network().ShownPanel()->Close();
+        Step(3);
+        ASSERT_FALSE(manager->IsAdActive());
+        ASSERT_TRUE(provider->IsInterstitialReady());
+        EXPECT_FALSE(manager->TryShowInterstitial()) << "ready again, but too soon after the last one";
+        StepSeconds(shownAt + 29.0 - world.GetTime().RealTime());
+        EXPECT_FALSE(provider->CanShowInterstitial(levels.level, levels.result));
+        StepSeconds(1.5);
+        EXPECT_TRUE(manager->TryShowInterstitial()) << "the delay has passed since the last show";
     }
 }
 
