@@ -16,13 +16,18 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/JsonLinesExporter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/VectorSprite.h"
 #include "game/GameTypes.h"
 #include "game/common/DataSaver.h"
 #include "game/common/GameResultEventChannel.h"
@@ -517,6 +522,74 @@ TEST_F(GameplaySceneTest, TearingTheSceneDownInTheMenuReportsNoFinish) {
     ASSERT_EQ(Top(), GameStateName::Menu);
     world.ReplaceActiveScene("Next");
     EXPECT_EQ(ExportedFinishResults(), std::vector<std::string>{});
+}
+
+// Whether an opaque image under `root` darkens the screen point `p`: plain and rectangle images over their
+// rectangle, rings over their band.
+bool Darkened(engine::SceneObject& root, glm::vec2 p, const engine::ContentDatabase& content) {
+    std::vector<engine::Image*> images;
+    root.GetComponentsInChildren<engine::Image>(images);
+    for (engine::Image* image : images) {
+        if (!image->Object().ActiveInHierarchy() || image->color.a < 0.9f) {
+            continue;
+        }
+        const engine::UiRect rect = image->Object().GetComponent<engine::RectTransform>()->ScreenRect();
+        const auto* sprite =
+            image->sprite.empty() ? nullptr : content.Get<engine::VectorSprite>(image->sprite);
+        if (sprite != nullptr && sprite->vector.shape == engine::SpriteShape::Ring) {
+            const float scale = rect.Width() / static_cast<float>(sprite->vector.size.x);
+            const float outer = rect.Width() * 0.5f;
+            const float inner = outer - sprite->vector.thickness * scale;
+            const float distance = glm::length(p - rect.Center());
+            if (distance >= inner && distance <= outer) {
+                return true;
+            }
+        } else if ((sprite == nullptr || sprite->vector.shape == engine::SpriteShape::Rect) &&
+                   rect.Contains(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Raised from the menu, the scope shows the magnified view at once, and on every screen shape all that
+// lies outside its circle is dark while its middle is clear.
+TEST_F(GameplaySceneTest, TheScopeDarkensTheWholeScreenOutsideItsCircleFromItsFirstFrame) {
+    LoadGameplay();
+    Step();
+    events().PushTouchDown(0, ZoomButtonCentre);
+    Step();
+    engine::SceneObject* scope = scene().Find("Canvas/ScopeOverlay");
+    ASSERT_TRUE(scope->ActiveInHierarchy());
+    EXPECT_EQ(ShownView(), LevelCameras().zoomCamera.Get());
+    EXPECT_FALSE(Component<engine::CameraBrain>("MainCamera")->IsBlending()) << "no blend from the menu view";
+    EXPECT_FLOAT_EQ(engine::Camera::Main(world)->fieldOfView, LevelCameras().zoomCamera->lens.fieldOfView);
+
+    auto* picture = Component<engine::RectTransform>("Canvas/ScopeOverlay/Picture");
+    for (const glm::ivec2 size : {glm::ivec2(1080, 1920), glm::ivec2(1280, 1024), glm::ivec2(2400, 1080),
+                                  glm::ivec2(768, 1024), glm::ivec2(1170, 2532)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        world.Get<engine::Screen>().SetSize(size);
+        world.Get<engine::UiSystem>().Layout();
+        const engine::UiRect circle = picture->ScreenRect();
+        const float radius = circle.Width() * 0.5f;
+        int open = 0;
+        int blocked = 0;
+        for (int i = 0; i <= 48; ++i) {
+            for (int j = 0; j <= 48; ++j) {
+                const glm::vec2 p(size.x * i / 48.0f, size.y * j / 48.0f);
+                const float distance = glm::length(p - circle.Center());
+                if (distance > radius + 1.0f && !Darkened(*scope, p, *content)) {
+                    ++open;
+                } else if (distance < radius * 0.8f && Darkened(*scope, p, *content)) {
+                    ++blocked;
+                }
+            }
+        }
+        EXPECT_EQ(open, 0) << "points outside the circle that show the world";
+        EXPECT_EQ(blocked, 0) << "points of the scope's view that are darkened";
+        EXPECT_GT(radius, 0.25f * std::min(size.x, size.y)) << "the circle keeps a useful size";
+    }
 }
 
 }  // namespace

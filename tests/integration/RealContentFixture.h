@@ -54,7 +54,7 @@ protected:
         return glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point));
     }
     // Drags the held finger until the crosshair is within `pixels` of `point`; the drag direction that
-    // turns the view towards the point is found by trying.
+    // turns the view towards the point, and a step that does not overshoot it, are found by trying.
     bool DragCrosshairOnto(const glm::vec3& point, float pixels) {
         float gain = 0.5f;
         for (int frame = 0; frame < 400; ++frame) {
@@ -65,8 +65,10 @@ protected:
             finger += error * gain;
             events().PushTouchMove(0, finger);
             Step();
-            if (glm::length(OnScreen(point) - Centre()) > glm::length(error)) {
-                gain = -gain;
+            const glm::vec2 after = OnScreen(point) - Centre();
+            if (glm::length(after) > glm::length(error)) {
+                // Past the point (the scope magnifies every drag): smaller steps; away from it: turn round.
+                gain = glm::dot(after, error) < 0.0f ? gain * 0.5f : -gain;
             }
         }
         return false;
