@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* Names[] = {"menu", "aim", "ride", "xray", "final", "victory"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
+// The scope cuts in, so a fifth of a second shows it settled before the bot fires.
+constexpr double AimSeconds = 0.2;
 constexpr double RideSeconds = 0.35;
 constexpr double XRaySeconds = 0.4;
 constexpr double FinalSeconds = 0.5;
@@ -47,7 +49,7 @@ std::string BotMoments::AfterFrame() {
     const bool aiming = top == game::GameStateName::Gameplay && zoom != nullptr && zoom->IsZoomed() &&
                         shooter != nullptr && shooter->IsActive() && shooter->ElapsedTime() <= 0.0f &&
                         view_.World().GetTime().GameTime() > 0.0;
-    if (Once("aim", aiming && aimSince_ >= 0.0 && now - aimSince_ > 0.6, moment)) {
+    if (Once("aim", aiming && aimSince_ >= 0.0 && now - aimSince_ > AimSeconds, moment)) {
         return moment;
     }
     aimSince_ = aiming ? (aimSince_ < 0.0 ? now : aimSince_) : -1.0;

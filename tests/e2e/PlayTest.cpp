@@ -128,6 +128,14 @@ TEST(PlayTest, TheBotWinsTheFirstLevelInTheWindowWithTheLastShotReplayed) {
     EXPECT_GT(next.g, next.b + 0.3f);
     EXPECT_LT(card.r + card.g + card.b, 0.8f);
 
+    // The raised scope darkens the whole screen outside its circle, out to the corners.
+    const Picture aim(moments / "aim.png");
+    ASSERT_TRUE(aim.Ok()) << "no picture of the raised scope";
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{534, 5}, std::pair{5, 954}, std::pair{534, 954}}) {
+        const Rgb corner = aim.At(x, y);
+        EXPECT_LT(corner.r + corner.g + corner.b, 0.3f) << "corner " << x << "," << y << ": " << corner;
+    }
+
     // The ride beside the bullet, the X-ray at the hit and the final camera: three different pictures.
     const Picture ride(moments / "ride.png");
     const Picture xRay(moments / "xray.png");
