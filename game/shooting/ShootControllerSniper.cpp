@@ -129,8 +129,14 @@ void ShootControllerSniper::SearchDamagePointVisual() {
     if (_zoomController == nullptr || !_zoomController->IsZoomed() || camera == nullptr) {
         return;
     }
+    engine::Physics& physics = GetWorld().Get<engine::Physics>();
+    // The default layers: the boss's feet trigger sits on "IgnoreRaycast" and would hide a marker on a shin.
+    int layers = engine::AllLayers;
+    if (const int ignored = physics.NameToLayer("IgnoreRaycast"); ignored >= 0) {
+        layers &= ~(1 << ignored);
+    }
     engine::RaycastHit hit;
-    if (GetWorld().Get<engine::Physics>().Raycast(camera->ScreenPointToRay(ScreenCenter()), hit)) {
+    if (physics.Raycast(camera->ScreenPointToRay(ScreenCenter()), hit, engine::Physics::Unlimited, layers)) {
         if (engine::SceneObject* object = hit.Object()) {
             if (auto* visual = object->GetComponent<DamagePointVisual>()) {
                 visual->OnAim();

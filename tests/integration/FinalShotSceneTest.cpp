@@ -10,14 +10,19 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/Health.h"
@@ -27,10 +32,13 @@
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/Bone.h"
 #include "game/shooting/Bullet.h"
+#include "game/shooting/DamagePoint.h"
+#include "game/shooting/DamagePointVisual.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ILastShotSource.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/XRayView.h"
+#include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
 #include "game/ui/SnapUiToWorldPoint.h"
 #include "game/ui/UiScreenPosition.h"
@@ -284,6 +292,78 @@ TEST_F(FinalShotSceneTest, TheBulletThatRodeTheReplayComesBackAtTheSizeItWasMade
         EXPECT_FLOAT_EQ(size.z, made.z);
         EXPECT_EQ(bullet->GetTransform().LocalScale(), made) << "and keeps it in flight";
     }
+}
+
+// From the second level the boss carries a weak-spot marker. Wherever it is put, it sits on the side of
+// the body facing the player, where the scope sees it before any bone, glowing red from the start; under
+// the crosshair it turns green, and red again once the crosshair has left.
+TEST_F(FinalShotSceneTest, TheWeakSpotIsSeenFromThePlayerAndLightsUpUnderTheCrosshair) {
+    ASSERT_NO_FATAL_FAILURE(AimTheLastShot(nullptr));
+    engine::Camera* eye = engine::Camera::Main(world);
+    ASSERT_NE(eye, nullptr);
+    engine::Physics& physics = world.Get<engine::Physics>();
+    // What the scope's weak-spot search looks through: every layer but "IgnoreRaycast".
+    const int sightLayers = engine::AllLayers & ~(1 << physics.NameToLayer("IgnoreRaycast"));
+    auto colourOf = [](engine::SceneObject& marker) -> engine::Material& {
+        return marker.GetComponent<engine::MeshRenderer>()->GetMaterial();
+    };
+    // On the chest, where the crosshair already is (the first level has no weak spot of its own).
+    boss->CreateExtraDamagePoint();
+    for (int attempt = 0; attempt < 1000 && boss->CurrentExtraDamagePoint()->Object().Name() != "Chest";
+         ++attempt) {
+        boss->CreateExtraDamagePoint();
+    }
+    Step();
+    engine::SceneObject* marker = boss->CurrentExtraDamagePointVisual();
+    ASSERT_EQ(boss->CurrentExtraDamagePoint()->Object().Name(), "Chest");
+    // The crosshair is on the chest already; the marker must be what the middle of the scope sees.
+    auto centreSees = [&] {
+        engine::RaycastHit hit;
+        physics.SyncTransforms();
+        return physics.Raycast(eye->ScreenPointToRay(Centre()), hit, engine::Physics::Unlimited, sightLayers)
+                   ? hit.Object()
+                   : nullptr;
+    };
+    // The marker lies on the player's line of sight to the part's middle, where the crosshair is.
+    ASSERT_EQ(centreSees(), marker);
+    StepUntil([] { return false; }, 0.3);
+    EXPECT_EQ(colourOf(*marker).color, game::DamagePointVisual::AimedColor()) << "under the crosshair";
+    EXPECT_EQ(colourOf(*marker).emission, game::DamagePointVisual::AimedColor());
+    finger += glm::vec2(150.0f, 0.0f);
+    events().PushTouchMove(0, finger);
+    Step(5);
+    ASSERT_NE(centreSees(), marker) << "the crosshair is off it";
+    StepUntil([] { return false; }, 0.8);
+    EXPECT_EQ(colourOf(*marker).color, game::DamagePointVisual::IdleColor()) << "the crosshair has left";
+
+    const std::size_t allowed = boss->DamagePointsAllowed().size();
+    ASSERT_EQ(allowed, 16u);
+    std::set<const game::DamagePoint*> seen;
+    for (int attempt = 0; attempt < 1000 && seen.size() < allowed; ++attempt) {
+        boss->CreateExtraDamagePoint();
+        Step();
+        const game::DamagePoint* point = boss->CurrentExtraDamagePoint();
+        engine::SceneObject* shown = boss->CurrentExtraDamagePointVisual();
+        ASSERT_TRUE(point != nullptr && shown != nullptr);
+        if (!seen.insert(point).second) {
+            continue;
+        }
+        const std::string part = point->Object().Name();
+        physics.SyncTransforms();
+        const glm::vec3 from = eye->GetTransform().Position();
+        const glm::vec3 centre = shown->GetTransform().Position();
+        engine::RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast(from, glm::normalize(centre - from), hit, engine::Physics::Unlimited,
+                                    sightLayers))
+            << part;
+        EXPECT_EQ(hit.Object(), shown) << part << ": the first thing the player's line of sight meets, not "
+                                       << (hit.Object() != nullptr ? hit.Object()->Name() : "");
+        EXPECT_TRUE(engine::CameraDrawsLayer(*eye, shown->Layer())) << part;
+        const engine::Material& material = colourOf(*shown);
+        EXPECT_EQ(material.color, game::DamagePointVisual::IdleColor()) << part;
+        EXPECT_EQ(material.emission, game::DamagePointVisual::IdleColor()) << part << " glows in it";
+    }
+    EXPECT_EQ(seen.size(), allowed) << "every allowed point was tried";
 }
 
 }  // namespace
