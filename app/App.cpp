@@ -1,9 +1,12 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <csignal>
 #include <ostream>
 #include <random>
 
+#include "app/ContentFolder.h"
+#include "app/FrameStats.h"
 #include "app/NavMeshDump.h"
 #include "app/PhysicsDebugView.h"
 #include "app/SceneWatch.h"
@@ -60,6 +63,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     engine::TypeRegistry types;
     engine::RegisterEngineTypes(types);
     game::RegisterGameTypes(types);
+    // A mistyped or parent folder would otherwise load as empty content and fail on a missing scene.
+    if (const std::string problem = ContentFolderProblem(options.contentDir); !problem.empty()) {
+        err << "longshot: " << problem << "\n";
+        return 1;
+    }
     auto& content = world.Emplace<engine::ContentDatabase>(world, types);
     content.Load(options.contentDir);
     // Every template and scene is built once up front, so bad content stops the game before it starts
@@ -141,7 +149,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     SceneWatch watch(options.untilScene);
+    FrameStats stats(FrameStats::Clock::now());
     for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0 && !autoplay.Done(); ++frame) {
+        const FrameStats::Clock::time_point start = FrameStats::Clock::now();
         autoplay.BeforeFrame();
         world.Frame(HeadlessFrameTime);
         autoplay.AfterFrame();
@@ -151,6 +161,16 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         if (watch.Reached()) {
             break;
         }
+        if (options.stats) {
+            const FrameStats::Clock::time_point end = FrameStats::Clock::now();
+            if (const auto line =
+                    stats.AddFrame(std::chrono::duration<double>(end - start).count(), end, nullptr)) {
+                out << "longshot: stats: " << *line << std::endl;
+            }
+        }
+    }
+    if (options.stats) {
+        out << "longshot: stats: " << stats.Summary(nullptr) << " over the run\n";
     }
     out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
     return autoplay.Finish(out, err) ? 0 : 1;

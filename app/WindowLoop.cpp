@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/DevPanels.h"
+#include "app/FrameStats.h"
 #include "app/SceneWatch.h"
 #include "app/bot/AutoPlay.h"
 #include "engine/core/World.h"
@@ -32,20 +33,6 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) {
     stopRequested = 1;
 }
-
-// Frame time averaged over a reporting period, with the renderer's last counts.
-struct StatsWindow {
-    Clock::time_point periodStart = Clock::now();
-    int frames = 0;
-    double totalSeconds = 0.0;
-    int allFrames = 0;
-    double allSeconds = 0.0;
-
-    std::string Text(const engine::RenderStats& stats, double frameMs) const {
-        return fmt::format("frame {:.2f} ms, {} draw calls ({} UI), {} triangles", frameMs, stats.drawCalls,
-                           stats.uiDrawCalls, stats.triangles);
-    }
-};
 
 // The picture of the frame just drawn, as a PNG.
 bool SavePicture(engine::Renderer& renderer, const std::filesystem::path& file, std::ostream& out,
@@ -92,7 +79,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     engine::InputEvents& input = world.Get<engine::Input>().Events();
     // Destroyed before the window it draws in.
     DevPanels devPanels(world, window, options.devPanels, err);
-    StatsWindow stats;
+    FrameStats stats(Clock::now());
     Clock::time_point last = Clock::now();
     int frames = 0;
     SceneWatch watch(options.untilScene);
@@ -136,18 +123,10 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         }
 
         if (options.stats) {
-            stats.frames += 1;
-            stats.totalSeconds += wall;
-            stats.allFrames += 1;
-            stats.allSeconds += wall;
-            if (Clock::now() - stats.periodStart >= std::chrono::seconds(1)) {
-                const std::string text =
-                    stats.Text(renderer.LastStats(), stats.totalSeconds * 1000.0 / std::max(stats.frames, 1));
-                window.SetTitle("Longshot - " + text);
-                world.GetLog().Info("{}", text);
-                stats.frames = 0;
-                stats.totalSeconds = 0.0;
-                stats.periodStart = Clock::now();
+            if (const auto line = stats.AddFrame(wall, Clock::now(), &renderer.LastStats())) {
+                // The console as the README says, and the title bar for whoever watches the window.
+                window.SetTitle("Longshot - " + *line);
+                out << "longshot: stats: " << *line << std::endl;
             }
         }
         // Pace to the target frame rate where vertical sync does not (virtual displays never block).
@@ -158,9 +137,8 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         }
     }
     if (options.stats) {
-        out << "longshot: stats: "
-            << stats.Text(renderer.LastStats(), stats.allSeconds * 1000.0 / std::max(stats.allFrames, 1))
-            << ", last render " << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
+        out << "longshot: stats: " << stats.Summary(&renderer.LastStats()) << " over the run, last render "
+            << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
     }
     out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
     return autoplay.Finish(out, err) ? 0 : 1;

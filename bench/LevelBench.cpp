@@ -3,8 +3,10 @@
 // must fit in one frame so the transition never stalls. `allocs` is heap allocations per build.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -136,15 +138,26 @@ void BM_LevelBuildAfterPreload(benchmark::State& state) {
     auto* preload = scene.CreateObject("Loader").AddComponent<game::NavMeshPreloadOperation>();
     preload->settings = rig.content->Get<game::LevelsSettings>("settings/Levels");
     preload->Activate();
+    // The loader waits for the task over real frames, however long the workers take; frames spun back to
+    // back would be over before a bake is. Frames are paced at 60 a second, as the window's loop paces
+    // them, and a deadline stands in for a player who gives up.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FrameTime = std::chrono::microseconds(16667);
+    const Clock::time_point started = Clock::now();
+    const Clock::time_point deadline = started + std::chrono::minutes(2);
+    Clock::time_point nextFrame = started;
     int frames = 0;
-    while (!preload->IsFinished() && frames < 1000) {
+    while (!preload->IsFinished() && Clock::now() < deadline) {
         rig.world.Frame(1.0f / 60.0f);
         ++frames;
+        nextFrame += FrameTime;
+        std::this_thread::sleep_until(nextFrame);
     }
     if (!preload->IsFinished()) {
-        state.SkipWithError("the navmesh pre-bake did not finish");
+        state.SkipWithError("the navmesh pre-bake did not finish in two minutes");
         return;
     }
+    const double preloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const int bakesBefore = nav.BakeCount();
     for (auto _ : state) {
         rig.loader->LoadLevel();
@@ -154,6 +167,7 @@ void BM_LevelBuildAfterPreload(benchmark::State& state) {
                                                  static_cast<double>(state.iterations()));
     state.counters["prebaked"] = preload->BakedLevels();
     state.counters["preloadFrames"] = frames;
+    state.counters["preloadSeconds"] = preloadSeconds;
     if (!nav.HasNavMesh()) {
         state.SkipWithError("the level has no navmesh");
     }

@@ -56,6 +56,14 @@ TEST(CommandLineTest, HeadlessRunLoadsContentRunsFramesAndExitsCleanly) {
         << "the store is opened in the data dir";
 }
 
+TEST(CommandLineTest, StatsArePrintedToTheConsoleHeadlessToo) {
+    testing_support::TempDir data;
+    const Outcome run = RunGame("--headless --stats --frames 20 --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("longshot: stats: frame "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("over the run"), std::string::npos) << run.output;
+}
+
 TEST(CommandLineTest, UnknownFlagAndBadValueFailWithAMessage) {
     const Outcome unknown = RunGame("--fly");
     EXPECT_NE(unknown.exitCode, 0);
