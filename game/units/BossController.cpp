@@ -115,6 +115,11 @@ void BossController::Load(const LoadBossData& data) {
     if (WanderBetweenPoints* wander = _wanderBetweenPoints.Get()) {
         wander->LoadPath(data.WanderingPath);
     }
+    // A loaded boss paces its path in view until play sends it hunting.
+    if (BossStateMachine* machine = _stateMachine.Get();
+        machine != nullptr && data.WanderingPath != nullptr) {
+        machine->Wander();
+    }
 }
 
 void BossController::SetPathToPlayer(APath* path) {

@@ -54,6 +54,7 @@ public:
 
     void Reflect(engine::Fields& fields) override;
 
+    // Takes the level's data; with a wandering path the boss starts pacing it.
     void Load(const LoadBossData& data);
     void SetPathToPlayer(APath* path);
     void MoveToPlayer();

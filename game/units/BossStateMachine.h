@@ -17,6 +17,7 @@ public:
     static constexpr int WinHash = StringToHash("Win");
     static constexpr int WaitForDeathHash = StringToHash("WaitForDeath");
     static constexpr int DieHash = StringToHash("Die");
+    static constexpr int WanderHash = StringToHash("Wander");
 
     void MoveToPlayer() { SetTrigger(MoveToPlayerHash, true); }
     void MoveToPlayerVictim() { SetTrigger(MoveToPlayerVictimHash, true); }
@@ -24,6 +25,7 @@ public:
     void Win() { SetTrigger(WinHash, true); }
     void WaitForDeath() { SetTrigger(WaitForDeathHash, true); }
     void Die() { SetTrigger(DieHash, true); }
+    void Wander() { SetTrigger(WanderHash, true); }
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // completing once; losing every victim loses the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/ui/HealthBar.h"
+#include "game/units/APath.h"
 #include "game/units/BossController.h"
 #include "game/units/BossStateMachine.h"
 #include "game/units/BossesSpawner.h"
@@ -205,6 +207,40 @@ void EnemiesSceneTest::PlayUndefended(int number) {
         EXPECT_LT(glm::length(offset), 22.0f) << thrower->Object().Name() << " walked up to throw";
     }
     ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::GameOver; }, 5.0));
+    ExpectNoWarnings();
+}
+
+// A level's boss paces back and forth along its wandering path from the moment the level is shown, and
+// the start of play sends it hunting from wherever it got to.
+TEST_F(EnemiesSceneTest, TheBossPacesItsPathUntilPlaySendsItHunting) {
+    ASSERT_NO_FATAL_FAILURE(LoadGameplay());
+    ASSERT_EQ(Top(), GameStateName::Menu);
+    game::BossController* boss = enemies->Bosses()->FirstBoss();
+    ASSERT_NE(boss, nullptr);
+    game::APath* path = boss->WanderingPath();
+    ASSERT_NE(path, nullptr);
+    const glm::vec3 start = path->GetPointAtDistance(0.0f);
+    float farthest = 0.0f;
+    float nearestToPath = 0.0f;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Step();
+        ASSERT_EQ(boss->GetStateMachine()->StateName(), "Wander") << "frame " << frame;
+        const glm::vec3 at = boss->GetTransform().Position();
+        farthest = std::max(farthest, glm::distance(glm::vec2(at.x, at.z), glm::vec2(start.x, start.z)));
+        const glm::vec3 onPath = path->GetClosestPointOnPath(at);
+        nearestToPath =
+            std::max(nearestToPath, glm::distance(glm::vec2(at.x, at.z), glm::vec2(onPath.x, onPath.z)));
+    }
+    EXPECT_GT(farthest, 2.0f) << "it walked along the path";
+    EXPECT_LT(nearestToPath, 0.3f) << "on the path";
+
+    Tap(StartButtonCentre);
+    ASSERT_EQ(Top(), GameStateName::Gameplay);
+    ASSERT_TRUE(StepUntil([&] { return boss->GetStateMachine()->StateName() == "HuntVictims"; }, 0.5));
+    const glm::vec3 huntFrom = boss->GetTransform().Position();
+    StepSeconds(2.0);
+    EXPECT_EQ(boss->GetStateMachine()->StateName(), "HuntVictims");
+    EXPECT_GT(glm::distance(boss->GetTransform().Position(), huntFrom), 1.0f) << "it left the path to hunt";
     ExpectNoWarnings();
 }
 
