@@ -21,7 +21,7 @@ namespace {
 
 constexpr float Margin = 8.0f;
 constexpr float LevelSelectWidth = 260.0f;
-constexpr float AimTuningWidth = 300.0f;
+constexpr float AimTuningWidth = 320.0f;
 
 void CopyInto(std::array<char, 16>& buffer, const std::string& text) {
     const std::size_t length = std::min(text.size(), buffer.size() - 1);
@@ -194,7 +194,7 @@ void DevPanels::DrawAimTuning(game::DeveloperPanel& developerPanel) {
             developerPanel.sensitivityInputField = sensitivityInput_.data();
             developerPanel.SensitivityValueChanged(developerPanel.sensitivityInputField);
         }
-        ImGui::InputText("Zoom sensitivity", zoomSensitivityInput_.data(), zoomSensitivityInput_.size(),
+        ImGui::InputText("Zoomed", zoomSensitivityInput_.data(), zoomSensitivityInput_.size(),
                          ImGuiInputTextFlags_CharsDecimal);
         if (ImGui::IsItemDeactivatedAfterEdit()) {
             developerPanel.zoomSensitivityField = zoomSensitivityInput_.data();
@@ -203,7 +203,7 @@ void DevPanels::DrawAimTuning(game::DeveloperPanel& developerPanel) {
         const game::ZoomController* zoom = developerPanel.zoomController.Get();
         const std::string hint =
             zoom != nullptr ? game::DeveloperPanel::FormatNumber(zoom->ZoomValue()) : std::string("no scope");
-        ImGui::InputTextWithHint("Zoom field of view", hint.c_str(), zoomInput_.data(), zoomInput_.size(),
+        ImGui::InputTextWithHint("Zoom FOV", hint.c_str(), zoomInput_.data(), zoomInput_.size(),
                                  ImGuiInputTextFlags_CharsDecimal);
         if (ImGui::IsItemDeactivatedAfterEdit()) {
             developerPanel.zoomDistance = zoomInput_.data();
