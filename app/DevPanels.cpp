@@ -13,12 +13,15 @@
 #include "engine/platform/DevOverlay.h"
 #include "game/flow/DebugPanel.h"
 #include "game/flow/LevelSelect.h"
+#include "game/shooting/DeveloperPanel.h"
+#include "game/shooting/ZoomController.h"
 
 namespace app {
 namespace {
 
 constexpr float Margin = 8.0f;
 constexpr float LevelSelectWidth = 260.0f;
+constexpr float AimTuningWidth = 320.0f;
 
 void CopyInto(std::array<char, 16>& buffer, const std::string& text) {
     const std::size_t length = std::min(text.size(), buffer.size() - 1);
@@ -58,6 +61,9 @@ void DevPanels::Frame() {
         if (game::DebugPanel* debugPanel = debugPanel_.Get()) {
             DrawDebug(*debugPanel);
         }
+        if (game::DeveloperPanel* developerPanel = developerPanel_.Get()) {
+            DrawAimTuning(*developerPanel);
+        }
     }
     overlay_->EndFrame();
 }
@@ -85,6 +91,13 @@ void DevPanels::FindComponents() {
             found->Object().SetActive(shown_);
         }
     }
+    if (developerPanel_.Get() == nullptr) {
+        developerPanel_ = scene.FindComponent<game::DeveloperPanel>(true);
+        if (game::DeveloperPanel* found = developerPanel_.Get()) {
+            found->Object().SetActive(shown_);
+            CopyFields(*found);
+        }
+    }
 }
 
 void DevPanels::ActivateComponents(bool active) {
@@ -96,6 +109,17 @@ void DevPanels::ActivateComponents(bool active) {
     if (game::DebugPanel* debugPanel = debugPanel_.Get()) {
         debugPanel->Object().SetActive(active);
     }
+    // Enabling fills the sensitivity fields from the aim controller.
+    if (game::DeveloperPanel* developerPanel = developerPanel_.Get()) {
+        developerPanel->Object().SetActive(active);
+        CopyFields(*developerPanel);
+    }
+}
+
+void DevPanels::CopyFields(const game::DeveloperPanel& developerPanel) {
+    CopyInto(sensitivityInput_, developerPanel.sensitivityInputField);
+    CopyInto(zoomSensitivityInput_, developerPanel.zoomSensitivityField);
+    CopyInto(zoomInput_, developerPanel.zoomDistance);
 }
 
 void DevPanels::DrawLevelSelect(game::LevelSelect& levelSelect) {
@@ -151,6 +175,39 @@ void DevPanels::DrawDebug(game::DebugPanel& debugPanel) {
         ImGui::EndDisabled();
         if (!canKill) {
             ImGui::TextDisabled("(during play only)");
+        }
+    }
+    ImGui::End();
+}
+
+void DevPanels::DrawAimTuning(game::DeveloperPanel& developerPanel) {
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(ImVec2(Margin, viewport->WorkPos.y + viewport->WorkSize.y - Margin),
+                            ImGuiCond_FirstUseEver, ImVec2(0.0f, 1.0f));
+    ImGui::SetNextWindowSize(ImVec2(AimTuningWidth, 0.0f), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Aim tuning")) {
+        // Each number is taken when typing ends (Enter or a click elsewhere); text that is not a number
+        // changes nothing.
+        ImGui::InputText("Sensitivity", sensitivityInput_.data(), sensitivityInput_.size(),
+                         ImGuiInputTextFlags_CharsDecimal);
+        if (ImGui::IsItemDeactivatedAfterEdit()) {
+            developerPanel.sensitivityInputField = sensitivityInput_.data();
+            developerPanel.SensitivityValueChanged(developerPanel.sensitivityInputField);
+        }
+        ImGui::InputText("Zoomed", zoomSensitivityInput_.data(), zoomSensitivityInput_.size(),
+                         ImGuiInputTextFlags_CharsDecimal);
+        if (ImGui::IsItemDeactivatedAfterEdit()) {
+            developerPanel.zoomSensitivityField = zoomSensitivityInput_.data();
+            developerPanel.ZoomSensitivityValueChanged(developerPanel.zoomSensitivityField);
+        }
+        const game::ZoomController* zoom = developerPanel.zoomController.Get();
+        const std::string hint =
+            zoom != nullptr ? game::DeveloperPanel::FormatNumber(zoom->ZoomValue()) : std::string("no scope");
+        ImGui::InputTextWithHint("Zoom FOV", hint.c_str(), zoomInput_.data(), zoomInput_.size(),
+                                 ImGuiInputTextFlags_CharsDecimal);
+        if (ImGui::IsItemDeactivatedAfterEdit()) {
+            developerPanel.zoomDistance = zoomInput_.data();
+            developerPanel.ZoomValueChanged(developerPanel.zoomDistance);
         }
     }
     ImGui::End();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/flow/DebugPanel.h"
 #include "game/flow/LevelSelect.h"
+#include "game/shooting/DeveloperPanel.h"
 
 namespace engine {
 class World;
@@ -17,8 +18,9 @@ class DevOverlay;
 namespace app {
 
 // The developer windows over the game, F1 shows and hides them: "Level select" jumps to any catalogue
-// level, "Debug" steps the level and kills every enemy during play. They drive the scene's LevelSelect
-// and DebugPanel components, whose objects are active only while the windows are shown. Window runs
+// level, "Debug" steps the level and kills every enemy during play, "Aim tuning" sets the two aim
+// sensitivities and the scope's field of view. They drive the scene's LevelSelect, DebugPanel and
+// DeveloperPanel components, whose objects are active only while the windows are shown. Window runs
 // only: the headless game never makes one.
 class DevPanels {
 public:
@@ -38,14 +40,21 @@ private:
     void ActivateComponents(bool active);
     void DrawLevelSelect(game::LevelSelect& levelSelect);
     void DrawDebug(game::DebugPanel& debugPanel);
+    void DrawAimTuning(game::DeveloperPanel& developerPanel);
+    void CopyFields(const game::DeveloperPanel& developerPanel);
 
     engine::World& world_;
     std::unique_ptr<engine::DevOverlay> overlay_;
     bool shown_ = false;
     engine::Ref<game::LevelSelect> levelSelect_;
     engine::Ref<game::DebugPanel> debugPanel_;
+    engine::Ref<game::DeveloperPanel> developerPanel_;
     // The number field's text while it is being typed in.
     std::array<char, 16> levelInput_{};
+    // The aim tuning fields' texts, likewise.
+    std::array<char, 16> sensitivityInput_{};
+    std::array<char, 16> zoomSensitivityInput_{};
+    std::array<char, 16> zoomInput_{};
 };
 
 }  // namespace app

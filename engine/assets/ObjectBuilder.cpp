@@ -29,7 +29,9 @@ constexpr std::string_view ObjectKeys[] = {"name",     "active", "layer",      "
 std::string ContentFieldReader::Pointer() const {
     std::string pointer;
     for (const std::string& token : tokens_) {
-        pointer += "/" + EscapeToken(token);
+        // Appended in two steps: GCC 12 sees a false overlap in "/" + a temporary at -O2 (-Wrestrict).
+        pointer += '/';
+        pointer += EscapeToken(token);
     }
     return pointer;
 }

@@ -27,6 +27,9 @@ const Trackable* LifeOf(const T* pointer) {
     }
 }
 
+// Says that a Ref whose target is gone was dereferenced, and aborts.
+[[noreturn]] void DeadRefDereferenced();
+
 // A weak reference to a scene object, component or transform. It reads as absent as soon as its target is
 // destroyed ("if it still exists"), while the memory is only freed at the end of the frame.
 template <class T>
@@ -61,7 +64,11 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* target = Get();
-        assert(target != nullptr && "dereferencing a Ref whose target is gone");
+        // Stops the program in every build, which also lets the optimiser see that what follows never
+        // reads through null.
+        if (target == nullptr) {
+            DeadRefDereferenced();
+        }
         return target;
     }
     T& operator*() const { return *operator->(); }

@@ -280,9 +280,14 @@ int NavCrowd::FilterSlot(int areaMask) {
         }
         return 0;
     }
+    // Detour answers null for a slot out of its range; the count above keeps within it.
+    dtQueryFilter* filter = crowd_->getEditableFilter(filterSlotsUsed_);
+    if (filter == nullptr) {
+        return 0;
+    }
     const int slot = filterSlotsUsed_++;
     filterMasks_[slot] = areaMask;
-    *crowd_->getEditableFilter(slot) = FilterFor(areaMask);
+    *filter = FilterFor(areaMask);
     return slot;
 }
 

@@ -61,7 +61,10 @@ bool FontAtlas::Load(const std::filesystem::path& path, std::string& error) {
     stbtt_fontinfo info;
     if (data.size() < 12 || stbtt_GetNumberOfFonts(data.data()) <= 0 ||
         stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
-        error = "'" + path.string() + "' is not a TrueType font";
+        // Appended in steps: GCC 12 sees a false overlap in "'" + a temporary at -O2 (-Wrestrict).
+        error = "'";
+        error += path.string();
+        error += "' is not a TrueType font";
         return false;
     }
 

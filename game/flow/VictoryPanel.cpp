@@ -14,7 +14,10 @@ void VictoryPanel::Reflect(engine::Fields& fields) {
 
 void VictoryPanel::LoadRewardValue(int value) {
     if (engine::Text* text = coinsRewardText.Get()) {
-        text->SetText("+" + std::to_string(value));
+        // Appended in steps: GCC 12 sees a false overlap in "+" + a temporary at -O2 (-Wrestrict).
+        std::string reward = "+";
+        reward += std::to_string(value);
+        text->SetText(reward);
     }
 }
 

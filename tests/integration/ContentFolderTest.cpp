@@ -13,6 +13,14 @@ bool Has(const std::string& text, const std::string& fragment) {
     return text.find(fragment) != std::string::npos;
 }
 
+// The folder in quotes, appended in steps: GCC 12 sees a false overlap in "'" + a temporary at -O2.
+std::string Quoted(const std::filesystem::path& folder) {
+    std::string text = "'";
+    text += folder.string();
+    text += "'";
+    return text;
+}
+
 TEST(ContentFolderTest, NamesTheFolderTriedAndForAParentSuggestsTheContentInside) {
     testing_support::TempDir root;
     root.Write("game/content/ProjectSettings.json", "{}");
@@ -35,7 +43,7 @@ TEST(ContentFolderTest, NamesTheFolderTriedAndForAParentSuggestsTheContentInside
     };
     for (const auto& c : cases) {
         const std::string problem = app::ContentFolderProblem(c.folder);
-        EXPECT_TRUE(Has(problem, "'" + c.folder.string() + "'")) << problem;
+        EXPECT_TRUE(Has(problem, Quoted(c.folder))) << problem;
         EXPECT_TRUE(Has(problem, c.says)) << problem;
         EXPECT_EQ(Has(problem, "did you mean --content " + content.string() + "?"), c.suggests) << problem;
     }
@@ -55,7 +63,7 @@ TEST(ContentFolderTest, TheGameRefusesAParentFolderAndSaysWhichToPass) {
     for (const char* mode : {"--headless --frames 1", "--check-content"}) {
         const auto run = testing_support::RunGame(std::string(mode) + " --content " + parent.string());
         EXPECT_EQ(run.exitCode, 1) << mode << "\n" << run.output;
-        EXPECT_TRUE(Has(run.output, "'" + parent.string() + "' is not a content folder")) << run.output;
+        EXPECT_TRUE(Has(run.output, Quoted(parent) + " is not a content folder")) << run.output;
         EXPECT_TRUE(Has(run.output, "did you mean --content " + (parent / "content").string() + "?"))
             << run.output;
     }

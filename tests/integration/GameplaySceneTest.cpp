@@ -50,6 +50,8 @@
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemProgressionData.h"
 #include "game/services/MediationAdvertisingProvider.h"
+#include "game/shooting/AimController.h"
+#include "game/shooting/DeveloperPanel.h"
 #include "game/shooting/GunConfigurator.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
@@ -369,6 +371,31 @@ TEST_F(GameplaySceneTest, EveryComponentKeepingProgressWorksOnTheWorldsStore) {
     EXPECT_EQ(saver->GetIntPropertyEncrypted("CoinsKey", 0), 125);
     EXPECT_EQ(saver->GetIntProperty(game::LevelsManager::TotalGamesCountKey, 0), 8);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplaySceneTest, TheAimTuningPanelWaitsForTheDeveloperWindowsAndTunesTheRigsAimAndScope) {
+    LoadGameplay();
+    Step();
+    auto* panel = scene().FindComponent<game::DeveloperPanel>(true);
+    ASSERT_NE(panel, nullptr) << "the developer windows find the panel in the scene";
+    EXPECT_FALSE(Shown(panel)) << "off until the developer windows are shown";
+    auto* aim = Component<game::AimController>("ShootingRig");
+    auto* zoom = Component<game::ZoomController>("ShootingRig");
+    EXPECT_EQ(panel->aimController.Get(), aim);
+    EXPECT_EQ(panel->zoomController.Get(), zoom);
+
+    // What the developer windows do when they open.
+    panel->Object().SetActive(true);
+    EXPECT_EQ(panel->sensitivityInputField, game::DeveloperPanel::FormatNumber(aim->DefaultSensitivity()));
+    EXPECT_EQ(panel->zoomSensitivityField, game::DeveloperPanel::FormatNumber(aim->ZoomSensitivity()));
+    panel->SensitivityValueChanged("0.4");
+    panel->ZoomSensitivityValueChanged("0.05");
+    panel->ZoomValueChanged("12");
+    EXPECT_FLOAT_EQ(aim->DefaultSensitivity(), 0.4f);
+    EXPECT_FLOAT_EQ(aim->ZoomSensitivity(), 0.05f);
+    ASSERT_NE(LevelCameras().zoomCamera.Get(), nullptr);
+    EXPECT_FLOAT_EQ(LevelCameras().zoomCamera->lens.fieldOfView, 12.0f);
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
 TEST_F(GameplaySceneTest, OneTouchOnTheZoomButtonStartsPlayRaisesTheScopeAndFiresOnTheLift) {

@@ -109,7 +109,7 @@ TEST_F(SceneLoadOperationTest, BuildsOverSeveralFramesOutOfSightHoldsAtNineTenth
     EXPECT_FALSE(op->IsDone()) << "held back, the load never reports done";
 
     // A binding of the old scene's composition root.
-    world.Find<engine::Container>()->BindInstance<ProbeLog>(&world.ClassWide<ProbeLog>());
+    world.Get<engine::Container>().BindInstance<ProbeLog>(&world.ClassWide<ProbeLog>());
     op->SetAllowSceneActivation(true);
     Step();
     op->Step();
@@ -123,7 +123,7 @@ TEST_F(SceneLoadOperationTest, BuildsOverSeveralFramesOutOfSightHoldsAtNineTenth
     // its first frame; its bindings live in a fresh container.
     EXPECT_EQ(Events(),
               (std::vector<std::string>{"old.OnDestroy", "new.OnCreate", "new.Initialize", "new.OnStart"}));
-    engine::Container& container = *world.Find<engine::Container>();
+    engine::Container& container = world.Get<engine::Container>();
     EXPECT_EQ(container.TryResolve<ProbeLog>(), nullptr) << "the old bindings went with the old scene";
     EXPECT_NE(container.TryResolve<Probe>(), nullptr);
 }
@@ -168,7 +168,7 @@ TEST_F(SceneLoadOperationTest, OneLoadAtATimeAndWorldServicesOutliveTheSwitch) {
 }
 
 TEST_F(SceneLoadOperationTest, LoadSceneStillBuildsAndBringsUpInOneGo) {
-    engine::Container& container = *world.Find<engine::Container>();
+    engine::Container& container = world.Get<engine::Container>();
     ASSERT_TRUE(engine::LoadScene(world, *content, "scenes/Big", container));
     EXPECT_NE(scene().Find("Old"), nullptr) << "LoadScene adds to the active scene";
     EXPECT_NE(scene().Find("Root5/Child"), nullptr);

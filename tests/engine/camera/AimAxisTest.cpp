@@ -105,10 +105,11 @@ class PovCameraTest : public testing_support::CameraRigFixture {};
 TEST_F(PovCameraTest, TheLiveCameraLooksAlongItsPanAndTiltAndIntegratesInput) {
     engine::VirtualCamera& view = MakeCamera("Pov", 10, {0, 1, 0});
     view.aim = engine::AimStage::Pov;
-    ASSERT_NE(view.Pov(), nullptr);
+    engine::PovStage* pov = view.Pov();
+    ASSERT_NE(pov, nullptr);
     EXPECT_EQ(view.Dolly(), nullptr);
-    view.Pov()->horizontal.value = 90.0f;
-    view.Pov()->vertical.value = 30.0f;
+    pov->horizontal.value = 90.0f;
+    pov->vertical.value = 30.0f;
     Step();
     const glm::vec3 forward = camera->GetTransform().Forward();
     // Pan 90 faces +X; positive tilt looks down.
@@ -116,17 +117,17 @@ TEST_F(PovCameraTest, TheLiveCameraLooksAlongItsPanAndTiltAndIntegratesInput) {
     EXPECT_NEAR(forward.y, -0.5f, 1e-4f);
     EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
 
-    view.Pov()->horizontal.maxSpeed = 60.0f;
-    view.Pov()->horizontal.inputValue = 1.0f;
+    pov->horizontal.maxSpeed = 60.0f;
+    pov->horizontal.inputValue = 1.0f;
     Step(60);
-    EXPECT_NEAR(view.Pov()->horizontal.value, 150.0f, 0.01f);
+    EXPECT_NEAR(pov->horizontal.value, 150.0f, 0.01f);
     Step(60);
-    EXPECT_NEAR(view.Pov()->horizontal.value, -150.0f, 0.01f);  // over 180 wraps to -180
+    EXPECT_NEAR(pov->horizontal.value, -150.0f, 0.01f);  // over 180 wraps to -180
 
     // A camera that is not live is not integrated.
     view.Object().SetActive(false);
     Step(60);
-    EXPECT_NEAR(view.Pov()->horizontal.value, -150.0f, 0.01f);
+    EXPECT_NEAR(pov->horizontal.value, -150.0f, 0.01f);
 }
 
 TEST(PovStageTest, ReadsAnglesBackFromARotation) {

@@ -65,12 +65,13 @@ TEST_F(TrackedDollyTest, TheCameraRidesAtItsPathPositionAndLooksAtItsTarget) {
     rider.aim = engine::AimStage::LookAt;
     rider.dolly.path = &path;
     rider.lookAt = &target.GetTransform();
-    ASSERT_NE(rider.Dolly(), nullptr);
+    engine::TrackedDolly* dolly = rider.Dolly();
+    ASSERT_NE(dolly, nullptr);
 
     for (auto [position, expected] :
          {std::pair{0.0f, glm::vec3(0, 0, 0)}, std::pair{0.5f, glm::vec3(10, 0, 0)},
           std::pair{1.0f, glm::vec3(10, 0, 10)}}) {
-        rider.Dolly()->pathPosition = position;
+        dolly->pathPosition = position;
         Step();
         EXPECT_NEAR(glm::distance(MainPosition(), expected), 0.0f, Eps) << position;
         EXPECT_NEAR(glm::distance(rider.GetTransform().Position(), expected), 0.0f, Eps);
@@ -79,8 +80,8 @@ TEST_F(TrackedDollyTest, TheCameraRidesAtItsPathPositionAndLooksAtItsTarget) {
     }
 
     // The offset is in the path's frame: along the first leg, x is to the right of +X travel, i.e. -Z.
-    rider.Dolly()->pathPosition = 0.25f;
-    rider.Dolly()->pathOffset = {1, 2, 0};
+    dolly->pathPosition = 0.25f;
+    dolly->pathOffset = {1, 2, 0};
     Step();
     EXPECT_NEAR(glm::distance(MainPosition(), glm::vec3(5, 2, -1)), 0.0f, 1e-3f);
 }

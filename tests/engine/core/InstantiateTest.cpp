@@ -76,8 +76,10 @@ TEST_F(InstantiateTest, CopyRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_NEAR(barrel->GetTransform().Position().z, 2.0f, 1e-5f);
     EXPECT_NEAR(barrel->GetTransform().Position().x, 1.0f, 1e-5f);
     // The template itself is untouched and still dormant.
-    EXPECT_EQ(prototype.GetComponent<Weapon>()->runtimeOnly, 42);
-    EXPECT_FALSE(prototype.GetComponent<Weapon>()->awokeWithFields);
+    const Weapon* dormant = prototype.GetComponent<Weapon>();
+    ASSERT_NE(dormant, nullptr);
+    EXPECT_EQ(dormant->runtimeOnly, 42);
+    EXPECT_FALSE(dormant->awokeWithFields);
 }
 
 TEST_F(InstantiateTest, InactiveTemplateChildStaysInactiveInTheCopy) {

@@ -44,6 +44,13 @@ TEST_F(NavBakeTest, AgentsOnTheMeshSurviveASwapToAnotherLevel) {
 }
 
 // The content path: a level template with a surface builds its navmesh when copied into the scene.
+// Whether the level copy's walker stands on the navmesh (false when the copy has no walker).
+bool IsWalkerOnNavMesh(engine::SceneObject& level) {
+    engine::Transform* walker = level.GetTransform().Find("Walker");
+    auto* agent = walker != nullptr ? walker->Object().GetComponent<engine::NavMeshAgent>() : nullptr;
+    return agent != nullptr && agent->IsOnNavMesh();
+}
+
 TEST(NavSurfaceTest, CopiesOfALevelTemplateBakeOnce) {
     engine::World world;
     world.GetLog().SetConsole(false);
@@ -64,8 +71,7 @@ TEST(NavSurfaceTest, CopiesOfALevelTemplateBakeOnce) {
     // Only the surface's box is baked, not all of the larger ground.
     EXPECT_TRUE(nav.SamplePosition(glm::vec3(14.0f, 0.0f, 0.0f), 0.5f).has_value());
     EXPECT_FALSE(nav.SamplePosition(glm::vec3(25.0f, 0.0f, 0.0f), 0.5f).has_value());
-    EXPECT_TRUE(
-        first.GetTransform().Find("Walker")->Object().GetComponent<engine::NavMeshAgent>()->IsOnNavMesh());
+    EXPECT_TRUE(IsWalkerOnNavMesh(first));
 
     first.Destroy();
     world.Frame(1.0f / 60.0f);
@@ -73,8 +79,7 @@ TEST(NavSurfaceTest, CopiesOfALevelTemplateBakeOnce) {
     auto& second = world.Instantiate(level);
     EXPECT_EQ(nav.BakeCount(), 1);
     EXPECT_TRUE(nav.HasNavMesh());
-    EXPECT_TRUE(
-        second.GetTransform().Find("Walker")->Object().GetComponent<engine::NavMeshAgent>()->IsOnNavMesh());
+    EXPECT_TRUE(IsWalkerOnNavMesh(second));
 }
 
 TEST(NavGeometryTest, DegenerateAndMalformedTrianglesAreDroppedAndCounted) {

@@ -133,9 +133,12 @@ TEST_F(AdNetworkTest, ABannerWaitsForShowAppearsAtItsPositionAndHides) {
     EXPECT_TRUE(root->ActiveSelf());
     engine::Transform* strip = root->GetTransform().Find("Banner");
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->Object().GetComponent<engine::RectTransform>()->anchorMin, glm::vec2(0.5f, 1.0f));
-    const engine::Color color = strip->Object().GetComponent<engine::Image>()->color;
-    EXPECT_EQ(color, engine::Color::FromBytes(10, 20, 30));
+    const auto* rect = strip->Object().GetComponent<engine::RectTransform>();
+    const auto* image = strip->Object().GetComponent<engine::Image>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(rect->anchorMin, glm::vec2(0.5f, 1.0f));
+    EXPECT_EQ(image->color, engine::Color::FromBytes(10, 20, 30));
 
     network.HideBanner("bn");
     EXPECT_FALSE(network.IsBannerShowing("bn"));

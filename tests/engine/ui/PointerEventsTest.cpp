@@ -64,7 +64,9 @@ TEST_F(PointerEventsTest, ATapIsDownUpClickExitEvenWithinOneFrame) {
 TEST_F(PointerEventsTest, ElementsThatAreNotRaycastTargetsLetThePointerThrough) {
     Listening("A", {100, 100}, {300, 300});
     auto& b = Listening("B", {100, 100}, {300, 300});
-    b.Object().GetComponent<engine::Image>()->raycastTarget = false;
+    auto* image = b.Object().GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    image->raycastTarget = false;
     Tap({200, 200});
     EXPECT_EQ(log, "A.down A.up A.click A.exit ");
 }

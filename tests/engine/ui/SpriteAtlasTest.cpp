@@ -80,7 +80,10 @@ TEST(SpriteAtlasGrowthTest, ManySpritesGrowTheAtlasDownwards) {
     std::vector<engine::SpriteAtlas::Entry> entries;
     std::vector<std::string> ids;
     for (int i = 0; i < 40; ++i) {
-        ids.push_back("s" + std::to_string(i));
+        // Appended in steps: GCC 12 sees a false overlap in "s" + a temporary at -O2 (-Wrestrict).
+        std::string id = "s";
+        id += std::to_string(i);
+        ids.push_back(id);
     }
     for (const auto& id : ids) {
         entries.push_back(Shape(id.c_str(), engine::SpriteShape::Rect, {200, 200}));

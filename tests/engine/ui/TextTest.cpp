@@ -18,7 +18,12 @@ protected:
     }
     engine::UiRect Bounds() const {
         engine::UiRect box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-        for (const auto& quad : world.Find<engine::UiSystem>()->DrawList().quads) {
+        const auto* ui = world.Find<engine::UiSystem>();
+        if (ui == nullptr) {
+            ADD_FAILURE() << "no UI system";
+            return box;
+        }
+        for (const auto& quad : ui->DrawList().quads) {
             for (const glm::vec2& p : quad.positions) {
                 box.min = glm::min(box.min, p);
                 box.max = glm::max(box.max, p);

@@ -82,7 +82,10 @@ TEST(GunPartsSetTest, CataloguesLoadFromContentWithTheirShopPictures) {
     ASSERT_NE(shopItem, nullptr);
     EXPECT_EQ(shopItem->CellIcon()->Id(), "sprites/ScopeIcon");
     EXPECT_EQ(shopItem->PreviewSprite()->Id(), "sprites/ScopeBig");
-    EXPECT_EQ(dynamic_cast<const game::AimGunPartData*>((*aims)[0])->lobbyPart->Name(), "Scope");
+    const auto* aim = dynamic_cast<const game::AimGunPartData*>((*aims)[0]);
+    ASSERT_NE(aim, nullptr);
+    ASSERT_NE(aim->lobbyPart.Get(), nullptr);
+    EXPECT_EQ(aim->lobbyPart.Get()->Name(), "Scope");
 
     const auto* guns = content.Get<game::GunPartsSet>("lobby/Guns");
     const auto* rifle = dynamic_cast<const game::BaseGunPartData*>((*guns)[0]);

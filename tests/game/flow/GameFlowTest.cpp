@@ -167,8 +167,9 @@ TEST_F(GameFlowTest, InstallersBindEveryServiceAndTheContainerInitialisesThem) {
     EXPECT_EQ(container.TryResolve<game::IGameResult>(), gameResult);
     EXPECT_EQ(container.TryResolve<game::IShootController>(), actors);
     EXPECT_EQ(container.TryResolve<game::ILevelsLoader>(), actors);
-    ASSERT_NE(container.TryResolve<game::PanelsList>(), nullptr);
-    EXPECT_EQ(container.TryResolve<game::PanelsList>()->size(), 6u);
+    const game::PanelsList* panels = container.TryResolve<game::PanelsList>();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(panels->size(), 6u);
     // Initialised before the first state: the states are registered, the panels keyed, the cameras off.
     EXPECT_NE(manager->FindState(GameStateName::Victory), nullptr);
     EXPECT_EQ(container.TryResolve<game::PanelsHolder>()->GetPanel(PanelName::Victory), victoryPanel);

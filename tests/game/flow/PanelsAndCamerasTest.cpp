@@ -127,6 +127,7 @@ TEST_F(PanelsAndCamerasTest, TheHolderFindsCamerasByNameAndIndex) {
 
 TEST_F(PanelsAndCamerasTest, TheStartTransitionSwitchesToPlayAfterItsDuration) {
     auto* start = container.TryResolve<game::StartGameTransition>();
+    ASSERT_NE(start, nullptr);
     start->duration = 0.5f;
     Step();
     manager->SwitchState(game::GameStateName::StartGameTransition);

@@ -48,10 +48,11 @@ TEST_F(ComponentPickerTest, SceneObjectsAndComponentsKnowNoAttachedBody) {
     Marker* out = nullptr;
     EXPECT_FALSE(ComponentPicker::TryGetComponent(*torso, PickPlace::Self, out));
     // From a component: searched from its object.
-    const auto& body = *unit->GetComponent<engine::Rigidbody>();
-    EXPECT_EQ(LabelOf(ComponentPicker::GetComponent<Marker>(body, PickPlace::Self)), "unit");
+    const auto* body = unit->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(LabelOf(ComponentPicker::GetComponent<Marker>(*body, PickPlace::Self)), "unit");
     EXPECT_EQ(ComponentPicker::GetComponent<Marker>(*torsoCollider, PickPlace::Self), nullptr);
-    EXPECT_EQ((ComponentPicker::GetComponent<Marker, engine::Rigidbody>(body, PickPlace::AttachedRigidbody)),
+    EXPECT_EQ((ComponentPicker::GetComponent<Marker, engine::Rigidbody>(*body, PickPlace::AttachedRigidbody)),
               nullptr);
 }
 

@@ -61,6 +61,7 @@ TEST_F(PoolAnimationTest, StopHideWaiterKeepsItOut) {
 TEST_F(PoolAnimationTest, WithoutAnAnimatorItReturnsAfterOneFrame) {
     prefab->animator = nullptr;
     game::PoolAnimation* splash = Pop();
+    ASSERT_NE(splash, nullptr);
     Step(2);
     EXPECT_TRUE(splash->isPushed);
 }

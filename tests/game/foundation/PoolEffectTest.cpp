@@ -114,9 +114,9 @@ TEST_F(ParticlesAutoDestroyTest, DestroysAFinishedEffectOnlyOnceItsLastParticleI
     engine::Ref<engine::SceneObject> bare(&Spawn(false, false));
     StepSeconds(0.6);  // emission is over, the last burst's particles still fly
     ASSERT_TRUE(oneShot);
-    EXPECT_GT(oneShot->GetComponent<ParticleSystem>()->ParticleCount() +
-                  (oneShot->GetComponent<ParticleSystem>()->IsPlaying() ? 1 : 0),
-              0);
+    const auto* oneShotParticles = oneShot->GetComponent<ParticleSystem>();
+    ASSERT_NE(oneShotParticles, nullptr);
+    EXPECT_GT(oneShotParticles->ParticleCount() + (oneShotParticles->IsPlaying() ? 1 : 0), 0);
     StepSeconds(1.0);
     EXPECT_FALSE(oneShot) << "finished and empty: destroyed";
     EXPECT_TRUE(looping) << "a looping effect never finishes";

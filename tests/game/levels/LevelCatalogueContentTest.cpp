@@ -124,7 +124,9 @@ TEST_F(LevelCatalogueContentTest, EveryLevelCarriesItsTwoShootingCamerasAtTheFir
             ASSERT_NE(info, nullptr);
             const std::string id = info->Object().Name();
             engine::SceneObject& copy = world.Instantiate(info->Object());
-            const game::ShootingCameras& cameras = copy.GetComponent<game::LevelInfo>()->shootingCameras;
+            const auto* copied = copy.GetComponent<game::LevelInfo>();
+            ASSERT_NE(copied, nullptr);
+            const game::ShootingCameras& cameras = copied->shootingCameras;
             engine::VirtualCamera* wide = cameras.defaultCamera.Get();
             engine::VirtualCamera* scope = cameras.zoomCamera.Get();
             ASSERT_NE(wide, nullptr) << id;

@@ -15,6 +15,15 @@
 
 namespace levels_test {
 
+// "S<set>L<level>", appended in steps: GCC 12 sees a false overlap in "S" + a temporary at -O2.
+inline std::string LevelName(int set, int level) {
+    std::string name = "S";
+    name += std::to_string(set);
+    name += 'L';
+    name += std::to_string(level);
+    return name;
+}
+
 // A world with a store, a catalogue built in code ("S<set>L<level>" templates) and a levels manager
 // that can be restarted on the same store, as an application restart would.
 class LevelsFixture : public testing_support::WorldFixture {
@@ -34,8 +43,7 @@ protected:
             auto set = std::make_unique<game::LevelsSet>();
             set->SetId("levels/Set" + std::to_string(s));
             for (int l = 0; l < levelCounts[s]; ++l) {
-                engine::SceneObject& root =
-                    world.Templates().CreateObject("S" + std::to_string(s) + "L" + std::to_string(l));
+                engine::SceneObject& root = world.Templates().CreateObject(LevelName(s, l));
                 set->levels.emplace_back(root.AddComponent<game::LevelInfo>());
             }
             settings->sets.push_back(set.get());

@@ -330,6 +330,7 @@ TEST_F(LevelsLoaderTest, NothingBuiltHandsNoCameras) {
 
 TEST_F(LevelsLoaderTest, TheLoaderIsTheLevelsLoaderTheStatesCall) {
     game::ILevelsLoader* seam = loader;
+    ASSERT_NE(seam, nullptr);
     seam->LoadLevel();
     EXPECT_EQ(LiveCopies(), 1);
     seam->Unload();

@@ -141,6 +141,7 @@ TEST_F(AdvertisingTest, AShownInterstitialStaysActiveUntilClosedAndIsReplacedByA
     EXPECT_TRUE(manager->IsAdActive());
     StepSeconds(0.6);
     ASSERT_TRUE(panel->CountdownFinished());
+    ASSERT_NE(panel->CloseControl(), nullptr);
     EXPECT_TRUE(panel->CloseControl()->ActiveSelf());
     panel->Close();
     Step(3);

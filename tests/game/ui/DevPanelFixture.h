@@ -12,6 +12,15 @@
 
 namespace devpanel_test {
 
+// "S<set>L<level>", appended in steps: GCC 12 sees a false overlap in "S" + a temporary at -O2.
+inline std::string LevelName(int set, int level) {
+    std::string name = "S";
+    name += std::to_string(set);
+    name += 'L';
+    name += std::to_string(level);
+    return name;
+}
+
 // The gameplay flow with a 40-level catalogue ("S<set>L<level>" templates, four sets of ten) and one
 // inactive object for the developer panels, injected with the scene as the content would be.
 class DevPanelFixture : public flow_test::FlowFixture {
@@ -36,8 +45,7 @@ protected:
             auto set = std::make_unique<game::LevelsSet>();
             set->SetId("levels/Set" + std::to_string(s));
             for (int l = 0; l < 10; ++l) {
-                engine::SceneObject& root =
-                    world.Templates().CreateObject("S" + std::to_string(s) + "L" + std::to_string(l));
+                engine::SceneObject& root = world.Templates().CreateObject(LevelName(s, l));
                 set->levels.emplace_back(root.AddComponent<game::LevelInfo>());
             }
             settings->sets.push_back(set.get());
