@@ -39,13 +39,12 @@ void DamagePointVisual::PlaceOnSurface() {
         return;
     }
     const glm::vec3 direction = line / distance;
-    std::vector<engine::RaycastHit> hits;
-    GetWorld().Get<engine::Physics>().RaycastAll(engine::Ray{from, direction}, hits, distance,
+    GetWorld().Get<engine::Physics>().RaycastAll(engine::Ray{from, direction}, _hits, distance,
                                                  engine::AllLayers, engine::QueryTriggerInteraction::Collide);
     // The first solid piece of this body on the way in: another part may lie over this one (a plate over
     // the belly, a shin over the knee pad), and then the marker sits on that part's skin instead.
     const Unit* body = surface->Object().GetComponentInParent<Unit>();
-    for (const engine::RaycastHit& hit : hits) {
+    for (const engine::RaycastHit& hit : _hits) {
         engine::SceneObject* touched = hit.Object();
         const bool ours = hit.collider == surface || (body != nullptr && touched != nullptr &&
                                                       touched->GetComponentInParent<Unit>() == body);

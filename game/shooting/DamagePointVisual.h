@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsQuery.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Timers.h"
 
@@ -40,6 +43,8 @@ private:
     engine::Ref<engine::Collider> _surface;
     engine::Ref<engine::Transform> _partCentre;
     engine::TimerHandle _onAimDisposable;
+    // Kept between frames: placing the marker every frame allocates nothing once it has grown.
+    std::vector<engine::RaycastHit> _hits;
 };
 
 }  // namespace game
