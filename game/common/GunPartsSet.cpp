@@ -14,6 +14,12 @@ void GunPartsSet::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, parts);
 }
 
+void GunPartsSet::FindProblems(std::vector<engine::AssetProblem>& problems) const {
+    if (parts.empty()) {
+        problems.push_back({"/parts", "the catalogue has no parts: it needs at least part 0"});
+    }
+}
+
 GunPartData* GunPartsSet::operator[](int index) const {
     const bool inRange = index >= 0 && index < Count();
     assert(inRange && "GunPartsSet index out of range");
