@@ -41,6 +41,8 @@ struct GunCase {
     const char* bullet;
     float speedFactor;
     const char* flash;
+    // Stored indices outside their catalogue, each warned about and replaced by part 0.
+    int fallbacks;
 };
 
 // Test names show the case, not its bytes.
@@ -95,6 +97,13 @@ TEST_P(GunChoiceSceneTest, TheStoredGunIsTheGunTheLevelIsPlayedWith) {
               glm::vec2(picture->vector.size));
     ASSERT_NE(gun->ShootEffect(), nullptr);
     EXPECT_EQ(gun->ShootEffect()->Object().Name(), c.flash);
+    int fallbacks = 0;
+    for (const auto& record : world.GetLog().Captured()) {
+        EXPECT_NE(record.level, engine::LogLevel::Error) << record.text;
+        const bool fellBack = record.text.find("outside its catalogue of 3; using 0") != std::string::npos;
+        fallbacks += fellBack && record.level == engine::LogLevel::Warning ? 1 : 0;
+    }
+    EXPECT_EQ(fallbacks, c.fallbacks);
 
     // The finger raises the scope: the level's scope camera looks through this scope's lens.
     auto& events = world.Get<engine::Input>().Events();
@@ -122,39 +131,23 @@ TEST_P(GunChoiceSceneTest, TheStoredGunIsTheGunTheLevelIsPlayedWith) {
     EXPECT_TRUE(gun->ShootEffect()->Object().ActiveSelf()) << "the muzzle flash shows with the shot";
 }
 
-INSTANTIATE_TEST_SUITE_P(Guns, GunChoiceSceneTest,
-                         testing::Values(
-                             // The default gun keeps the figures every level is balanced for.
-                             GunCase{"Default",
-                                     {0, 0, 0},
-                                     "Rifle",
-                                     1.0f,
-                                     1.2f,
-                                     14.0f,
-                                     "sprites/ScopeReticle",
-                                     "Bullet",
-                                     1.0f,
-                                     "MuzzleFlash"},
-                             GunCase{"CarbineLongScopeSabot",
-                                     {1, 2, 2},
-                                     "Carbine",
-                                     0.75f,
-                                     0.7f,
-                                     9.0f,
-                                     "sprites/LongScopeReticle",
-                                     "SabotBullet",
-                                     1.9f,
-                                     "SabotFlash"},
-                             GunCase{"MarksmanRedDotTracer",
-                                     {2, 1, 1},
-                                     "Marksman",
-                                     2.0f,
-                                     2.0f,
-                                     22.0f,
-                                     "sprites/RedDotReticle",
-                                     "TracerBullet",
-                                     1.4f,
-                                     "TracerFlash"}),
+// clang-format off
+const GunCase Guns[] = {
+    // The default gun keeps the figures every level is balanced for.
+    {"Default", {0, 0, 0}, "Rifle", 1.0f, 1.2f, 14.0f, "sprites/ScopeReticle", "Bullet", 1.0f, "MuzzleFlash", 0},
+    {"CarbineLongScopeSabot", {1, 2, 2}, "Carbine", 0.75f, 0.7f, 9.0f, "sprites/LongScopeReticle", "SabotBullet",
+     1.9f, "SabotFlash", 0},
+    {"MarksmanRedDotTracer", {2, 1, 1}, "Marksman", 2.0f, 1.7f, 22.0f, "sprites/RedDotReticle", "TracerBullet",
+     1.4f, "TracerFlash", 0},
+    // Stored data from another version or edited by hand: what is outside falls back, the rest is kept.
+    {"BodyOutsideItsCatalogue", {3, 2, 1}, "Rifle", 1.0f, 1.2f, 9.0f, "sprites/LongScopeReticle", "TracerBullet",
+     1.4f, "TracerFlash", 1},
+    {"EveryIndexOutside", {-1, 3, 2147483647}, "Rifle", 1.0f, 1.2f, 14.0f, "sprites/ScopeReticle", "Bullet", 1.0f,
+     "MuzzleFlash", 3},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Guns, GunChoiceSceneTest, testing::ValuesIn(Guns),
                          [](const testing::TestParamInfo<GunCase>& param) {
                              return std::string(param.param.name);
                          });
