@@ -229,12 +229,18 @@ void ObjectBuilder::ReadFields() {
 
 bool ObjectBuilder::ReadFields(std::size_t count) {
     std::vector<std::string> saved = reader_.Tokens();
+    std::vector<std::string> problems;
     for (; count > 0 && nextPending_ < pending_.size(); --count, ++nextPending_) {
         Pending& pending = pending_[nextPending_];
         reader_.Tokens() = pending.tokens;
         FieldJsonReader fields(*pending.json, reader_);
         pending.component->Reflect(fields);
         fields.ReportUnknown({"type", "enabled"});
+        problems.clear();
+        pending.component->CheckContent(problems);
+        for (const std::string& problem : problems) {
+            reader_.Error(problem);
+        }
     }
     reader_.Tokens() = std::move(saved);
     if (nextPending_ < pending_.size()) {
