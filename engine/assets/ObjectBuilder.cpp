@@ -229,23 +229,28 @@ void ObjectBuilder::ReadFields() {
 
 bool ObjectBuilder::ReadFields(std::size_t count) {
     std::vector<std::string> saved = reader_.Tokens();
-    std::vector<std::string> problems;
     for (; count > 0 && nextPending_ < pending_.size(); --count, ++nextPending_) {
         Pending& pending = pending_[nextPending_];
         reader_.Tokens() = pending.tokens;
         FieldJsonReader fields(*pending.json, reader_);
         pending.component->Reflect(fields);
         fields.ReportUnknown({"type", "enabled"});
+    }
+    if (nextPending_ < pending_.size()) {
+        reader_.Tokens() = std::move(saved);
+        return false;
+    }
+    // Checks that look past a component's own fields (at its children's) wait until every field is read.
+    std::vector<std::string> problems;
+    for (const Pending& pending : pending_) {
         problems.clear();
         pending.component->CheckContent(problems);
+        reader_.Tokens() = pending.tokens;
         for (const std::string& problem : problems) {
             reader_.Error(problem);
         }
     }
     reader_.Tokens() = std::move(saved);
-    if (nextPending_ < pending_.size()) {
-        return false;
-    }
     pending_.clear();
     nextPending_ = 0;
     return true;

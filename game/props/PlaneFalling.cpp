@@ -46,7 +46,8 @@ void PlaneFalling::OnUpdate() {
     engine::Transform& own = GetTransform();
     const glm::vec3 aim = target.Get() != nullptr ? target->Position() : _fallingPosition;
     const glm::vec3 toAim = aim - own.Position();
-    if (glm::length(toAim) > 1e-4f) {
+    // Straight above the aim point the look rotation has no heading: keep the one it has.
+    if (glm::length(glm::vec2(toAim.x, toAim.z)) > 1e-3f) {
         // The full look rotation, then only as much of the turn as this frame allows.
         const glm::quat from = own.Rotation();
         own.LookAt(aim);

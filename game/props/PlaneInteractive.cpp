@@ -14,6 +14,7 @@ namespace game {
 
 void PlaneInteractive::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, pathFollower);
+    LONGSHOT_FIELD(fields, path);
     LONGSHOT_FIELD(fields, falling);
     LONGSHOT_FIELD(fields, explodableObject);
     LONGSHOT_FIELD(fields, hideObject);
@@ -41,6 +42,11 @@ void PlaneInteractive::CheckContent(std::vector<std::string>& outProblems) const
 
 void PlaneInteractive::OnCreate() {
     _layer = GetWorld().Get<engine::Physics>().NameToLayer(IgnoreEnemyLayer);
+    PathFollower* follower = pathFollower.Get();
+    if (follower != nullptr && path.Get() != nullptr) {
+        follower->LoadPath(path.Get());
+        follower->MoveFromClosestPathPoint(GetTransform().Position());
+    }
 }
 
 void PlaneInteractive::TakeDamage(TakeDamageInfo /*info*/) {

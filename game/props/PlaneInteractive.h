@@ -8,6 +8,7 @@
 #include "game/props/ExplodableObject.h"
 #include "game/props/PlaneFalling.h"
 #include "game/shooting/IDamageable.h"
+#include "game/units/APath.h"
 #include "game/units/PathFollower.h"
 
 namespace game {
@@ -24,6 +25,8 @@ public:
 
     // Designer.
     engine::Ref<PathFollower> pathFollower;
+    // The route it flies, handed to its follower when it is made; optional.
+    engine::Ref<APath> path;
     engine::Ref<PlaneFalling> falling;
     engine::Ref<ExplodableObject> explodableObject;
     engine::Ref<engine::SceneObject> hideObject;
