@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/props/ExplosionBarrel.h"
+#include "game/props/InteractiveObject.h"
 
 namespace app {
 namespace {
@@ -17,37 +18,54 @@ constexpr float ReachShare = 0.8f;
 constexpr float SecondsPerExtraKill = 8.0f;
 constexpr int MinKills = 2;
 
+// Living enemies (already in `out`, before index `enemyCount`) within `reach` of `at`.
+int EnemiesInReach(const std::vector<BotTarget>& out, std::size_t enemyCount, const glm::vec3& at, float reach) {
+    int inReach = 0;
+    for (std::size_t i = 0; i < enemyCount; ++i) {
+        const engine::Transform* root = out[i].root.Get();
+        if (!out[i].boss && root != nullptr && glm::distance(root->Position(), at) <= reach) {
+            ++inReach;
+        }
+    }
+    return inReach;
+}
+
+void AddIfWorthIt(engine::Transform& root, engine::SceneObject& body, const game::SphereOverlapFinder* finder,
+                  std::size_t enemyCount, std::vector<BotTarget>& out) {
+    if (finder == nullptr) {
+        return;
+    }
+    const int inReach = EnemiesInReach(out, enemyCount, root.Position(), finder->Radius() * ReachShare);
+    if (inReach < MinKills) {
+        return;
+    }
+    BotTarget target;
+    target.root = &root;
+    target.aim = &body.GetTransform();
+    target.aimCollider = body.GetComponent<engine::Collider>();
+    target.secondsToHarm = -SecondsPerExtraKill * static_cast<float>(inReach - 1);
+    target.prop = true;
+    out.push_back(std::move(target));
+}
+
 }  // namespace
 
 void AddPropTargets(const GameView& view, std::vector<BotTarget>& out) {
+    const std::size_t enemyCount = out.size();
     std::vector<game::ExplosionBarrel*> barrels;
     view.World().ActiveScene().FindComponents(barrels);
-    const std::size_t enemyCount = out.size();
     for (game::ExplosionBarrel* barrel : barrels) {
-        if (!barrel->IsStanding() || barrel->finder == nullptr || !barrel->Object().ActiveInHierarchy()) {
-            continue;
+        if (barrel->IsStanding() && barrel->Object().ActiveInHierarchy()) {
+            AddIfWorthIt(barrel->GetTransform(), *barrel->barrel.Get(), barrel->finder, enemyCount, out);
         }
-        const glm::vec3 at = barrel->GetTransform().Position();
-        const float reach = barrel->finder->Radius() * ReachShare;
-        int inReach = 0;
-        for (std::size_t i = 0; i < enemyCount; ++i) {
-            const BotTarget& enemy = out[i];
-            const engine::Transform* root = enemy.root.Get();
-            if (enemy.boss || root == nullptr || glm::distance(root->Position(), at) > reach) {
-                continue;
-            }
-            ++inReach;
+    }
+    std::vector<game::InteractiveObject*> carts;
+    view.World().ActiveScene().FindComponents(carts);
+    for (game::InteractiveObject* cart : carts) {
+        const game::ExplodableObject* blast = cart->explodableObject.Get();
+        if (cart->IsActive() && blast != nullptr && cart->Object().ActiveInHierarchy()) {
+            AddIfWorthIt(cart->GetTransform(), cart->Object(), blast->finder, enemyCount, out);
         }
-        if (inReach < MinKills) {
-            continue;
-        }
-        BotTarget target;
-        target.root = &barrel->GetTransform();
-        target.aim = &barrel->barrel->GetTransform();
-        target.aimCollider = barrel->barrel->GetComponent<engine::Collider>();
-        target.secondsToHarm = -SecondsPerExtraKill * static_cast<float>(inReach - 1);
-        target.prop = true;
-        out.push_back(std::move(target));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/SphereCastFinder.h"
 #include "game/props/ExplosionBarrel.h"
+#include "game/props/InteractiveObject.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/units/BossController.h"
@@ -70,6 +71,9 @@ bool BotTarget::Alive() const {
     }
     if (const auto* barrel = body->Object().GetComponent<game::ExplosionBarrel>()) {
         return barrel->IsStanding();
+    }
+    if (const auto* cart = body->Object().GetComponent<game::InteractiveObject>()) {
+        return cart->IsActive();
     }
     return false;
 }

@@ -10,6 +10,7 @@ void InteractiveObject::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, forcePower, {0.0, 1e6});
     LONGSHOT_FIELD(fields, rigidbody);
     LONGSHOT_FIELD(fields, pathFollower);
+    LONGSHOT_FIELD(fields, path);
     LONGSHOT_FIELD(fields, explodableObject);
     LONGSHOT_FIELD(fields, hideObject);
 }
@@ -20,6 +21,14 @@ void InteractiveObject::CheckContent(std::vector<std::string>& outProblems) cons
     }
     if (explodableObject.Get() == nullptr) {
         outProblems.emplace_back("an interactive object needs its explosion (\"explodableObject\")");
+    }
+}
+
+void InteractiveObject::OnCreate() {
+    PathFollower* follower = pathFollower.Get();
+    if (follower != nullptr && path.Get() != nullptr) {
+        follower->LoadPath(path.Get());
+        follower->MoveFromClosestPathPoint(GetTransform().Position());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/props/ExplodableObject.h"
 #include "game/shooting/IDamageable.h"
+#include "game/units/APath.h"
 #include "game/units/PathFollower.h"
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     float forcePower = 0.0f;
     engine::Ref<engine::Rigidbody> rigidbody;
     engine::Ref<PathFollower> pathFollower;
+    // The route it rides, handed to its follower when it is made; optional.
+    engine::Ref<APath> path;
     engine::Ref<ExplodableObject> explodableObject;
     engine::Ref<engine::SceneObject> hideObject;
 
@@ -29,6 +32,9 @@ public:
     int Multiplier() const override { return 1; }
     void TakeDamage(TakeDamageInfo info) override;
     bool IsActive() const { return _isActive; }
+
+protected:
+    void OnCreate() override;
 
 private:
     bool _isActive = true;
