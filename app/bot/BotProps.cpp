@@ -19,7 +19,8 @@ constexpr float SecondsPerExtraKill = 8.0f;
 constexpr int MinKills = 2;
 
 // Living enemies (already in `out`, before index `enemyCount`) within `reach` of `at`.
-int EnemiesInReach(const std::vector<BotTarget>& out, std::size_t enemyCount, const glm::vec3& at, float reach) {
+int EnemiesInReach(const std::vector<BotTarget>& out, std::size_t enemyCount, const glm::vec3& at,
+                   float reach) {
     int inReach = 0;
     for (std::size_t i = 0; i < enemyCount; ++i) {
         const engine::Transform* root = out[i].root.Get();

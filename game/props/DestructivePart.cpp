@@ -14,7 +14,8 @@ void DestructivePart::Reflect(engine::Fields& fields) {
 
 void DestructivePart::CheckContent(std::vector<std::string>& outProblems) const {
     if (Object().GetComponentInParent<IActivatable>(true) == nullptr) {
-        outProblems.emplace_back("a destructive part must hang from something it can let go (an IActivatable above it)");
+        outProblems.emplace_back(
+            "a destructive part must hang from something it can let go (an IActivatable above it)");
     }
 }
 

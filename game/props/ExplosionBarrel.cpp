@@ -51,8 +51,8 @@ void ExplosionBarrel::Explode() {
     }
     _exploding = true;
     if (finder != nullptr) {
-        RunBlast(GetWorld(), *finder, GetTransform().Position(), BlastDamage, BlastPush{force, upwardsModifier},
-                 _foundExplodables);
+        RunBlast(GetWorld(), *finder, GetTransform().Position(), BlastDamage,
+                 BlastPush{force, upwardsModifier}, _foundExplodables);
     }
     if (engine::SceneObject* body = barrel.Get()) {
         body->SetActive(false);

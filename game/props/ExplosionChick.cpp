@@ -7,7 +7,8 @@
 namespace game {
 
 void ExplosionChick::CheckContent(std::vector<std::string>& outProblems) const {
-    if (Object().GetComponent<ExplosionBarrel>() == nullptr || Object().GetComponent<MoveBetweenPoints>() == nullptr) {
+    if (Object().GetComponent<ExplosionBarrel>() == nullptr ||
+        Object().GetComponent<MoveBetweenPoints>() == nullptr) {
         outProblems.emplace_back("an explosion chick sits beside an ExplosionBarrel and a MoveBetweenPoints");
     }
 }

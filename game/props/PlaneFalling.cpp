@@ -55,7 +55,8 @@ void PlaneFalling::OnUpdate() {
     }
     _fallingSpeed -= fallAcceleration * dt;
     const glm::vec3 forward = own.Forward();
-    own.SetPosition(own.Position() + glm::vec3(forward.x * speed * dt, _fallingSpeed * dt, forward.z * speed * dt));
+    own.SetPosition(own.Position() +
+                    glm::vec3(forward.x * speed * dt, _fallingSpeed * dt, forward.z * speed * dt));
 }
 
 }  // namespace game

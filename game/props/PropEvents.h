@@ -8,8 +8,8 @@ class Component;
 
 namespace game {
 
-// What props report to whoever keeps score of a fight (the play recorder): a bullet reached a prop, and a prop
-// (a blast, a falling piece) killed units.
+// What props report to whoever keeps score of a fight (the play recorder): a bullet reached a prop, and a
+// prop (a blast, a falling piece) killed units.
 class PropEvents {
 public:
     // Class-wide: it lives on the World as a static member would (World::ClassWide).

@@ -76,7 +76,8 @@ TEST_F(ExplosionTest, AnyHitDownsAndThrowsTheThrowersInReachAndSparesTheRest) {
         ASSERT_NE(chest, nullptr);
         const glm::vec3 away = glm::normalize(glm::vec3(cases[i].at.x, 0.0f, cases[i].at.z));
         const glm::vec3 velocity = chest->Velocity();
-        EXPECT_GT(glm::dot(glm::vec3(velocity.x, 0.0f, velocity.z), away), 0.3f) << "thrown away, thrower " << i;
+        EXPECT_GT(glm::dot(glm::vec3(velocity.x, 0.0f, velocity.z), away), 0.3f)
+            << "thrown away, thrower " << i;
     }
 }
 
@@ -192,16 +193,16 @@ TEST_F(ExplosionTest, PropsMissingAPartOrReachAreContentErrors) {
     };
     const std::string sound = R"("finder": "settings/Blast", "barrel": "Body", "effect": "Fire")";
     const std::vector<Case> cases = {
-        {"a body without a collider", "props/Bare.json",
-         barrel(sound, R"({"name": "Body"}, )" + fire), "needs a collider"},
-        {"no effect", "props/Quiet.json",
-         barrel(R"("finder": "settings/Blast", "barrel": "Body")", body), "explosion effect"},
+        {"a body without a collider", "props/Bare.json", barrel(sound, R"({"name": "Body"}, )" + fire),
+         "needs a collider"},
+        {"no effect", "props/Quiet.json", barrel(R"("finder": "settings/Blast", "barrel": "Body")", body),
+         "explosion effect"},
         {"no blast sphere", "props/Dud.json",
          barrel(R"("barrel": "Body", "effect": "Fire")", body + ", " + fire), "blast sphere"},
-        {"a radius of 0", "settings/Blast.json",
-         R"({"asset": "SphereOverlapFinder", "radius": 0})", "blast radius must be above 0"},
-        {"a negative radius", "settings/Blast.json",
-         R"({"asset": "SphereOverlapFinder", "radius": -2})", "out of range"},
+        {"a radius of 0", "settings/Blast.json", R"({"asset": "SphereOverlapFinder", "radius": 0})",
+         "blast radius must be above 0"},
+        {"a negative radius", "settings/Blast.json", R"({"asset": "SphereOverlapFinder", "radius": -2})",
+         "out of range"},
         {"an explodable object without its effect", "props/Wreck.json",
          R"({"template": {"components": [{"type": "ExplodableObject", "finder": "settings/Blast"}]}})",
          "explosion effect"},

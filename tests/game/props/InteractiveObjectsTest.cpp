@@ -114,7 +114,8 @@ struct PlaneRig {
     int exploded = 0;
 };
 
-TEST_F(InteractiveObjectsTest, AShotPlaneDivesStopsItsPropellerAfterASecondAndExplodesOnlyOnTheBossOrTheGround) {
+TEST_F(InteractiveObjectsTest,
+       AShotPlaneDivesStopsItsPropellerAfterASecondAndExplodesOnlyOnTheBossOrTheGround) {
     struct Case {
         const char* below;
         bool explodesAboveTheGround;
@@ -213,7 +214,8 @@ TEST_F(HangingLoadTest, ShootingTheRopeDropsTheLoadWhosePiecesHurtEnemiesUntilTh
         bool landingZoneAbove;
         bool enemyDies;
     };
-    const std::vector<Case> cases = {{"open ground", false, true}, {"a landing zone over the enemy", true, false}};
+    const std::vector<Case> cases = {{"open ground", false, true},
+                                     {"a landing zone over the enemy", true, false}};
     float x = 0.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -231,7 +233,8 @@ TEST_F(HangingLoadTest, ShootingTheRopeDropsTheLoadWhosePiecesHurtEnemiesUntilTh
         EXPECT_FALSE(hanging->_rigidbody->isKinematic) << "the load falls";
         ASSERT_TRUE(StepUntil([&] { return hanging->IsBroken(); }, 3.0));
         for (game::FallenObjectPart* piece : pieces) {
-            ASSERT_NE(piece->Object().GetComponent<engine::Rigidbody>(), nullptr) << "each piece is a body now";
+            ASSERT_NE(piece->Object().GetComponent<engine::Rigidbody>(), nullptr)
+                << "each piece is a body now";
             EXPECT_EQ(piece->IsLanded(), c.landingZoneAbove);
         }
         StepSeconds(2.0);
@@ -245,10 +248,13 @@ TEST_F(HangingLoadTest, TheBossWalkingUnderTheLoadBreaksItIntoPiecesFlyingAwayAt
     Build({0.0f, 3.2f, 0.0f});
     engine::SceneObject& boss = BossStandIn({-6.0f, 1.5f, 0.0f});
     Step(2);
-    ASSERT_TRUE(StepUntil([&] {
-        boss.GetTransform().SetPosition(boss.GetTransform().Position() + glm::vec3(2.0f * FrameTime, 0, 0));
-        return hanging->IsBroken();
-    }, 4.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            boss.GetTransform().SetPosition(boss.GetTransform().Position() +
+                                            glm::vec3(2.0f * FrameTime, 0, 0));
+            return hanging->IsBroken();
+        },
+        4.0));
     const glm::vec3 bossAt = boss.GetTransform().Position();
     const glm::vec3 away = glm::normalize(load->GetTransform().Position() - bossAt);
     for (game::FallenObjectPart* piece : pieces) {
@@ -268,10 +274,13 @@ TEST_F(InteractiveObjectsTest, TheBossKnocksACarAwayOnceAndItFallsByItsOwnGravit
     StepSeconds(0.5);
     engine::SceneObject& boss = BossStandIn({-3.0f, 1.5f, 0.0f});
     Step();
-    ASSERT_TRUE(StepUntil([&] {
-        boss.GetTransform().SetPosition(boss.GetTransform().Position() + glm::vec3(1.5f * FrameTime, 0, 0));
-        return car->IsUsed();
-    }, 3.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            boss.GetTransform().SetPosition(boss.GetTransform().Position() +
+                                            glm::vec3(1.5f * FrameTime, 0, 0));
+            return car->IsUsed();
+        },
+        3.0));
     Step();
     EXPECT_GT(body->Velocity().x, 4.0f) << "flung away from the boss";
     StepSeconds(3.0);
@@ -299,7 +308,8 @@ TEST_F(InteractiveObjectsTest, TheBossKnocksACarAwayOnceAndItFallsByItsOwnGravit
         const float start = dropped.GetTransform().Position().y;
         StepSeconds(1.0);
         const float g = std::abs(world.Get<engine::Physics>().Gravity().y);
-        EXPECT_NEAR(start - dropped.GetTransform().Position().y, 0.5f * g * c.multiplier, 0.2f * g * c.multiplier)
+        EXPECT_NEAR(start - dropped.GetTransform().Position().y, 0.5f * g * c.multiplier,
+                    0.2f * g * c.multiplier)
             << "multiplier " << c.multiplier;
     }
 }
@@ -316,7 +326,8 @@ TEST_F(InteractiveObjectsTest, ARoadColliderTakesTheShapeItsRendererDraws) {
     EXPECT_EQ(collider->TriangleCount(),
               static_cast<int>(engine::MakePrimitive(engine::PrimitiveType::Plane).TriangleCount()));
     engine::RaycastHit hit;
-    ASSERT_TRUE(world.Get<engine::Physics>().Raycast(engine::Ray{{3.0f, 10.0f, 33.0f}, {0.0f, -1.0f, 0.0f}}, hit));
+    ASSERT_TRUE(
+        world.Get<engine::Physics>().Raycast(engine::Ray{{3.0f, 10.0f, 33.0f}, {0.0f, -1.0f, 0.0f}}, hit));
     EXPECT_EQ(hit.Object(), &road);
     EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
 }

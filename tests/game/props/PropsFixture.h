@@ -52,7 +52,8 @@ protected:
         return Spawn("templates/characters/Thrower", at).GetComponent<game::SingleEnemy>();
     }
     // A solid box; with `kinematic` set, a body that only moves where it is put.
-    engine::SceneObject& Box(const char* name, const glm::vec3& at, const glm::vec3& size, bool trigger = false) {
+    engine::SceneObject& Box(const char* name, const glm::vec3& at, const glm::vec3& size,
+                             bool trigger = false) {
         engine::SceneObject& box = scene().CreateObject(name);
         box.GetTransform().SetPosition(at);
         auto* collider = box.AddComponent<engine::BoxCollider>();

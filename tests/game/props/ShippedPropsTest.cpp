@@ -21,7 +21,8 @@ TEST_F(ShippedPropsTest, EveryLocationHasABarrelAmongAGroupOfThrowers) {
     struct Case {
         const char* level;
     };
-    const std::vector<Case> cases = {{"levels/Village/Level2"}, {"levels/Winter/Level2"}, {"levels/Tumbleweed/Level2"}};
+    const std::vector<Case> cases = {
+        {"levels/Village/Level2"}, {"levels/Winter/Level2"}, {"levels/Tumbleweed/Level2"}};
     for (const Case& c : cases) {
         engine::SceneObject* level = content->Template(c.level);
         ASSERT_NE(level, nullptr) << c.level;
@@ -34,8 +35,8 @@ TEST_F(ShippedPropsTest, EveryLocationHasABarrelAmongAGroupOfThrowers) {
             ASSERT_NE(barrel->finder, nullptr);
             int inReach = 0;
             for (const game::SingleEnemy* thrower : throwers) {
-                inReach += glm::distance(thrower->GetTransform().Position(), barrel->GetTransform().Position()) <
-                                   barrel->finder->Radius()
+                inReach += glm::distance(thrower->GetTransform().Position(),
+                                         barrel->GetTransform().Position()) < barrel->finder->Radius()
                                ? 1
                                : 0;
             }
