@@ -11,9 +11,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/foundation/SphereOverlapFinder.h"
+#include "game/common/Health.h"
 #include "game/props/ExplodableObject.h"
 #include "game/props/ExplosionBarrel.h"
 #include "game/props/ExplosionChick.h"
+#include "game/units/BossController.h"
 #include "game/units/MoveBetweenPoints.h"
 #include "game/units/PointsArray.h"
 #include "support/TempDir.h"
@@ -128,6 +130,23 @@ TEST_F(ExplosionTest, AShownBarrelExplodesAgainAndABlastHurtsABossByOne) {
     Shoot(*barrel);
     EXPECT_EQ(exploded, 2) << "no memory of having gone off";
     EXPECT_EQ(propShots, 2);
+}
+
+TEST_F(ExplosionTest, ABlastTakesNoHealthFromABossAndHasNoBodyOfItsToPush) {
+    engine::SceneObject& bossObject = Box("Boss", {0.0f, 1.5f, 12.0f}, {1.6f, 3.0f, 1.6f});
+    auto* health = bossObject.AddComponent<game::Health>();
+    auto* boss = bossObject.AddComponent<game::BossController>();
+    health->Setup(16);
+    ASSERT_EQ(boss->Rigidbody(), nullptr);
+    game::ExplosionBarrel* barrel = Barrel({2.0f, 0.0f, 12.0f});
+    Step(2);
+    Shoot(*barrel);
+    EXPECT_EQ(barrel->FoundExplodables().count(boss), 1u) << "the blast reached it";
+    EXPECT_FLOAT_EQ(health->Value(), 16.0f);
+    EXPECT_TRUE(boss->IsAlive());
+    EXPECT_EQ(propKills, 0);
+    Step(10);
+    EXPECT_LT(glm::distance(bossObject.GetTransform().Position(), glm::vec3(0.0f, 1.5f, 12.0f)), 1e-4f);
 }
 
 TEST_F(ExplosionTest, AnExplodableObjectWithoutAHiddenPartStillShowsItsEffectAndHurts) {
