@@ -17,7 +17,7 @@ constexpr float ShotCooldownRise = 0.05f;
 
 }  // namespace
 
-PlayRecorder::PlayRecorder(GameView& view) : view_(view) {}
+PlayRecorder::PlayRecorder(GameView& view) : view_(view), props_(view.World()) {}
 
 double PlayRecorder::PlayingSeconds() const {
     return playing_ ? view_.World().GetTime().GameTime() - startTime_ : 0.0;
@@ -57,6 +57,7 @@ void PlayRecorder::Start() {
     current_.level = levels != nullptr ? levels->Level() : view_.StoredLevel();
     current_.number = levels != nullptr ? levels->LevelNumber() : 0;
     startTime_ = view_.World().GetTime().GameTime();
+    props_.Reset();
     walletAtStart_ = view_.StoredWallet();
     shooter_ = view_.Shooter();
     lastCooldown_ = shooter_ ? shooter_->ElapsedTime() : 0.0f;
@@ -69,6 +70,8 @@ void PlayRecorder::SetResult(const char* result) {
     hasResult_ = true;
     current_.result = result;
     current_.seconds = view_.World().GetTime().GameTime() - startTime_;
+    current_.propShots = props_.Shots();
+    current_.propKills = props_.Kills();
 }
 
 void PlayRecorder::Finish() {
@@ -102,6 +105,8 @@ void PlayRecorder::AfterFrame() {
     } else if (!hasResult_ && top == game::GameStateName::Menu) {
         current_.result = "abandoned";
         current_.seconds = view_.World().GetTime().GameTime() - startTime_;
+        current_.propShots = props_.Shots();
+        current_.propKills = props_.Kills();
         Finish();
     }
 }
@@ -116,7 +121,9 @@ nlohmann::ordered_json PlayRecorder::Report() const {
                           {"shots", record.shots},
                           {"hits", record.hits},
                           {"headshots", record.headshots},
-                          {"coins", record.coins}});
+                          {"coins", record.coins},
+                          {"propShots", record.propShots},
+                          {"propKills", record.propKills}});
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);

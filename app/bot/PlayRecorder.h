@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/PropTally.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/levels/GameResult.h"
@@ -23,6 +24,8 @@ struct LevelRecord {
     int hits = 0;
     int headshots = 0;
     int coins = 0;  // what the wallet gained
+    int propShots = 0;
+    int propKills = 0;
 };
 
 // Watches the game being played, by the bot or by a person, and keeps a record per level: counts shots
@@ -52,6 +55,7 @@ private:
     void Finish();
 
     GameView& view_;
+    PropTally props_;
     std::vector<LevelRecord> levels_;
     LevelRecord current_;
     bool playing_ = false;
