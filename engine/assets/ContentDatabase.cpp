@@ -93,7 +93,7 @@ bool ContentDatabase::Load(const fs::path& root) {
     std::vector<AssetProblem> problems;
     for (auto& [id, asset] : assets_) {
         problems.clear();
-        asset->FindProblems(problems);
+        asset->CheckContent(problems);
         for (AssetProblem& problem : problems) {
             AddError(
                 ContentError{files_.at(id).relative, std::move(problem.pointer), std::move(problem.message)});

@@ -33,8 +33,9 @@ public:
     virtual void Reflect(Fields& fields);
     // Called once every asset and template of the content has been read.
     virtual void OnLoaded() {}
-    // Adds what is wrong with the asset as a whole; the loader reports each as a content error.
-    virtual void FindProblems(std::vector<AssetProblem>& /*problems*/) const {}
+    // Faults of the asset as a whole, as a component's CheckContent states them, each with where in the
+    // file; the loader reports them as content errors once every asset is read.
+    virtual void CheckContent(std::vector<AssetProblem>& /*outProblems*/) const {}
 
 private:
     std::string id_;

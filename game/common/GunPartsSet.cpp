@@ -14,9 +14,9 @@ void GunPartsSet::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, parts);
 }
 
-void GunPartsSet::FindProblems(std::vector<engine::AssetProblem>& problems) const {
+void GunPartsSet::CheckContent(std::vector<engine::AssetProblem>& outProblems) const {
     if (parts.empty()) {
-        problems.push_back({"/parts", "the catalogue has no parts: it needs at least part 0"});
+        outProblems.push_back({"/parts", "the catalogue has no parts: it needs at least part 0"});
     }
 }
 
