@@ -5,6 +5,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/lobby/LobbyTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/shooting/AimTypes.h"
 #include "game/shooting/DamageTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterAimTypes(types);
     RegisterDamageTypes(types);
     RegisterLevelsTypes(types);
+    RegisterLobbyTypes(types);
     RegisterFlowTypes(types);
 }
 

@@ -58,6 +58,7 @@ void PlayRecorder::Start() {
     current_.number = levels != nullptr ? levels->LevelNumber() : 0;
     startTime_ = view_.World().GetTime().GameTime();
     walletAtStart_ = view_.StoredWallet();
+    current_.gun = view_.StoredGun();
     shooter_ = view_.Shooter();
     lastCooldown_ = shooter_ ? shooter_->ElapsedTime() : 0.0f;
 }
@@ -116,7 +117,11 @@ nlohmann::ordered_json PlayRecorder::Report() const {
                           {"shots", record.shots},
                           {"hits", record.hits},
                           {"headshots", record.headshots},
-                          {"coins", record.coins}});
+                          {"coins", record.coins},
+                          {"gun",
+                           {{"GunId", record.gun.GunId},
+                            {"AimId", record.gun.AimId},
+                            {"PowerId", record.gun.PowerId}}}});
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);

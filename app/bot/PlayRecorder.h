@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/common/GunData.h"
 #include "game/levels/GameResult.h"
 #include "game/shooting/ShootControllerSniper.h"
 
@@ -23,6 +24,7 @@ struct LevelRecord {
     int hits = 0;
     int headshots = 0;
     int coins = 0;  // what the wallet gained
+    game::GunData gun;  // the gun it was played with, as stored when play started
 };
 
 // Watches the game being played, by the bot or by a person, and keeps a record per level: counts shots

@@ -10,6 +10,7 @@
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
 #include "game/levels/NavMeshPreloadOperation.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "game/levels/UnlockItemController.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemView.h"
@@ -25,6 +26,7 @@ void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<GameResult>();
     types.Register<UnlockItemProgression>();
     types.Register<UnlockItemController>();
+    types.Register<TutorialDataHolder>();
     types.Register<UnlockItemView>();
     types.Register<UnlockNewItemPanel>();
     types.Register<NavMeshPreloadOperation>();

@@ -39,7 +39,7 @@
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/TransitionPanel.h"
-#include "game/flow/TutorialDataHolder.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
 #include "game/levels/IndicesList.h"

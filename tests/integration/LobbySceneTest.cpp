@@ -1,0 +1,167 @@
+// The lobby in the real gameplay scene, headless: the menu's gun button leads in, the finger drags a part
+// of each step onto the gun through the same input queue as play, the gun is saved, the test volley
+// leaves holes in the target, and the game goes on to the menu with that gun.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/common/DataSaver.h"
+#include "game/common/GunData.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/levels/IndicesList.h"
+#include "game/levels/LevelsLoader.h"
+#include "game/lobby/GunPartMover.h"
+#include "game/lobby/GunPartsLoader.h"
+#include "game/lobby/Lobby.h"
+#include "game/lobby/LobbyGunHolder.h"
+#include "game/shooting/BulletHoleFeedback.h"
+#include "game/shooting/GunConfigurator.h"
+#include "game/ui/Button.h"
+#include "tests/integration/RealContentFixture.h"
+
+namespace {
+
+using game::GameStateName;
+
+class LobbySceneTest : public testing_support::RealContentFixture {
+protected:
+    LobbySceneTest() : RealContentFixture("longshot-lobby-scene") {}
+
+    void LoadGameplay() {
+        ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
+        manager = scene().FindComponent<game::GameStatesManager>();
+        lobby = scene().FindComponent<game::Lobby>(true);
+        loader = scene().FindComponent<game::GunPartsLoader>(true);
+        mover = scene().FindComponent<game::GunPartMover>(true);
+        holder = scene().FindComponent<game::LobbyGunHolder>(true);
+        ASSERT_TRUE(manager != nullptr && lobby != nullptr && loader != nullptr && mover != nullptr &&
+                    holder != nullptr);
+        Step();
+        ASSERT_EQ(Top(), GameStateName::Menu);
+    }
+
+    GameStateName Top() const { return manager->TopState()->Name(); }
+    game::DataSaver& Saver() { return *world.Find<game::DataSaver>(); }
+
+    glm::vec2 ScreenOf(const engine::Transform& point) {
+        return glm::vec2(mover->camera->WorldToScreenPoint(point.Position()));
+    }
+    glm::vec2 ScreenOf(const game::GunPart& part) {
+        const auto* box = part.Object().GetComponent<engine::BoxCollider>();
+        const glm::vec3 centre = box != nullptr ? part.GetTransform().TransformPoint(box->center)
+                                                : part.GetTransform().Position();
+        return glm::vec2(mover->camera->WorldToScreenPoint(centre));
+    }
+
+    // The step's laid-out part with catalogue index `id`.
+    game::GunPart* PartWithId(int id) {
+        for (const auto& part : loader->Parts()) {
+            if (part && part->Id == id) {
+                return part.Get();
+            }
+        }
+        return nullptr;
+    }
+
+    // Presses on the gun button of the menu, through the UI as a finger does.
+    void TapLobbyButton() {
+        world.Get<engine::UiSystem>().Layout();
+        auto* button = scene().Find("Canvas/MenuPanel/LobbyButton")->GetComponent<game::Button>();
+        ASSERT_TRUE(button->Object().ActiveInHierarchy());
+        const glm::vec2 at = button->Object().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        events().PushTouchDown(0, at);
+        Step();
+        events().PushTouchUp(0, at);
+        Step();
+    }
+
+    // The finger goes down on the part and moves up the screen towards the gun until the part flies on,
+    // without lifting. False if it never got there.
+    bool DragOntoGun(game::GunPart& part) {
+        finger = ScreenOf(part);
+        events().PushTouchDown(0, finger);
+        Step();
+        if (mover->CurrentPart() != &part) {
+            return false;
+        }
+        const glm::vec2 gun = ScreenOf(holder->GetPlacePoint(part.Type));
+        for (int frame = 0; frame < 200 && mover->CurrentPart() != nullptr; ++frame) {
+            finger += glm::normalize(gun - finger) * 25.0f;
+            events().PushTouchMove(0, finger);
+            Step();
+        }
+        const bool flying = mover->CurrentPart() == nullptr && !mover->IsActive();
+        events().PushTouchUp(0, finger);
+        Step();
+        // The flight ends, the next step is laid out.
+        return flying && StepUntil([&] { return mover->IsActive(); }, 2.0);
+    }
+
+    // Waits until the step's colliders stand where its parts were laid out.
+    void Settle() { Step(3); }
+
+    game::GameStatesManager* manager = nullptr;
+    game::Lobby* lobby = nullptr;
+    game::GunPartsLoader* loader = nullptr;
+    game::GunPartMover* mover = nullptr;
+    game::LobbyGunHolder* holder = nullptr;
+    glm::vec2 finger{0.0f};
+};
+
+TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedFiredAndPlayedWith) {
+    LoadGameplay();
+    ASSERT_NO_FATAL_FAILURE(TapLobbyButton());
+    ASSERT_EQ(Top(), GameStateName::Lobby);
+    EXPECT_FALSE(scene().Find("MainCamera")->ActiveSelf()) << "the gameplay camera rig is off in the lobby";
+    EXPECT_TRUE(lobby->Object().ActiveInHierarchy());
+    EXPECT_EQ(engine::Camera::Main(world), mover->camera.Get());
+    Step();
+    EXPECT_EQ(scene().FindComponent<game::LevelsLoader>()->CurrentLevel(), nullptr) << "the level is gone";
+
+    // Fresh progress: of each catalogue only part 0 is owned; the others wait as locked placeholders.
+    const int bodies = loader->steps[0]->Count();
+    ASSERT_EQ(static_cast<int>(loader->Parts().size()), bodies);
+    for (int id = 1; id < bodies; ++id) {
+        EXPECT_EQ(PartWithId(id), nullptr) << "body " << id << " is not owned";
+    }
+    int locked = 0;
+    for (const auto& part : loader->Parts()) {
+        locked += part->IsUnlocked ? 0 : 1;
+    }
+    EXPECT_EQ(locked, bodies - 1);
+
+    for (int step = 0; step < 3; ++step) {
+        Settle();
+        game::GunPart* owned = PartWithId(0);
+        ASSERT_NE(owned, nullptr) << "step " << step;
+        const game::LobbyGunPartType kind = owned->Type;
+        ASSERT_TRUE(DragOntoGun(*owned)) << "step " << step;
+        if (kind == game::LobbyGunPartType::Gun) {
+            EXPECT_EQ(holder->AttachedGun(), &owned->Object());
+        }
+        if (kind == game::LobbyGunPartType::Aim) {
+            EXPECT_TRUE(owned->GetTransform().IsChildOf(holder->AttachedGun()->GetTransform()))
+                << "the scope sits on the body";
+        }
+    }
+    EXPECT_TRUE(lobby->IsShooting());
+    EXPECT_EQ(Saver().Get(game::GunData{-1, -1, -1}), (game::GunData{0, 0, 0}));
+
+    auto* holes = scene().Find("Feedbacks/BulletHit")->GetComponent<game::BulletHoleFeedback>();
+    ASSERT_TRUE(StepUntil([&] { return holes->PlacedCount() > 0; }, 5.0)) << "the volley hits the target";
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu; }, 5.0));
+    EXPECT_EQ(holes->PlacedCount(), 0u) << "leaving the lobby clears its holes";
+    EXPECT_FALSE(lobby->Object().ActiveInHierarchy());
+    EXPECT_TRUE(scene().Find("MainCamera")->ActiveSelf());
+    EXPECT_NE(scene().FindComponent<game::LevelsLoader>()->CurrentLevel(), nullptr) << "the level is rebuilt";
+}
+
+}  // namespace
