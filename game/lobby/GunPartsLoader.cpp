@@ -35,7 +35,10 @@ void GunPartsLoader::Inject(engine::Container& container) {
 
 void GunPartsLoader::OnEnable() {
     ClearStep(false);
-    LoadStep();
+    // A finished assembly stays empty until the next visit reloads it from the first step.
+    if (_currentStepIndex < static_cast<int>(steps.size())) {
+        LoadStep();
+    }
 }
 
 GunPartsSet* GunPartsLoader::CurrentStep() const {

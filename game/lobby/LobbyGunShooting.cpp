@@ -141,9 +141,8 @@ void LobbyGunShooting::LaunchBullet() {
     flying.SetLocalScale(glm::vec3(BulletScale));
     Bullet* bullet = copy.GetComponent<Bullet>();
     if (bullet != nullptr) {
-        // It only flies along the tween and hits where it lands.
+        // It only flies along the tween and hits where it lands, touching nothing on the way.
         bullet->Deactivate();
-        bullet->DisableCollider();
     }
     GetWorld()
         .Get<engine::Tweens>()

@@ -51,26 +51,6 @@ protected:
     GameStateName Top() const { return manager->TopState()->Name(); }
     game::DataSaver& Saver() { return *world.Find<game::DataSaver>(); }
 
-    glm::vec2 ScreenOf(const engine::Transform& point) {
-        return glm::vec2(mover->camera->WorldToScreenPoint(point.Position()));
-    }
-    glm::vec2 ScreenOf(const game::GunPart& part) {
-        const auto* box = part.Object().GetComponent<engine::BoxCollider>();
-        const glm::vec3 centre = box != nullptr ? part.GetTransform().TransformPoint(box->center)
-                                                : part.GetTransform().Position();
-        return glm::vec2(mover->camera->WorldToScreenPoint(centre));
-    }
-
-    // The step's laid-out part with catalogue index `id`.
-    game::GunPart* PartWithId(int id) {
-        for (const auto& part : loader->Parts()) {
-            if (part && part->Id == id) {
-                return part.Get();
-            }
-        }
-        return nullptr;
-    }
-
     // Presses on the gun button of the menu, through the UI as a finger does.
     void TapLobbyButton() {
         world.Get<engine::UiSystem>().Layout();
@@ -83,37 +63,11 @@ protected:
         Step();
     }
 
-    // The finger goes down on the part and moves up the screen towards the gun until the part flies on,
-    // without lifting. False if it never got there.
-    bool DragOntoGun(game::GunPart& part) {
-        finger = ScreenOf(part);
-        events().PushTouchDown(0, finger);
-        Step();
-        if (mover->CurrentPart() != &part) {
-            return false;
-        }
-        const glm::vec2 gun = ScreenOf(holder->GetPlacePoint(part.Type));
-        for (int frame = 0; frame < 200 && mover->CurrentPart() != nullptr; ++frame) {
-            finger += glm::normalize(gun - finger) * 25.0f;
-            events().PushTouchMove(0, finger);
-            Step();
-        }
-        const bool flying = mover->CurrentPart() == nullptr && !mover->IsActive();
-        events().PushTouchUp(0, finger);
-        Step();
-        // The flight ends, the next step is laid out.
-        return flying && StepUntil([&] { return mover->IsActive(); }, 2.0);
-    }
-
-    // Waits until the step's colliders stand where its parts were laid out.
-    void Settle() { Step(3); }
-
     game::GameStatesManager* manager = nullptr;
     game::Lobby* lobby = nullptr;
     game::GunPartsLoader* loader = nullptr;
     game::GunPartMover* mover = nullptr;
     game::LobbyGunHolder* holder = nullptr;
-    glm::vec2 finger{0.0f};
 };
 
 TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedFiredAndPlayedWith) {
@@ -130,7 +84,7 @@ TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedFiredAndPlayedW
     const int bodies = loader->steps[0]->Count();
     ASSERT_EQ(static_cast<int>(loader->Parts().size()), bodies);
     for (int id = 1; id < bodies; ++id) {
-        EXPECT_EQ(PartWithId(id), nullptr) << "body " << id << " is not owned";
+        EXPECT_EQ(LaidOutPart(id), nullptr) << "body " << id << " is not owned";
     }
     int locked = 0;
     for (const auto& part : loader->Parts()) {
@@ -139,11 +93,11 @@ TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedFiredAndPlayedW
     EXPECT_EQ(locked, bodies - 1);
 
     for (int step = 0; step < 3; ++step) {
-        Settle();
-        game::GunPart* owned = PartWithId(0);
+        Step(3);  // the step's colliders take their places with the next physics step
+        game::GunPart* owned = LaidOutPart(0);
         ASSERT_NE(owned, nullptr) << "step " << step;
         const game::LobbyGunPartType kind = owned->Type;
-        ASSERT_TRUE(DragOntoGun(*owned)) << "step " << step;
+        ASSERT_TRUE(DragPartOntoGun(*owned)) << "step " << step;
         if (kind == game::LobbyGunPartType::Gun) {
             EXPECT_EQ(holder->AttachedGun(), &owned->Object());
         }
