@@ -70,7 +70,7 @@ protected:
     game::LobbyGunHolder* holder = nullptr;
 };
 
-TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedFiredAndPlayedWith) {
+TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedAndFiredAtTheTarget) {
     LoadGameplay();
     ASSERT_NO_FATAL_FAILURE(TapLobbyButton());
     ASSERT_EQ(Top(), GameStateName::Lobby);
@@ -116,6 +116,80 @@ TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedFiredAndPlayedW
     EXPECT_FALSE(lobby->Object().ActiveInHierarchy());
     EXPECT_TRUE(scene().Find("MainCamera")->ActiveSelf());
     EXPECT_NE(scene().FindComponent<game::LevelsLoader>()->CurrentLevel(), nullptr) << "the level is rebuilt";
+}
+
+TEST_F(LobbySceneTest, APartLetGoShortOfTheGunSlidesBackAndLockedOrAttachedPartsCannotBePicked) {
+    LoadGameplay();
+    ASSERT_NO_FATAL_FAILURE(TapLobbyButton());
+    Step(3);
+    const engine::Camera& view = *mover->camera;
+    // A locked placeholder: no drag, no pick.
+    int picks = 0;
+    auto watch = mover->Picked().Connect([&] { ++picks; });
+    for (const auto& part : loader->Parts()) {
+        if (!part->IsUnlocked) {
+            finger = glm::vec2(view.WorldToScreenPoint(part->GetTransform().Position() + glm::vec3(0, 0.1f, 0)));
+            events().PushTouchDown(0, finger);
+            Step();
+            EXPECT_EQ(mover->CurrentPart(), nullptr);
+            events().PushTouchUp(0, finger);
+            Step();
+        }
+    }
+    EXPECT_EQ(picks, 0);
+
+    // The owned body, lifted, pushed a little and let go: back to its slot at its old height.
+    game::GunPart* body = LaidOutPart(0);
+    ASSERT_NE(body, nullptr);
+    const glm::vec3 rest = body->GetTransform().LocalPosition();
+    finger = glm::vec2(view.WorldToScreenPoint(body->GetTransform().Position()));
+    events().PushTouchDown(0, finger);
+    Step();
+    ASSERT_EQ(mover->CurrentPart(), body);
+    EXPECT_EQ(picks, 1);
+    EXPECT_GT(body->GetTransform().LocalPosition().y, rest.y) << "lifted";
+    for (int frame = 0; frame < 5; ++frame) {
+        finger += glm::vec2(20.0f, 10.0f);
+        events().PushTouchMove(0, finger);
+        Step();
+    }
+    EXPECT_NE(body->GetTransform().LocalPosition().x, rest.x);
+    events().PushTouchUp(0, finger);
+    Step();
+    EXPECT_EQ(mover->CurrentPart(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return glm::distance(body->GetTransform().LocalPosition(), rest) < 1e-3f; }, 2.0));
+    EXPECT_EQ(holder->AttachedGun(), nullptr);
+
+    // Attached, it is no longer a part to pick up.
+    ASSERT_TRUE(DragPartOntoGun(*body));
+    finger = glm::vec2(view.WorldToScreenPoint(body->GetTransform().Position()));
+    events().PushTouchDown(0, finger);
+    Step();
+    EXPECT_EQ(mover->CurrentPart(), nullptr);
+    events().PushTouchUp(0, finger);
+    Step();
+}
+
+TEST_F(LobbySceneTest, AnUnlockedBodyAssembledInTheLobbyIsTheGunTheNextLevelIsPlayedWith) {
+    // The third body was unlocked after a win (the owned list as the unlock meter writes it).
+    world.Find<game::DataSaver>()->Save("UnlockedGuns", game::IndicesList({0, 2}));
+    LoadGameplay();
+    ASSERT_NO_FATAL_FAILURE(TapLobbyButton());
+    Step(3);
+    game::GunPart* marksman = LaidOutPart(2);
+    ASSERT_NE(marksman, nullptr);
+    ASSERT_TRUE(DragPartOntoGun(*marksman));
+    for (int step = 1; step < 3; ++step) {
+        Step(3);
+        game::GunPart* part = LaidOutPart(0);
+        ASSERT_NE(part, nullptr);
+        ASSERT_TRUE(DragPartOntoGun(*part));
+    }
+    EXPECT_EQ(Saver().Get(game::GunData{}), (game::GunData{2, 0, 0}));
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu; }, 5.0));
+    const auto* configurator = scene().FindComponent<game::GunConfigurator>();
+    EXPECT_EQ(configurator->LoadedGunData(), (game::GunData{2, 0, 0}));
+    ASSERT_NE(configurator->CurrentGun(), nullptr);
 }
 
 }  // namespace
