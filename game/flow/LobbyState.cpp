@@ -18,6 +18,7 @@ void LobbyState::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, lobbyPanel);
     LONGSHOT_FIELD(fields, holeFeedback);
     LONGSHOT_FIELD(fields, gameplaySettingsItems);
+    LONGSHOT_FIELD(fields, locationsProgressLoader);
 }
 
 void LobbyState::Inject(engine::Container& container) {
@@ -112,6 +113,12 @@ void LobbyState::LoadLocationsBar() {
         return;
     }
     panel->ShowLocationsProgressBar();
+    LocationsProgressLoader* loader = locationsProgressLoader.Get();
+    // A bar never loaded (the lobby opened before any new level was chosen) is loaded all the same.
+    if (loader != nullptr && _levelsManager != nullptr && (_levelsManager->IsNewLevel() || !loader->IsLoaded())) {
+        loader->Load(LocationsProgressLoader::Create(_levelsManager->CurrentSet(), _levelsManager->NextSet(),
+                                                     _levelsManager->LevelIndex()));
+    }
 }
 
 }  // namespace game

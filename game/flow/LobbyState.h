@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/flow/GameState.h"
 #include "game/levels/ILevelsLoader.h"
+#include "game/levels/LocationsProgressBar.h"
 #include "game/lobby/Lobby.h"
 #include "game/lobby/LobbyPanel.h"
 #include "game/shooting/BulletHoleFeedback.h"
@@ -25,6 +26,7 @@ public:
     engine::Ref<LobbyPanel> lobbyPanel;
     engine::Ref<BulletHoleFeedback> holeFeedback;
     engine::Ref<engine::SceneObject> gameplaySettingsItems;
+    engine::Ref<LocationsProgressLoader> locationsProgressLoader;
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;

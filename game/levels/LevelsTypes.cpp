@@ -8,6 +8,9 @@
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LevelsSettings.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/levels/LocationProgressPart.h"
+#include "game/levels/LocationProgressPartAnimation.h"
+#include "game/levels/LocationsProgressBar.h"
 #include "game/levels/LocationEnvironmentData.h"
 #include "game/levels/NavMeshPreloadOperation.h"
 #include "game/levels/TutorialDataHolder.h"
@@ -27,6 +30,10 @@ void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<UnlockItemProgression>();
     types.Register<UnlockItemController>();
     types.Register<TutorialDataHolder>();
+    types.Register<LocationProgressPart>();
+    types.Register<LocationsProgressBar>();
+    types.Register<LocationsProgressLoader>();
+    types.RegisterAsset<LocationProgressPartAnimation>();
     types.Register<UnlockItemView>();
     types.Register<UnlockNewItemPanel>();
     types.Register<NavMeshPreloadOperation>();
