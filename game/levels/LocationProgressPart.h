@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/common/LevelLabels.h"
+#include "game/levels/LevelInfo.h"  // the names of the level types
 
 namespace game {
 
