@@ -31,6 +31,24 @@ void GunPartsLoader::Reflect(engine::Fields& fields) {
 void GunPartsLoader::Inject(engine::Container& container) {
     _levelsManager = container.TryResolve<ILevelsManager>();
     _saver = container.TryResolve<DataSaver>();
+    CheckSteps();
+}
+
+void GunPartsLoader::CheckSteps() const {
+    engine::Log& log = GetWorld().GetLog();
+    const int slots = placePoints ? placePoints->Count() : 0;
+    for (const GunPartsSet* step : steps) {
+        if (step == nullptr) {
+            continue;
+        }
+        if (step->Count() == 0) {
+            log.Error("[GunPartsLoader] The catalogue '{}' has no parts: nothing to assemble", step->Id());
+        } else if (step->Count() > slots) {
+            log.Error("[GunPartsLoader] The catalogue '{}' has {} parts but the lobby has {} place points; parts "
+                      "{} to {} are not shown",
+                      step->Id(), step->Count(), slots, slots, step->Count() - 1);
+        }
+    }
 }
 
 void GunPartsLoader::OnEnable() {
@@ -81,13 +99,6 @@ void GunPartsLoader::LoadStep() {
     if (step == nullptr || points == nullptr) {
         log.Error("Load Steps failed.");
         return;
-    }
-    if (step->Count() == 0) {
-        log.Error("[GunPartsLoader] The catalogue '{}' has no parts: nothing to assemble", step->Id());
-    } else if (step->Count() > points->Count()) {
-        log.Error("[GunPartsLoader] The catalogue '{}' has {} parts but the lobby has {} place points; parts "
-                  "{} to {} are not shown",
-                  step->Id(), step->Count(), points->Count(), points->Count(), step->Count() - 1);
     }
     const IndicesList owned = OwnedIndices(*step);
     for (int slot = 0; slot < points->Count(); ++slot) {

@@ -68,6 +68,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // A catalogue that is empty or larger than the grid is named once, when the scene is put together.
+    void CheckSteps() const;
     void SetEffectsActive(bool active);
     void LayOutLocked(engine::Transform& point);
     void ArrangeActivePoints();

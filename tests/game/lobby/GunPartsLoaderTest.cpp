@@ -162,15 +162,16 @@ TEST_F(GunPartsLoaderTest, SurplusPlacePointsAreOffAndTheActiveOnesAreSpreadOut)
 
 TEST_F(GunPartsLoaderTest, ACatalogueLargerThanTheGridIsNamedAndWhatFitsIsLaidOut) {
     Build(2, {3});
+    EXPECT_TRUE(world.GetLog().HasCaptured("has 3 parts but the lobby has 2 place points"))
+        << "named as the scene is put together, before any visit";
     Open();
-    EXPECT_TRUE(world.GetLog().HasCaptured("has 3 parts but the lobby has 2 place points"));
     EXPECT_EQ(loader->Parts().size(), 2u);
 }
 
 TEST_F(GunPartsLoaderTest, AnEmptyCatalogueIsNamedAndLaysOutNothing) {
     Build(3, {0});
-    Open();
     EXPECT_TRUE(world.GetLog().HasCaptured("has no parts"));
+    Open();
     EXPECT_TRUE(loader->Parts().empty());
     EXPECT_EQ(ActivePoints(), 0);
 }
