@@ -10,11 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/foundation/SphereCastFinder.h"
 #include "game/lobby/GunPart.h"
 #include "game/lobby/LobbyGunHolder.h"
@@ -348,7 +348,8 @@ void Bot::Assemble() {
             lobbyPressAfter_ = Now() + PartSettleSeconds;
             return;
         }
-        const glm::vec2 gun = glm::vec2(camera->WorldToScreenPoint(holder->GetPlacePoint(part->Type).Position()));
+        const glm::vec2 gun =
+            glm::vec2(camera->WorldToScreenPoint(holder->GetPlacePoint(part->Type).Position()));
         const glm::vec2 toGun = gun - finger_.Position();
         const float distance = glm::length(toGun);
         const glm::vec2 step = distance > PartDragPerFrame ? toGun * (PartDragPerFrame / distance) : toGun;

@@ -13,7 +13,8 @@
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu", "aim", "ride", "xray", "final", "victory", "lobby", "volley", "nextmenu"};
+constexpr const char* Names[] = {"menu",    "aim",   "ride",   "xray",    "final",
+                                 "victory", "lobby", "volley", "nextmenu"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
@@ -94,7 +95,8 @@ std::string BotMoments::AfterFrame() {
     if (Once("volley", shooting && now - volleySince_ > VolleySeconds, moment)) {
         return moment;
     }
-    Once("nextmenu", lobbyVisited_ && top == game::GameStateName::Menu && view_.ZoomButton() != nullptr, moment);
+    Once("nextmenu", lobbyVisited_ && top == game::GameStateName::Menu && view_.ZoomButton() != nullptr,
+         moment);
     return moment;
 }
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "game/common/GunData.h"
 #include "game/flow/GameStateName.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/levels/GameResult.h"
-#include "game/common/GunData.h"
 #include "game/levels/LevelsManager.h"
 #include "game/lobby/GunPartMover.h"
 #include "game/lobby/GunPartsLoader.h"

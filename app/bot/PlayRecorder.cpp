@@ -110,18 +110,17 @@ void PlayRecorder::AfterFrame() {
 nlohmann::ordered_json PlayRecorder::Report() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (const LevelRecord& record : levels_) {
-        levels.push_back({{"level", record.level},
-                          {"number", record.number},
-                          {"result", record.result},
-                          {"seconds", record.seconds},
-                          {"shots", record.shots},
-                          {"hits", record.hits},
-                          {"headshots", record.headshots},
-                          {"coins", record.coins},
-                          {"gun",
-                           {{"GunId", record.gun.GunId},
-                            {"AimId", record.gun.AimId},
-                            {"PowerId", record.gun.PowerId}}}});
+        levels.push_back(
+            {{"level", record.level},
+             {"number", record.number},
+             {"result", record.result},
+             {"seconds", record.seconds},
+             {"shots", record.shots},
+             {"hits", record.hits},
+             {"headshots", record.headshots},
+             {"coins", record.coins},
+             {"gun",
+              {{"GunId", record.gun.GunId}, {"AimId", record.gun.AimId}, {"PowerId", record.gun.PowerId}}}});
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);

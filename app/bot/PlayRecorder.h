@@ -23,7 +23,7 @@ struct LevelRecord {
     int shots = 0;
     int hits = 0;
     int headshots = 0;
-    int coins = 0;  // what the wallet gained
+    int coins = 0;      // what the wallet gained
     game::GunData gun;  // the gun it was played with, as stored when play started
 };
 

@@ -36,11 +36,12 @@ void LobbyState::Enter(GameState* /*from*/) {
     if (live == nullptr) {
         // Switching again from inside a switch would break the stack's order: leave next frame.
         GetWorld().GetLog().Error("[LobbyState] There is no lobby to show; back to the menu");
-        DelayedCallRunner::Of(GetWorld()).DelayedCall({}, [manager = engine::Ref<GameStatesManager>(Manager())] {
-            if (GameStatesManager* states = manager.Get()) {
-                states->ToMenu();
-            }
-        });
+        DelayedCallRunner::Of(GetWorld())
+            .DelayedCall({}, [manager = engine::Ref<GameStatesManager>(Manager())] {
+                if (GameStatesManager* states = manager.Get()) {
+                    states->ToMenu();
+                }
+            });
         return;
     }
     if (engine::SceneObject* settings = gameplaySettingsItems.Get()) {
@@ -115,7 +116,8 @@ void LobbyState::LoadLocationsBar() {
     panel->ShowLocationsProgressBar();
     LocationsProgressLoader* loader = locationsProgressLoader.Get();
     // A bar never loaded (the lobby opened before any new level was chosen) is loaded all the same.
-    if (loader != nullptr && _levelsManager != nullptr && (_levelsManager->IsNewLevel() || !loader->IsLoaded())) {
+    if (loader != nullptr && _levelsManager != nullptr &&
+        (_levelsManager->IsNewLevel() || !loader->IsLoaded())) {
         loader->Load(LocationsProgressLoader::Create(_levelsManager->CurrentSet(), _levelsManager->NextSet(),
                                                      _levelsManager->LevelIndex()));
     }

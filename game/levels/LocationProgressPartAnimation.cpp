@@ -34,9 +34,9 @@ engine::Sequence LocationProgressPartAnimation::Play(LocationProgressPart& part,
         pulse.Append(tweens.Scale(body, targetScale, duration));
     }
     if (image != nullptr) {
-        engine::Tween colour = tweens.ColorTo([image] { return image->color; },
-                                              [image](const engine::Color& c) { image->SetColor(c); },
-                                              targetColor, duration);
+        engine::Tween colour =
+            tweens.ColorTo([image] { return image->color; },
+                           [image](const engine::Color& c) { image->SetColor(c); }, targetColor, duration);
         if (scale) {
             pulse.Join(colour);
         } else {

@@ -44,7 +44,8 @@ engine::Color LocationsProgressBar::ColorOf(int index, int current) const {
 }
 
 void LocationsProgressBar::Load(const LocationProgressInfo& info) {
-    if (engine::Image* icon = currentLocationImage.Get(); icon != nullptr && info.CurrentLocationIcon != nullptr) {
+    if (engine::Image* icon = currentLocationImage.Get();
+        icon != nullptr && info.CurrentLocationIcon != nullptr) {
         icon->sprite = info.CurrentLocationIcon->Id();
     }
     if (engine::Image* icon = nextLocationImage.Get(); icon != nullptr && info.NextLocationIcon != nullptr) {
@@ -75,7 +76,8 @@ void LocationsProgressBar::FillParts(const std::vector<LevelType>& steps, int cu
             const auto prefab = _partsPrefabs.find(steps[static_cast<std::size_t>(i)]);
             LocationProgressPart* made = nullptr;
             if (prefab != _partsPrefabs.end() && partsContainer.Get() != nullptr) {
-                made = GetWorld().Instantiate(prefab->second->Object(), &partsContainer->GetTransform())
+                made = GetWorld()
+                           .Instantiate(prefab->second->Object(), &partsContainer->GetTransform())
                            .GetComponent<LocationProgressPart>();
             } else {
                 GetWorld().GetLog().Error("[LocationsProgressBar] No element to draw a level of type {}",
@@ -96,7 +98,8 @@ void LocationsProgressBar::FillParts(const std::vector<LevelType>& steps, int cu
         const float width = first != nullptr ? first->sizeDelta.x : 0.0f;
         const float spacing = partsHorizontalLayout ? partsHorizontalLayout->spacing : 0.0f;
         const int shown = std::max(n - 1, 0);
-        partsContainer->sizeDelta.x = width * static_cast<float>(shown) + spacing * static_cast<float>(std::max(shown - 1, 0));
+        partsContainer->sizeDelta.x =
+            width * static_cast<float>(shown) + spacing * static_cast<float>(std::max(shown - 1, 0));
     }
     const bool onLevel = current < n - 1;
     LocationProgressPart* selected =

@@ -47,7 +47,8 @@ ModelBounds MeasureModel(const engine::SceneObject& model) {
 GunPart& PrepareGunPartModel(engine::SceneObject& model, LobbyGunPartType type) {
     GunPart* part = model.GetComponent<GunPart>();
     if (part == nullptr) {
-        part = type == LobbyGunPartType::Power ? model.AddComponent<GunPower>() : model.AddComponent<GunPart>();
+        part =
+            type == LobbyGunPartType::Power ? model.AddComponent<GunPower>() : model.AddComponent<GunPart>();
         part->Type = type;
     }
     const ModelBounds bounds = MeasureModel(model);

@@ -8,14 +8,12 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/RaycastFinder.h"
 #include "game/lobby/GunPart.h"
-#include "game/lobby/LobbyGunHolder.h"
 #include "game/lobby/GunPlacePartTweenAnimation.h"
+#include "game/lobby/LobbyGunHolder.h"
 #include "game/shooting/InputResult.h"
 #include "game/units/MoveTweenAnimation.h"
 
 namespace game {
-
-
 
 // Drag-and-drop of the laid-out parts with the finger, through the same gestures as play: a press picks
 // an owned part up, dragging slides it over the table (finger across moves it across, finger up moves it

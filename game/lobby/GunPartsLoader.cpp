@@ -44,9 +44,10 @@ void GunPartsLoader::CheckSteps() const {
         if (step->Count() == 0) {
             log.Error("[GunPartsLoader] The catalogue '{}' has no parts: nothing to assemble", step->Id());
         } else if (step->Count() > slots) {
-            log.Error("[GunPartsLoader] The catalogue '{}' has {} parts but the lobby has {} place points; parts "
-                      "{} to {} are not shown",
-                      step->Id(), step->Count(), slots, slots, step->Count() - 1);
+            log.Error(
+                "[GunPartsLoader] The catalogue '{}' has {} parts but the lobby has {} place points; parts "
+                "{} to {} are not shown",
+                step->Id(), step->Count(), slots, slots, step->Count() - 1);
         }
     }
 }

@@ -18,7 +18,6 @@ class DataSaver;
 class ILevelsManager;
 class IndicesList;
 
-
 // Lays out the assembly step by step, one catalogue a step: the parts on the place-point grid, owned
 // ones as movable models, the others as locked placeholders that open the shop (from level 2) when
 // tapped. After a part has been attached the next step follows, or the assembly is finished.
@@ -57,7 +56,9 @@ public:
     // With `skipSelectedPart` the part just attached to the gun is kept.
     void ClearStep(bool skipSelectedPart);
     void NextStep();
-    void SetShowShopAction(std::function<void(LobbyGunPartType)> action) { _showShopAction = std::move(action); }
+    void SetShowShopAction(std::function<void(LobbyGunPartType)> action) {
+        _showShopAction = std::move(action);
+    }
     void ShowEffects() { SetEffectsActive(true); }
     void HideEffects() { SetEffectsActive(false); }
 

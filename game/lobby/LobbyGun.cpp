@@ -52,7 +52,8 @@ void LobbyGun::LoadShootEffectAndBullet(engine::SceneObject* bullet, PoolEffect*
     if (muzzle == nullptr) {
         return;
     }
-    engine::Transform& seat = _points && _points->GunPoint() != nullptr ? *_points->GunPoint() : GetTransform();
+    engine::Transform& seat =
+        _points && _points->GunPoint() != nullptr ? *_points->GunPoint() : GetTransform();
     engine::Transform& flash = muzzle->GetTransform();
     flash.SetParent(&seat, false);
     flash.SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

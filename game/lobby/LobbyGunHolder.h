@@ -9,7 +9,6 @@
 #include "game/common/GunData.h"
 #include "game/lobby/GunPart.h"
 
-
 namespace game {
 
 class DataSaver;

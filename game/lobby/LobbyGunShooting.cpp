@@ -61,8 +61,9 @@ void LobbyGunShooting::LoadPower() {
     }
     int index = _gunData.PowerId;
     if (index < 0 || index >= powers->Count()) {
-        GetWorld().GetLog().Warning("[LobbyGunShooting] Stored power {} is outside its catalogue of {}; using 0",
-                                    index, powers->Count());
+        GetWorld().GetLog().Warning(
+            "[LobbyGunShooting] Stored power {} is outside its catalogue of {}; using 0", index,
+            powers->Count());
         index = 0;
     }
     auto* power = dynamic_cast<PowerGunPartData*>((*powers)[index]);
@@ -82,7 +83,8 @@ void LobbyGunShooting::LoadPower() {
 engine::Tween LobbyGunShooting::RotateGun() {
     engine::Tweens& tweens = GetWorld().Get<engine::Tweens>();
     engine::Sequence turn = tweens.MakeSequence();
-    turn.Append(tweens.LocalRotate(_gun->Gun(), glm::vec3(0.0f, -305.0f, 0.0f), 0.5f)).SetLink(_gun->Object());
+    turn.Append(tweens.LocalRotate(_gun->Gun(), glm::vec3(0.0f, -305.0f, 0.0f), 0.5f))
+        .SetLink(_gun->Object());
     return turn;
 }
 

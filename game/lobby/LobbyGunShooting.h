@@ -16,7 +16,6 @@ namespace game {
 
 class DataSaver;
 
-
 // The test volley after the last step: the assembled gun turns to the target and fires a few shots with
 // the chosen power's bullet and flash; each bullet flies to what the gun points at and reports its hit,
 // so the usual hit feedback (dust, bullet holes) answers. Then the lobby may leave.

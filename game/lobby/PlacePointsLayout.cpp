@@ -21,7 +21,8 @@ std::vector<glm::vec2> PlacePointsLayout(int count, int rowCount, glm::vec2 star
     // A row of one has no spacing: its slot goes to the middle.
     const float step = perRow > 1 ? width / static_cast<float>(perRow - 1) : 0.0f;
     const float middle = (start.x + end.x) * 0.5f;
-    const float rowStep = rows > 1 ? (std::abs(start.y) + std::abs(end.y)) / static_cast<float>(rows - 1) : 0.0f;
+    const float rowStep =
+        rows > 1 ? (std::abs(start.y) + std::abs(end.y)) / static_cast<float>(rows - 1) : 0.0f;
     const float firstRowZ = rows > 1 ? start.y : (start.y + end.y) * 0.5f;
     for (int r = 0; r < rows; ++r) {
         const int inRow = r < rows - 1 ? perRow : count - perRow * (rows - 1);

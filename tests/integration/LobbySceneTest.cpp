@@ -128,7 +128,8 @@ TEST_F(LobbySceneTest, APartLetGoShortOfTheGunSlidesBackAndLockedOrAttachedParts
     auto watch = mover->Picked().Connect([&] { ++picks; });
     for (const auto& part : loader->Parts()) {
         if (!part->IsUnlocked) {
-            finger = glm::vec2(view.WorldToScreenPoint(part->GetTransform().Position() + glm::vec3(0, 0.1f, 0)));
+            finger =
+                glm::vec2(view.WorldToScreenPoint(part->GetTransform().Position() + glm::vec3(0, 0.1f, 0)));
             events().PushTouchDown(0, finger);
             Step();
             EXPECT_EQ(mover->CurrentPart(), nullptr);
@@ -157,7 +158,8 @@ TEST_F(LobbySceneTest, APartLetGoShortOfTheGunSlidesBackAndLockedOrAttachedParts
     events().PushTouchUp(0, finger);
     Step();
     EXPECT_EQ(mover->CurrentPart(), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return glm::distance(body->GetTransform().LocalPosition(), rest) < 1e-3f; }, 2.0));
+    ASSERT_TRUE(
+        StepUntil([&] { return glm::distance(body->GetTransform().LocalPosition(), rest) < 1e-3f; }, 2.0));
     EXPECT_EQ(holder->AttachedGun(), nullptr);
 
     // Attached, it is no longer a part to pick up.

@@ -8,12 +8,12 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Container.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/SdkSetup.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/common/DataSaver.h"
 #include "game/lobby/GunPartMover.h"
 #include "game/lobby/GunPartsLoader.h"
@@ -112,7 +112,8 @@ protected:
     // The lobby's part with catalogue index `id` in the step laid out now, or null.
     game::GunPart* LaidOutPart(int id) {
         auto* loader = scene().FindComponent<game::GunPartsLoader>();
-        for (const auto& part : loader != nullptr ? loader->Parts() : std::vector<engine::Ref<game::GunPart>>{}) {
+        for (const auto& part :
+             loader != nullptr ? loader->Parts() : std::vector<engine::Ref<game::GunPart>>{}) {
             if (part && part->Id == id && part->IsUnlocked) {
                 return part.Get();
             }

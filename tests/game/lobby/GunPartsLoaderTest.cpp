@@ -43,7 +43,8 @@ protected:
         engine::SceneObject& points = scene().CreateObject("PlacePoints");
         auto* array = points.AddComponent<game::PointsArray>();
         for (int slot = 0; slot < slots; ++slot) {
-            engine::SceneObject& point = scene().CreateObject("Slot" + std::to_string(slot), &points.GetTransform());
+            engine::SceneObject& point =
+                scene().CreateObject("Slot" + std::to_string(slot), &points.GetTransform());
             point.GetTransform().SetLocalPosition({0.0f, 0.8f, 0.0f});
             array->points.emplace_back(&point.GetTransform());
         }
@@ -197,8 +198,9 @@ TEST_P(LockedTapTest, ALockedPlaceholderOpensTheShopForTheStepsKindFromLevelTwo)
     ASSERT_NE(tap, nullptr);
     tap->PointerDown();
     tap->PointerUp();
-    const std::vector<game::LobbyGunPartType> expected =
-        GetParam().opensShop ? std::vector{game::LobbyGunPartType::Aim} : std::vector<game::LobbyGunPartType>{};
+    const std::vector<game::LobbyGunPartType> expected = GetParam().opensShop
+                                                             ? std::vector{game::LobbyGunPartType::Aim}
+                                                             : std::vector<game::LobbyGunPartType>{};
     EXPECT_EQ(shopOpened, expected);
 }
 
