@@ -10,6 +10,21 @@ void Lobby::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, lobbyGunShooting);
     LONGSHOT_FIELD(fields, lobbyCamera);
     LONGSHOT_FIELD(fields, shootingCamera);
+    LONGSHOT_FIELD(fields, stepText);
+    LONGSHOT_FIELD(fields, stepCaptions);
+    LONGSHOT_FIELD(fields, volleyCaption);
+}
+
+void Lobby::CallPartPlaced() {
+    const auto kind = static_cast<std::size_t>(CurrentType());
+    ShowCaption(kind < stepCaptions.size() ? stepCaptions[kind] : std::string());
+    _partPlaced.Raise();
+}
+
+void Lobby::ShowCaption(const std::string& caption) {
+    if (engine::Text* text = stepText.Get()) {
+        text->text = caption;
+    }
 }
 
 void Lobby::OnEnable() {
@@ -42,6 +57,8 @@ void Lobby::Reload() {
         loader->ShowEffects();
         loader->Reload();
     }
+    const auto kind = static_cast<std::size_t>(CurrentType());
+    ShowCaption(kind < stepCaptions.size() ? stepCaptions[kind] : std::string());
     ActivateLobbyCamera();
 }
 
@@ -65,6 +82,7 @@ void Lobby::StartTransitionToGameplay() {
         loader->HideEffects();
     }
     ActivateShootingCamera();
+    ShowCaption(volleyCaption);
     LobbyGunShooting* shooting = lobbyGunShooting.Get();
     if (shooting == nullptr) {
         _finished.Raise();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/lobby/GunPartsLoader.h"
 #include "game/lobby/ILobby.h"
 #include "game/lobby/LobbyGunHolder.h"
@@ -24,6 +28,10 @@ public:
     engine::Ref<LobbyGunShooting> lobbyGunShooting;
     engine::Ref<engine::SceneObject> lobbyCamera;
     engine::Ref<engine::SceneObject> shootingCamera;
+    // Optional: says what the step asks for, by kind (body, aim, power), and what the volley is.
+    engine::Ref<engine::Text> stepText;
+    std::vector<std::string> stepCaptions;
+    std::string volleyCaption;
 
     void Reflect(engine::Fields& fields) override;
 
@@ -45,7 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void CallPartPlaced() { _partPlaced.Raise(); }
+    void CallPartPlaced();
+    void ShowCaption(const std::string& caption);
     void StartTransitionToGameplay();
 
     engine::Signal<> _finished;

@@ -92,7 +92,11 @@ TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedAndFiredAtTheTa
     }
     EXPECT_EQ(locked, bodies - 1);
 
+    const engine::Text* caption = lobby->stepText.Get();
+    ASSERT_NE(caption, nullptr);
     for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(caption->text, lobby->stepCaptions[static_cast<std::size_t>(step)])
+            << "what the step asks for";
         Step(3);  // the step's colliders take their places with the next physics step
         game::GunPart* owned = LaidOutPart(0);
         ASSERT_NE(owned, nullptr) << "step " << step;
@@ -107,6 +111,7 @@ TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedAndFiredAtTheTa
         }
     }
     EXPECT_TRUE(lobby->IsShooting());
+    EXPECT_EQ(caption->text, "Test fire!");
     EXPECT_EQ(Saver().Get(game::GunData{-1, -1, -1}), (game::GunData{0, 0, 0}));
 
     auto* holes = scene().Find("Feedbacks/BulletHit")->GetComponent<game::BulletHoleFeedback>();
