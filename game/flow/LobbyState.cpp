@@ -18,13 +18,13 @@ void LobbyState::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, lobbyPanel);
     LONGSHOT_FIELD(fields, holeFeedback);
     LONGSHOT_FIELD(fields, gameplaySettingsItems);
-    LONGSHOT_FIELD(fields, locationsProgressLoader);
 }
 
 void LobbyState::Inject(engine::Container& container) {
     _panelsHolder = container.TryResolve<PanelsHolder>();
     _levelsManager = container.TryResolve<LevelsManager>();
     _levelsLoader = container.Resolve<ILevelsLoader>();
+    _locationsProgressLoader = container.TryResolve<LocationsProgressLoader>();
 }
 
 int LobbyState::Level() const {
@@ -114,7 +114,7 @@ void LobbyState::LoadLocationsBar() {
         return;
     }
     panel->ShowLocationsProgressBar();
-    LocationsProgressLoader* loader = locationsProgressLoader.Get();
+    LocationsProgressLoader* loader = _locationsProgressLoader;
     // A bar never loaded (the lobby opened before any new level was chosen) is loaded all the same.
     if (loader != nullptr && _levelsManager != nullptr &&
         (_levelsManager->IsNewLevel() || !loader->IsLoaded())) {

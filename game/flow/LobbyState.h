@@ -26,7 +26,6 @@ public:
     engine::Ref<LobbyPanel> lobbyPanel;
     engine::Ref<BulletHoleFeedback> holeFeedback;
     engine::Ref<engine::SceneObject> gameplaySettingsItems;
-    engine::Ref<LocationsProgressLoader> locationsProgressLoader;
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
@@ -49,6 +48,7 @@ private:
     PanelsHolder* _panelsHolder = nullptr;
     LevelsManager* _levelsManager = nullptr;
     ILevelsLoader* _levelsLoader = nullptr;
+    LocationsProgressLoader* _locationsProgressLoader = nullptr;
 };
 
 }  // namespace game

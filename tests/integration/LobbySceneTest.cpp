@@ -18,6 +18,9 @@
 #include "game/flow/GameStatesManager.h"
 #include "game/levels/IndicesList.h"
 #include "game/levels/LevelsLoader.h"
+#include "game/levels/LevelsManager.h"
+#include "game/levels/LevelsSet.h"
+#include "game/levels/LocationsProgressBar.h"
 #include "game/lobby/GunPartMover.h"
 #include "game/lobby/GunPartsLoader.h"
 #include "game/lobby/Lobby.h"
@@ -79,6 +82,7 @@ TEST_F(LobbySceneTest, TheGunButtonLeadsInAndAFullAssemblyIsSavedAndFiredAtTheTa
     EXPECT_EQ(engine::Camera::Main(world), mover->camera.Get());
     Step();
     EXPECT_EQ(scene().FindComponent<game::LevelsLoader>()->CurrentLevel(), nullptr) << "the level is gone";
+    EXPECT_FALSE(scene().Find("Canvas/LobbyPanel/LocationBar")->ActiveInHierarchy()) << "not on level 1";
 
     // Fresh progress: of each catalogue only part 0 is owned; the others wait as locked placeholders.
     const int bodies = loader->steps[0]->Count();
@@ -197,6 +201,29 @@ TEST_F(LobbySceneTest, AnUnlockedBodyAssembledInTheLobbyIsTheGunTheNextLevelIsPl
     const auto* configurator = scene().FindComponent<game::GunConfigurator>();
     EXPECT_EQ(configurator->LoadedGunData(), (game::GunData{2, 0, 0}));
     ASSERT_NE(configurator->CurrentGun(), nullptr);
+}
+
+TEST_F(LobbySceneTest, FromLevelTwoTheLocationBarShowsWhereThePlayerIsInTheLocation) {
+    world.Find<game::DataSaver>()->SaveProperty(game::LevelsManager::LevelKey, 3);
+    LoadGameplay();
+    ASSERT_NO_FATAL_FAILURE(TapLobbyButton());
+    auto* bar = scene().FindComponent<game::LocationsProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->Object().ActiveInHierarchy());
+    const int levels = scene().FindComponent<game::LevelsManager>()->CurrentSet()->Count();
+    std::vector<engine::Color> colors;
+    for (const auto& part : bar->Parts()) {
+        if (part->Object().ActiveSelf()) {
+            colors.push_back(part->DefaultColor());
+        }
+    }
+    ASSERT_EQ(static_cast<int>(colors.size()), levels - 1) << "a dot per level but the last";
+    EXPECT_EQ(colors[0], bar->completedColor);
+    EXPECT_EQ(colors[1], bar->completedColor);
+    EXPECT_EQ(colors[2], bar->currentColor);
+    EXPECT_EQ(colors.back(), bar->lockedColor);
+    EXPECT_EQ(bar->Selected(), bar->Parts()[2].Get());
+    EXPECT_EQ(bar->currentLocationImage->sprite, "sprites/VillageIcon");
 }
 
 }  // namespace
