@@ -6,6 +6,7 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/props/PropsTypes.h"
+#include "game/lobby/LobbyTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/shooting/AimTypes.h"
 #include "game/shooting/DamageTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterDamageTypes(types);
     RegisterPropsTypes(types);
     RegisterLevelsTypes(types);
+    RegisterLobbyTypes(types);
     RegisterFlowTypes(types);
 }
 

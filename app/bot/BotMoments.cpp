@@ -14,7 +14,8 @@
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu", "aim", "ride", "xray", "final", "victory", "blast"};
+constexpr const char* Names[] = {"menu",  "aim",   "ride",   "xray",    "final",
+                                 "victory", "blast", "lobby", "volley", "nextmenu"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
@@ -23,6 +24,9 @@ constexpr double XRaySeconds = 0.4;
 constexpr double FinalSeconds = 0.5;
 // Real seconds after a prop is shot: the fireball is at its fullest.
 constexpr double BlastSeconds = 0.15;
+// The lobby's camera has settled on the laid-out step; the volley's first bullets have landed.
+constexpr double LobbySeconds = 0.6;
+constexpr double VolleySeconds = 1.5;
 
 }  // namespace
 
@@ -89,7 +93,24 @@ std::string BotMoments::AfterFrame() {
             return moment;
         }
     }
-    Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment);
+    if (Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment)) {
+        return moment;
+    }
+
+    const game::Lobby* lobby = view_.Lobby();
+    const bool inLobby = top == game::GameStateName::Lobby && lobby != nullptr;
+    lobbyVisited_ = lobbyVisited_ || inLobby;
+    lobbySince_ = inLobby ? (lobbySince_ < 0.0 ? now : lobbySince_) : -1.0;
+    if (Once("lobby", inLobby && !lobby->IsShooting() && now - lobbySince_ > LobbySeconds, moment)) {
+        return moment;
+    }
+    const bool shooting = inLobby && lobby->IsShooting();
+    volleySince_ = shooting ? (volleySince_ < 0.0 ? now : volleySince_) : -1.0;
+    if (Once("volley", shooting && now - volleySince_ > VolleySeconds, moment)) {
+        return moment;
+    }
+    Once("nextmenu", lobbyVisited_ && top == game::GameStateName::Menu && view_.ZoomButton() != nullptr,
+         moment);
     return moment;
 }
 

@@ -10,7 +10,8 @@ class GameView;
 
 // The moments of a run worth a picture, each named once when it comes: the menu, the scope on a target
 // just before the first shot, the ride beside the last bullet, the X-ray at the hit, the final camera
-// on the falling boss, the victory panel and the first prop going off.
+// on the falling boss, the victory panel, the first prop going off, the lobby's first step, its test
+// volley and the menu after it.
 class BotMoments {
 public:
     explicit BotMoments(GameView& view);
@@ -27,6 +28,9 @@ private:
     double xRaySince_ = -1.0;
     double xRayGoneAt_ = -1.0;
     double propShotAt_ = -1.0;
+    double lobbySince_ = -1.0;
+    double volleySince_ = -1.0;
+    bool lobbyVisited_ = false;
     unsigned taken_ = 0;
     engine::ScopedConnection propShot_;
 };

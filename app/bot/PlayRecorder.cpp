@@ -59,6 +59,7 @@ void PlayRecorder::Start() {
     startTime_ = view_.World().GetTime().GameTime();
     props_.Reset();
     walletAtStart_ = view_.StoredWallet();
+    current_.gun = view_.StoredGun();
     shooter_ = view_.Shooter();
     lastCooldown_ = shooter_ ? shooter_->ElapsedTime() : 0.0f;
 }
@@ -114,16 +115,19 @@ void PlayRecorder::AfterFrame() {
 nlohmann::ordered_json PlayRecorder::Report() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (const LevelRecord& record : levels_) {
-        levels.push_back({{"level", record.level},
-                          {"number", record.number},
-                          {"result", record.result},
-                          {"seconds", record.seconds},
-                          {"shots", record.shots},
-                          {"hits", record.hits},
-                          {"headshots", record.headshots},
-                          {"coins", record.coins},
-                          {"propShots", record.propShots},
-                          {"propKills", record.propKills}});
+        levels.push_back(
+            {{"level", record.level},
+             {"number", record.number},
+             {"result", record.result},
+             {"seconds", record.seconds},
+             {"shots", record.shots},
+             {"hits", record.hits},
+             {"headshots", record.headshots},
+             {"coins", record.coins},
+             {"propShots", record.propShots},
+             {"propKills", record.propKills},
+             {"gun",
+              {{"GunId", record.gun.GunId}, {"AimId", record.gun.AimId}, {"PowerId", record.gun.PowerId}}}});
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);
