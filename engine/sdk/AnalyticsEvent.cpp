@@ -22,7 +22,8 @@ std::string ParametersToJson(const AnalyticsParameters& parameters) {
             },
             value);
     }
-    return object.dump();
+    // A string that is not UTF-8 is written with replacement characters rather than lost or thrown on.
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParameters) {
@@ -45,6 +46,21 @@ bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParamet
         }
     }
     outParameters = std::move(result);
+    return true;
+}
+
+bool Decodable(const QueuedEvent& event, std::string& outProblem) {
+    try {
+        (void)nlohmann::json(event.name).dump();
+    } catch (const nlohmann::json::exception&) {
+        outProblem = "its name is not UTF-8";
+        return false;
+    }
+    const nlohmann::json parameters = nlohmann::json::parse(event.parametersJson, nullptr, false);
+    if (!parameters.is_object()) {
+        outProblem = "its parameters are not a JSON object";
+        return false;
+    }
     return true;
 }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdint>
 #include <filesystem>
@@ -205,6 +208,54 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     store->SetString("fresh", "yes");
     EXPECT_EQ(store->GetString("fresh"), "yes");
     EXPECT_TRUE(store->CheckIntegrity());
+}
+
+// Files cannot grow while it lives, as on a full disk: writes fail with EFBIG instead of a signal.
+class FullDisk {
+public:
+    FullDisk() {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit full = previous_;
+        full.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndItsProgressIsUsedAgainOnceThereIsRoom) {
+    Open()->SetInt("LevelKey", 7);
+    const std::string before = ReadFile(file);
+    {
+        const FullDisk full;
+        auto store = Open();
+        EXPECT_TRUE(store->InMemory());
+        EXPECT_EQ(store->UnwritableFile(), file);
+        EXPECT_TRUE(log.HasCaptured("cannot be written"));
+        EXPECT_EQ(store->GetInt("LevelKey"), 7) << "the session plays on from the stored progress";
+        store->SetInt("LevelKey", 8);
+        EXPECT_EQ(store->GetInt("LevelKey"), 8);
+    }
+    EXPECT_TRUE(MovedAside(file.parent_path()).empty()) << "a full disk is not corruption";
+    EXPECT_EQ(ReadFile(file), before);
+
+    log.ClearCaptured();
+    auto store = Open();
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_FALSE(LoggedError());
+    EXPECT_EQ(store->GetInt("LevelKey"), 7);
+    store->SetInt("LevelKey", 9);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("LevelKey"), 9);
 }
 
 TEST_F(KeyValueStoreTest, AnUnusableLocationFallsBackToMemory) {
