@@ -38,11 +38,20 @@ void FieldTraits<glm::quat>::Read(const nlohmann::json& j, glm::quat& v, FieldRe
         r.Error("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
         return;
     }
+    for (const nlohmann::json& component : j) {
+        if (!detail::CheckMagnitude(component.get<double>(), r)) {
+            return;
+        }
+    }
     if (j.size() == 3) {
         v = Transform::Euler(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
     } else {
-        v = glm::normalize(
-            glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+        const glm::quat q(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        if (!(glm::length(q) > 1e-6f)) {
+            r.Error("a quaternion of length 0 is no rotation");
+            return;
+        }
+        v = glm::normalize(q);
     }
 }
 
