@@ -54,11 +54,12 @@ constexpr std::uintmax_t MaxFontBytes = 64u << 20;
 std::string FontFileProblem(const std::filesystem::path& font) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(font, error)) {
-        return "the font " + font.string() + " is not a regular file";
+        return "the font " + font.string() + " cannot be used (it is not a regular file)";
     }
     const std::uintmax_t size = std::filesystem::file_size(font, error);
     if (error || size > MaxFontBytes) {
-        return "the font " + font.string() + " is too big to be a font (" + std::to_string(size) + " bytes)";
+        return "the font " + font.string() + " cannot be used (" + std::to_string(size) +
+               " bytes is too big for a font)";
     }
     return "";
 }
@@ -79,7 +80,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.font) {
         if (const std::string problem = FontFileProblem(*options.font); !problem.empty()) {
             err << "longshot: " << problem << "; pass a TrueType file or leave --font out\n";
-            return 2;
+            return 1;
         }
     }
     const std::filesystem::path dataDir = options.dataDir.value_or(engine::DefaultDataDir());
@@ -112,7 +113,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // Every template and scene is built once up front, so bad content stops the game before it starts
     // rather than halfway through a level.
     content.CheckAll();
-    CheckGameContent(content, StartScene);
+    // The start scenes matter to a game that starts from the loader, and to the check.
+    CheckGameContent(content, StartScene,
+                     options.checkContent || (!options.dumpNavMesh && !options.scene.has_value()));
 
     if (options.checkContent) {
         PrintErrors(content, err);

@@ -9,9 +9,9 @@
 
 namespace app {
 
-void CheckGameContent(engine::ContentDatabase& content, const char* startScene) {
+void CheckGameContent(engine::ContentDatabase& content, const char* startScene, bool needStartScenes) {
     for (const char* scene : {startScene, game::GameLoader::GameSceneId}) {
-        if (!content.HasScene(scene)) {
+        if (needStartScenes && !content.HasScene(scene)) {
             content.AddError(engine::ContentError{std::string(scene) + ".json", "",
                                                   "the game cannot start without this scene"});
         }

@@ -9,7 +9,9 @@ namespace engine {
 
 std::string ParametersToJson(const AnalyticsParameters& parameters) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
+    // A named pair rather than a structured binding: clang 14 cannot capture bindings in the lambda.
+    for (const auto& parameter : parameters) {
+        const std::string& key = parameter.first;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -20,7 +22,7 @@ std::string ParametersToJson(const AnalyticsParameters& parameters) {
                     object[key] = v;
                 }
             },
-            value);
+            parameter.second);
     }
     // A string that is not UTF-8 is written with replacement characters rather than lost or thrown on.
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
