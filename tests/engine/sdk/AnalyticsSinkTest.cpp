@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/AnalyticsSink.h"
 #include "engine/sdk/JsonLinesExporter.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -169,6 +170,26 @@ TEST_F(AnalyticsSinkTest, UnreadableQueuedRowsAreDroppedWithAnErrorAndTheRestExp
     EXPECT_EQ(lines[1]["event"], "after");
     EXPECT_EQ(sink->Queue().Count(), 0u) << "an unreadable row must not block the queue";
     EXPECT_TRUE(log.HasCaptured("cannot be read"));
+}
+
+TEST_F(AnalyticsSinkTest, AQueueOnAFullDiskIsKeptForTheNextSession) {
+    {
+        auto sink = OpenSink(outFile);
+        sink->ReportEvent("waiting", {});
+    }
+    {
+        const testing_support::FullDisk full;
+        auto queue = engine::AnalyticsQueue::Open(queueFile, log);
+        EXPECT_TRUE(queue->InMemory());
+        EXPECT_FALSE(log.HasCaptured("moved it to"));
+    }
+    auto sink = OpenSink(outFile);
+    EXPECT_FALSE(sink->Queue().InMemory());
+    EXPECT_EQ(sink->Queue().Count(), 1u) << "the queued event waited out the full disk";
+    ASSERT_TRUE(sink->Flush());
+    const auto lines = ReadLines(outFile);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "waiting");
 }
 
 TEST_F(AnalyticsSinkTest, ABrokenQueueFileIsMovedAsideAndANewOneStarted) {

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -210,33 +208,11 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     EXPECT_TRUE(store->CheckIntegrity());
 }
 
-// Files cannot grow while it lives, as on a full disk: writes fail with EFBIG instead of a signal.
-class FullDisk {
-public:
-    FullDisk() {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit full = previous_;
-        full.rlim_cur = 1;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndItsProgressIsUsedAgainOnceThereIsRoom) {
     Open()->SetInt("LevelKey", 7);
     const std::string before = ReadFile(file);
     {
-        const FullDisk full;
+        const testing_support::FullDisk full;
         auto store = Open();
         EXPECT_TRUE(store->InMemory());
         EXPECT_EQ(store->UnwritableFile(), file);
