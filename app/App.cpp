@@ -3,14 +3,14 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
-#include <system_error>
 #include <ostream>
 #include <random>
+#include <system_error>
 
 #include "app/ContentFolder.h"
 #include "app/DataDirLock.h"
-#include "app/GameContentCheck.h"
 #include "app/FrameStats.h"
+#include "app/GameContentCheck.h"
 #include "app/NavMeshDump.h"
 #include "app/PhysicsDebugView.h"
 #include "app/SceneWatch.h"

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::remove_all(entry.path());
     }
     const std::filesystem::path file = folder / engine::StoreFileName;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     auto store = engine::KeyValueStore::Open(file, *log);
     (void)store->GetInt("LevelKey");
     (void)store->GetString("GunData");

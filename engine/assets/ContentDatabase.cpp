@@ -103,8 +103,9 @@ void ContentDatabase::ReadFile(const fs::path& path) {
     std::error_code sizeError;
     if (const auto size = fs::file_size(path, sizeError); !sizeError && size > MaxFileBytes) {
         AddError(ContentError{relative, "",
-                              "the file is " + std::to_string(size) + " bytes, more than a content file may be (" +
-                                  std::to_string(MaxFileBytes) + ")"});
+                              "the file is " + std::to_string(size) +
+                                  " bytes, more than a content file may be (" + std::to_string(MaxFileBytes) +
+                                  ")"});
         return;
     }
     std::ifstream in(path, std::ios::binary);

@@ -22,6 +22,7 @@ struct JsonReadError {
 
 // Parses `text` (comments allowed) into `out`. Never throws: a syntax error, a number beyond double's
 // range (1e390), or nesting past the limit gives false and the error.
-bool ReadJson(std::string_view text, nlohmann::json& out, JsonReadError& outError, const JsonLimits& limits = {});
+bool ReadJson(std::string_view text, nlohmann::json& out, JsonReadError& outError,
+              const JsonLimits& limits = {});
 
 }  // namespace engine

@@ -94,7 +94,7 @@ int DataSaver::GetNativeInt(std::string_view key, int defaultValue) const {
     }
     if (!std::in_range<int>(*stored)) {
         _log.Error("stored integer '{}' = {} is out of range; using the default {}", key, *stored,
-                     defaultValue);
+                   defaultValue);
         return defaultValue;
     }
     return static_cast<int>(*stored);

@@ -61,7 +61,8 @@ void LevelsManager::Initialize() {
         _randomSetData = _saver->Get<RandomSetsData>(RandomSetDataKey);
     }
     if (_randomSetData && !RandomSetDataFits(*_randomSetData)) {
-        GetWorld().GetLog().Error("stored random-location state names no level of the catalogue; drawing afresh");
+        GetWorld().GetLog().Error(
+            "stored random-location state names no level of the catalogue; drawing afresh");
         _randomSetData.reset();
     }
     if (!_randomSetData && _level > _totalLevels) {

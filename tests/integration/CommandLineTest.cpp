@@ -131,7 +131,8 @@ TEST(CommandLineTest, ASecondGameOnTheSameDataFolderIsRefused) {
         ASSERT_TRUE(held.Held()) << held.Problem();
         const Outcome second = RunGame("--headless --frames 5 --data-dir " + data.Path().string());
         EXPECT_NE(second.exitCode, 0);
-        EXPECT_NE(second.output.find("another longshot is already using"), std::string::npos) << second.output;
+        EXPECT_NE(second.output.find("another longshot is already using"), std::string::npos)
+            << second.output;
         EXPECT_FALSE(std::filesystem::exists(data.Path() / "progress.db")) << "the second game wrote nothing";
     }
     const Outcome alone = RunGame("--headless --frames 5 --data-dir " + data.Path().string());

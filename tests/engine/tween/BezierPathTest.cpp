@@ -119,7 +119,9 @@ TEST(BezierPathTest, LongCurvesAndUnmeasurablePointsGiveABoundedPath) {
         float spacing;
     };
     const Case cases[] = {
-        {"a long curve at the finest spacing", {{0, 0, 0}, {1e6f, 0, 0}, {0, 1e6f, 0}, {-1e6f, 0, 1e6f}}, 0.001f},
+        {"a long curve at the finest spacing",
+         {{0, 0, 0}, {1e6f, 0, 0}, {0, 1e6f, 0}, {-1e6f, 0, 1e6f}},
+         0.001f},
         {"points near float's limit", {{0, 0, 0}, {3e38f, 0, 0}, {-3e38f, 3e38f, 0}}, 0.1f},
         {"a point at infinity", {{0, 0, 0}, {INFINITY, 0, 0}, {0, 0, 1}}, 0.1f},
     };
