@@ -91,6 +91,11 @@ void FieldTraits<Color>::Read(const nlohmann::json& j, Color& v, FieldReader& r,
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
         std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_number(); })) {
+        for (const nlohmann::json& channel : j) {
+            if (!detail::CheckMagnitude(channel.get<double>(), r)) {
+                return;
+            }
+        }
         v = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
                   j.size() == 4 ? j[3].get<float>() : 1.0f};
         return;

@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -38,8 +43,16 @@ bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParamet
         if (value.is_boolean()) {
             result.emplace_back(key, value.get<bool>());
         } else if (value.is_number_integer()) {
+            if (!std::in_range<int>(value.get<std::int64_t>()) || (value.is_number_unsigned() &&
+                                                                  value.get<std::uint64_t>() > INT_MAX)) {
+                return false;
+            }
             result.emplace_back(key, value.get<int>());
         } else if (value.is_number_float()) {
+            // Beyond float's range the conversion is undefined: such a number is not one we wrote.
+            if (!(std::abs(value.get<double>()) <= std::numeric_limits<float>::max())) {
+                return false;
+            }
             result.emplace_back(key, value.get<float>());
         } else if (value.is_string()) {
             result.emplace_back(key, value.get<std::string>());

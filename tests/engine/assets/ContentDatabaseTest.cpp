@@ -176,6 +176,8 @@ TEST_F(ContentDatabaseTest, EveryKindOfMistakeIsReportedWithFileAndPointer) {
         {"a/Far.json", R"({"template": {"position": [1e308, 0, 0]}})", "/template/position", "content bound"},
         {"a/FarOffset.json", R"({"template": {"components": [{"type": "Rig", "offset": [0, 0, 2e6]}]}})",
          "/template/components/0/offset", "content bound"},
+        {"a/FarTint.json", R"({"template": {"components": [{"type": "Rig", "tint": [1e39, 0, 0]}]}})",
+         "/template/components/0/tint", "content bound"},
         {"a/Flat.json", R"({"template": {"scale": [1, 0, 1]}})", "/template/scale", "positive on every axis"},
         {"a/Mirrored.json", R"({"template": {"scale": [-1, 1, 1]}})", "/template/scale", "positive"},
         {"a/NoTurn.json", R"({"template": {"rotation": [0, 0, 0, 0]}})", "/template/rotation", "length 0"},
