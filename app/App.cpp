@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <ostream>
 #include <random>
+#include <system_error>
 
 #include "app/ContentFolder.h"
+#include "app/DataDirLock.h"
 #include "app/FrameStats.h"
+#include "app/GameContentCheck.h"
 #include "app/NavMeshDump.h"
 #include "app/PhysicsDebugView.h"
 #include "app/SceneWatch.h"
@@ -43,6 +47,23 @@ void RequestStop(int) {
     stopRequested = 1;
 }
 
+// The largest font file the UI reads; real TrueType fonts are a few megabytes.
+constexpr std::uintmax_t MaxFontBytes = 64u << 20;
+
+// Why the --font file cannot be used, before anything reads it; empty when it can be tried.
+std::string FontFileProblem(const std::filesystem::path& font) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(font, error)) {
+        return "the font " + font.string() + " cannot be used (it is not a regular file)";
+    }
+    const std::uintmax_t size = std::filesystem::file_size(font, error);
+    if (error || size > MaxFontBytes) {
+        return "the font " + font.string() + " cannot be used (" + std::to_string(size) +
+               " bytes is too big for a font)";
+    }
+    return "";
+}
+
 void PrintErrors(const engine::ContentDatabase& content, std::ostream& err) {
     for (const auto& error : content.Errors()) {
         err << error.ToString() << "\n";
@@ -55,6 +76,25 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.help) {
         out << UsageText();
         return 0;
+    }
+    if (options.font) {
+        if (const std::string problem = FontFileProblem(*options.font); !problem.empty()) {
+            err << "longshot: " << problem << "; pass a TrueType file or leave --font out\n";
+            return 1;
+        }
+    }
+    const std::filesystem::path dataDir = options.dataDir.value_or(engine::DefaultDataDir());
+    // Held until the world (and its store) is gone; tools that never open the store need no lock.
+    std::unique_ptr<DataDirLock> lock;
+    if (!options.checkContent && !options.dumpNavMesh) {
+        lock = std::make_unique<DataDirLock>(dataDir);
+        if (lock->HeldElsewhere()) {
+            err << "longshot: " << lock->Problem() << "; close it first, or pass another --data-dir\n";
+            return 1;
+        }
+        if (!lock->Held()) {
+            err << "longshot: warning: " << lock->Problem() << "; playing on without the lock\n";
+        }
     }
     const std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::World world(engine::WorldOptions{seed, "longshot"});
@@ -73,6 +113,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // Every template and scene is built once up front, so bad content stops the game before it starts
     // rather than halfway through a level.
     content.CheckAll();
+    // The start scenes matter to a game that starts from the loader, and to the check.
+    CheckGameContent(content, StartScene,
+                     options.checkContent || (!options.dumpNavMesh && !options.scene.has_value()));
 
     if (options.checkContent) {
         PrintErrors(content, err);
@@ -87,6 +130,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         PrintErrors(content, err);
         err << "longshot: the content has errors; not starting (see --check-content)\n";
         return 1;
+    }
+    if (options.untilScene && !content.HasScene(*options.untilScene)) {
+        err << "longshot: --until-scene " << *options.untilScene << ": there is no such scene in "
+            << options.contentDir.string() << "\n";
+        return 2;
     }
 
     // The engine's systems, in frame order, before the first of them is needed.
@@ -108,7 +156,6 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    const std::filesystem::path dataDir = options.dataDir.value_or(engine::DefaultDataDir());
     auto& store = world.Adopt(engine::KeyValueStore::Open(dataDir / engine::StoreFileName, world.GetLog()));
     world.Emplace<game::DataSaver>(store, world.GetLog());
     engine::SdkOptions sdk = options.sdk;

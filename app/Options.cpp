@@ -70,6 +70,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
         } else if (arg == "--data-dir") {
             if (!value(text))
                 break;
+            if (text.empty()) {
+                // An empty path would quietly put the progress in whatever folder the game runs from.
+                result.error = "--data-dir needs a folder, got ''";
+                break;
+            }
             options.dataDir = std::filesystem::path(text);
         } else if (arg == "--seed") {
             if (!value(text))
@@ -97,6 +102,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
         } else if (arg == "--font") {
             if (!value(text))
                 break;
+            if (text.empty()) {
+                result.error = "--font needs a TrueType file, got ''";
+                break;
+            }
             options.font = std::filesystem::path(text);
         } else if (arg == "--dump-navmesh") {
             if (!value(text))

@@ -11,3 +11,9 @@ if(LONGSHOT_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(longshot_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LONGSHOT_FUZZ)
+  # Coverage for libFuzzer in the project's code; the fuzz targets link the fuzzer's own main.
+  target_compile_options(longshot_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(longshot_options INTERFACE -fsanitize=address,undefined)
+endif()

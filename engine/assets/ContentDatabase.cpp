@@ -6,6 +6,7 @@
 
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/SceneBuild.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -108,16 +109,22 @@ void ContentDatabase::ReadFile(const fs::path& path) {
         AddError(ContentError{relative, "", "the file leaves the content folder"});
         return;
     }
+    std::error_code sizeError;
+    if (const auto size = fs::file_size(path, sizeError); !sizeError && size > MaxFileBytes) {
+        AddError(ContentError{relative, "",
+                              "the file is " + std::to_string(size) +
+                                  " bytes, more than a content file may be (" + std::to_string(MaxFileBytes) +
+                                  ")"});
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     File file;
     file.relative = relative;
     file.id = relative.substr(0, relative.size() - std::string_view(".json").size());
-    try {
-        file.json = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
-        AddError(ContentError{relative, "", std::string("not valid JSON: ") + error.what()});
+    if (JsonReadError error; !ReadJson(text.str(), file.json, error)) {
+        AddError(ContentError{relative, error.pointer, "not valid JSON: " + error.message});
         return;
     }
     const nlohmann::json& json = file.json;

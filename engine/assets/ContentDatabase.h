@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -33,6 +34,9 @@ class SceneObject;
 // root ("Barrel/Muzzle"); "@id" names a template's root.
 class ContentDatabase {
 public:
+    // A content file larger than this is refused unread.
+    static constexpr std::uintmax_t MaxFileBytes = 16u << 20;
+
     ContentDatabase(World& world, const TypeRegistry& types);
     ~ContentDatabase();
     ContentDatabase(const ContentDatabase&) = delete;

@@ -169,7 +169,14 @@ void ObjectBuilder::ApplyProperties(const nlohmann::json& node, SceneObject& obj
     }
     glm::vec3 scale(1.0f);
     if (read("scale", scale)) {
-        object.GetTransform().SetLocalScale(scale);
+        if (scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) {
+            object.GetTransform().SetLocalScale(scale);
+        } else {
+            // A flat or mirrored object breaks its colliders and the physics that pushes against them.
+            reader_.Enter("scale");
+            reader_.Error("a scale is positive on every axis");
+            reader_.Leave();
+        }
     }
 }
 

@@ -38,11 +38,20 @@ void FieldTraits<glm::quat>::Read(const nlohmann::json& j, glm::quat& v, FieldRe
         r.Error("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
         return;
     }
+    for (const nlohmann::json& component : j) {
+        if (!detail::CheckMagnitude(component.get<double>(), r)) {
+            return;
+        }
+    }
     if (j.size() == 3) {
         v = Transform::Euler(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
     } else {
-        v = glm::normalize(
-            glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+        const glm::quat q(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        if (!(glm::length(q) > 1e-6f)) {
+            r.Error("a quaternion of length 0 is no rotation");
+            return;
+        }
+        v = glm::normalize(q);
     }
 }
 
@@ -82,6 +91,11 @@ void FieldTraits<Color>::Read(const nlohmann::json& j, Color& v, FieldReader& r,
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
         std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_number(); })) {
+        for (const nlohmann::json& channel : j) {
+            if (!detail::CheckMagnitude(channel.get<double>(), r)) {
+                return;
+            }
+        }
         v = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
                   j.size() == 4 ? j[3].get<float>() : 1.0f};
         return;

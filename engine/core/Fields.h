@@ -147,7 +147,20 @@ void CopyFields(T& destination, const T& source, const CloneContext& context) {
 
 // ---- traits ----
 
+// No number in content is larger than this: positions, sizes and speeds beyond it only ever come from a
+// typo, and arithmetic on them overflows to infinity and NaN.
+inline constexpr double MaxContentMagnitude = 1e6;
+
 namespace detail {
+
+// False (with an error) for a number a float field cannot sensibly hold.
+inline bool CheckMagnitude(double value, FieldReader& reader) {
+    if (!(std::abs(value) <= MaxContentMagnitude)) {
+        reader.Error("value " + nlohmann::json(value).dump() + " is beyond the content bound of ±1e6");
+        return false;
+    }
+    return true;
+}
 
 inline bool CheckLimits(double value, FieldReader& reader, const FieldLimits& limits) {
     if (value < limits.min || value > limits.max) {
@@ -211,7 +224,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             return;
         }
         const double value = j.get<double>();
-        if (detail::CheckLimits(value, r, limits)) {
+        if (detail::CheckMagnitude(value, r) && detail::CheckLimits(value, r, limits)) {
             v = static_cast<T>(value);
         }
     }
@@ -240,7 +253,8 @@ struct FieldTraits<glm::vec<N, T, Q>> {
     static constexpr bool Integer = std::is_same_v<T, int>;
     static std::string Name() { return (Integer ? "ivec" : "vec") + std::to_string(N); }
     static void Copy(V& d, const V& s, const CloneContext&) { d = s; }
-    static void Read(const nlohmann::json& j, V& v, FieldReader& r, const FieldLimits&) {
+    // Limits, when given, hold for every component.
+    static void Read(const nlohmann::json& j, V& v, FieldReader& r, const FieldLimits& limits) {
         const std::string expected =
             "expected an array of " + std::to_string(N) + (Integer ? " integers" : " numbers");
         if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
@@ -252,6 +266,12 @@ struct FieldTraits<glm::vec<N, T, Q>> {
             const nlohmann::json& item = j[static_cast<std::size_t>(i)];
             if (Integer ? !item.is_number_integer() : !item.is_number()) {
                 r.Error(expected);
+                return;
+            }
+            if (!Integer && !detail::CheckMagnitude(item.template get<double>(), r)) {
+                return;
+            }
+            if (!detail::CheckLimits(item.template get<double>(), r, limits)) {
                 return;
             }
             result[i] = item.template get<T>();

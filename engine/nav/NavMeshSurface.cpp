@@ -9,7 +9,7 @@
 namespace engine {
 
 void NavMeshSurface::Reflect(Fields& fields) {
-    LONGSHOT_FIELD(fields, size);
+    LONGSHOT_FIELD(fields, size, {0.01, 1e6});
     LONGSHOT_FIELD(fields, center);
     LONGSHOT_FIELD(fields, levelKey);
     LONGSHOT_FIELD(fields, buildOnEnable);

@@ -26,5 +26,7 @@ struct QueuedEvent {
 std::string ParametersToJson(const AnalyticsParameters& parameters);
 // The reverse; false when the text is not such an object.
 bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParameters);
+// True when a queued event can be exported: a UTF-8 name and parameters that are a JSON object.
+bool Decodable(const QueuedEvent& event, std::string& outProblem);
 
 }  // namespace engine

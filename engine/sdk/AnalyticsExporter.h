@@ -18,6 +18,13 @@ public:
     // is the last id; on failure nothing of this call counts and `outProblem` says why.
     virtual bool Export(const std::vector<QueuedEvent>& events, std::int64_t& outDeliveredThrough,
                         std::string& outProblem) = 0;
+    // The last id the destination already holds (0 for none), so a replaced queue can number its
+    // events above it; false with `outProblem` when it cannot be read.
+    virtual bool LastDeliveredId(std::int64_t& outId, std::string& outProblem) {
+        (void)outProblem;
+        outId = 0;
+        return true;
+    }
     // Names the destination in log messages.
     virtual std::string Describe() const = 0;
 };

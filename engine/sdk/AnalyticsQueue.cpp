@@ -43,21 +43,23 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Open(const fs::path& file, Log& 
     OpenFailure failure = OpenFailure::None;
     if (!error) {
         if (sqlite3* db = OpenVerified(file, problem, failure)) {
-            if (auto queue = Create(db, file, &log, problem)) {
+            if (auto queue = Create(db, file, &log, problem, failure)) {
                 return queue;
             }
         }
     } else {
         problem = error.message();
     }
-    if (!error && failure != OpenFailure::Busy && fs::is_regular_file(file, error)) {
+    // Only a broken file is moved aside: one that cannot be written now (a full disk, read-only) still
+    // holds events for a later session.
+    if (!error && failure == OpenFailure::Corrupt && fs::is_regular_file(file, error)) {
         std::string moveProblem;
         const fs::path aside = MoveAside(file, moveProblem);
         if (!aside.empty()) {
             log.Error("analytics queue: {} is unusable ({}); moved it to {}", file.string(), problem,
                       aside.string());
             if (sqlite3* db = OpenVerified(file, problem, failure)) {
-                if (auto queue = Create(db, file, &log, problem)) {
+                if (auto queue = Create(db, file, &log, problem, failure)) {
                     return queue;
                 }
             }
@@ -74,7 +76,8 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::OpenInMemory(Log* log) {
     sqlite3* db = nullptr;
     std::string problem;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        if (auto queue = Create(db, {}, log, problem)) {
+        OpenFailure ignored = OpenFailure::None;
+        if (auto queue = Create(db, {}, log, problem, ignored)) {
             return queue;
         }
     } else {
@@ -87,10 +90,11 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::OpenInMemory(Log* log) {
 }
 
 std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Create(sqlite3* db, fs::path path, Log* log,
-                                                       std::string& outProblem) {
+                                                       std::string& outProblem, OpenFailure& outFailure) {
     std::unique_ptr<AnalyticsQueue> queue(new AnalyticsQueue(db, std::move(path), log));
     char* message = nullptr;
     if (sqlite3_exec(db, CreateSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        outFailure = sqlite::FailureOf(db);
         outProblem = message != nullptr ? message : "cannot create the tables";
         sqlite3_free(message);
         return nullptr;
@@ -111,6 +115,7 @@ std::unique_ptr<AnalyticsQueue> AnalyticsQueue::Create(sqlite3* db, fs::path pat
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
             outProblem = sqlite3_errmsg(db);
+            outFailure = sqlite::FailureOf(db);
             return nullptr;
         }
     }
@@ -193,6 +198,38 @@ bool AnalyticsQueue::Commit(std::int64_t exportedThrough) {
     if (!ok) {
         if (log_ != nullptr) {
             log_->Error("analytics queue: cannot drop exported events: {}", sqlite3_errmsg(db_));
+        }
+        Exec("ROLLBACK");
+        return false;
+    }
+    return Exec("COMMIT");
+}
+
+bool AnalyticsQueue::KeepIdsAbove(std::int64_t id) {
+    if (db_ == nullptr || id <= 0) {
+        return db_ != nullptr;
+    }
+    sqlite3_stmt* statement = nullptr;
+    // AUTOINCREMENT hands out one more than the larger of sqlite_sequence and the largest id in the table.
+    const char* sql =
+        "INSERT INTO sqlite_sequence (name, seq) SELECT 'events', ?1 "
+        "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'events');"
+        "UPDATE sqlite_sequence SET seq = MAX(seq, ?1) WHERE name = 'events'";
+    bool ok = Exec("BEGIN IMMEDIATE");
+    for (const char* next = sql; ok && next != nullptr && *next != '\0';) {
+        const char* tail = nullptr;
+        ok = sqlite3_prepare_v2(db_, next, -1, &statement, &tail) == SQLITE_OK;
+        if (ok && statement != nullptr) {
+            sqlite3_bind_int64(statement, 1, id);
+            ok = sqlite3_step(statement) == SQLITE_DONE;
+        }
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        next = tail;
+    }
+    if (!ok) {
+        if (log_ != nullptr) {
+            log_->Error("analytics queue: cannot number events above {}: {}", id, sqlite3_errmsg(db_));
         }
         Exec("ROLLBACK");
         return false;

@@ -15,6 +15,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Log;
+namespace sqlite {
+enum class OpenFailure;
+}
 
 // The analytics queue's file inside the data directory.
 inline constexpr const char* AnalyticsQueueFileName = "analytics.db";
@@ -45,6 +48,10 @@ public:
     // Drops every event up to `exportedThrough` and raises the high-water mark to it.
     bool Commit(std::int64_t exportedThrough);
 
+    // Numbers every later event above `id`: a queue that replaced a lost one must not hand out ids the
+    // exporter already holds, or it would skip those events as delivered.
+    bool KeepIdsAbove(std::int64_t id);
+
     std::size_t Count() const;
     std::int64_t ExportedThrough() const;
     bool InMemory() const { return path_.empty(); }
@@ -53,7 +60,7 @@ public:
 private:
     AnalyticsQueue(sqlite3* db, std::filesystem::path path, Log* log);
     static std::unique_ptr<AnalyticsQueue> Create(sqlite3* db, std::filesystem::path path, Log* log,
-                                                  std::string& outProblem);
+                                                  std::string& outProblem, sqlite::OpenFailure& outFailure);
     bool Exec(const char* sql) const;
 
     sqlite3* db_ = nullptr;

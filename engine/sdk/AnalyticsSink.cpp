@@ -12,7 +12,24 @@ AnalyticsSink::AnalyticsSink(World& world)
 
 AnalyticsSink::AnalyticsSink(Log& log, std::unique_ptr<AnalyticsQueue> queue,
                              std::unique_ptr<AnalyticsExporter> exporter)
-    : log_(log), queue_(std::move(queue)), exporter_(std::move(exporter)) {}
+    : log_(log), queue_(std::move(queue)) {
+    SetExporter(std::move(exporter));
+}
+
+void AnalyticsSink::SetExporter(std::unique_ptr<AnalyticsExporter> exporter) {
+    exporter_ = std::move(exporter);
+    if (exporter_ == nullptr) {
+        return;
+    }
+    std::int64_t last = 0;
+    std::string problem;
+    if (!exporter_->LastDeliveredId(last, problem)) {
+        log_.Error("analytics: cannot read what {} holds ({}); events may be numbered below it",
+                   exporter_->Describe(), problem);
+        return;
+    }
+    queue_->KeepIdsAbove(last);
+}
 
 AnalyticsSink::~AnalyticsSink() = default;
 
@@ -31,12 +48,25 @@ bool AnalyticsSink::Flush() {
         if (batch.empty()) {
             return true;
         }
-        std::int64_t delivered = 0;
+        std::vector<QueuedEvent> readable;
+        readable.reserve(batch.size());
         std::string problem;
-        if (!exporter_->Export(batch, delivered, problem)) {
-            log_.Error("analytics: cannot export {} event(s) to {} ({}); they stay queued", batch.size(),
+        for (const QueuedEvent& event : batch) {
+            if (Decodable(event, problem)) {
+                readable.push_back(event);
+            } else {
+                log_.Error("analytics: queued event {} cannot be read ({}); dropping it", event.id, problem);
+            }
+        }
+        std::int64_t delivered = 0;
+        if (!readable.empty() && !exporter_->Export(readable, delivered, problem)) {
+            log_.Error("analytics: cannot export {} event(s) to {} ({}); they stay queued", readable.size(),
                        exporter_->Describe(), problem);
             return false;
+        }
+        // Unreadable rows after the last delivered one go with it; nothing else counts as delivered.
+        if (readable.empty() || delivered == readable.back().id) {
+            delivered = batch.back().id;
         }
         if (!queue_->Commit(delivered)) {
             // Delivered but still queued: the exporter skips them next time.

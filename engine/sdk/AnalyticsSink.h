@@ -35,7 +35,8 @@ public:
     // True when the queue is empty afterwards.
     bool Flush();
 
-    void SetExporter(std::unique_ptr<AnalyticsExporter> exporter) { exporter_ = std::move(exporter); }
+    // Also numbers the queue's later events above what the exporter already holds.
+    void SetExporter(std::unique_ptr<AnalyticsExporter> exporter);
     AnalyticsExporter* Exporter() const { return exporter_.get(); }
     AnalyticsQueue& Queue() { return *queue_; }
 

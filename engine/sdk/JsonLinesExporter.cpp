@@ -82,7 +82,43 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// The id on the last whole line before `end` (which follows a '\n' or is 0); 0 when there is none.
+bool LastIdBefore(int fd, off_t end, std::int64_t& outId) {
+    outId = 0;
+    if (end <= 0) {
+        return true;
+    }
+    off_t lineStart = 0;
+    std::string line;
+    if (!EndOfLastNewline(fd, end - 1, lineStart) ||
+        !ReadAt(fd, lineStart, static_cast<std::size_t>(end - lineStart), line)) {
+        return false;
+    }
+    outId = JsonLinesExporter::IdOfLine(line).value_or(0);
+    return true;
+}
+
 }  // namespace
+
+bool JsonLinesExporter::LastDeliveredId(std::int64_t& outId, std::string& outProblem) {
+    outId = 0;
+    FileDescriptor fd(open(file_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        outProblem = ErrnoText("cannot open " + file_.string());
+        return false;
+    }
+    struct stat info {};
+    off_t lineEnd = 0;
+    if (fstat(fd.Get(), &info) != 0 || !EndOfLastNewline(fd.Get(), info.st_size, lineEnd) ||
+        !LastIdBefore(fd.Get(), lineEnd, outId)) {
+        outProblem = ErrnoText("cannot read " + file_.string());
+        return false;
+    }
+    return true;
+}
 
 std::string JsonLinesExporter::LineOf(const QueuedEvent& event) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
@@ -91,7 +127,7 @@ std::string JsonLinesExporter::LineOf(const QueuedEvent& event) {
     line["time"] = event.createdAt;
     nlohmann::ordered_json parameters = nlohmann::ordered_json::parse(event.parametersJson, nullptr, false);
     line["parameters"] = parameters.is_object() ? parameters : nlohmann::ordered_json::object();
-    return line.dump() + "\n";
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::optional<std::int64_t> JsonLinesExporter::IdOfLine(const std::string& line) {
@@ -135,15 +171,9 @@ bool JsonLinesExporter::Export(const std::vector<QueuedEvent>& events, std::int6
         end = lineEnd;
     }
     std::int64_t lastId = 0;
-    if (end > 0) {
-        off_t lineStart = 0;
-        std::string line;
-        if (!EndOfLastNewline(fd.Get(), end - 1, lineStart) ||
-            !ReadAt(fd.Get(), lineStart, static_cast<std::size_t>(end - lineStart), line)) {
-            outProblem = ErrnoText("cannot read " + file_.string());
-            return false;
-        }
-        lastId = IdOfLine(line).value_or(0);
+    if (!LastIdBefore(fd.Get(), end, lastId)) {
+        outProblem = ErrnoText("cannot read " + file_.string());
+        return false;
     }
 
     std::string text;

@@ -24,6 +24,7 @@ public:
 
     bool Export(const std::vector<QueuedEvent>& events, std::int64_t& outDeliveredThrough,
                 std::string& outProblem) override;
+    bool LastDeliveredId(std::int64_t& outId, std::string& outProblem) override;
     std::string Describe() const override { return file_.string(); }
 
     const std::filesystem::path& File() const { return file_; }

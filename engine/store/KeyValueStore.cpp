@@ -64,7 +64,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
     std::string problem;
     OpenFailure failure = OpenFailure::None;
     if (sqlite3* db = OpenVerified(file, problem, failure)) {
-        if (auto store = Create(db, file, &log, problem)) {
+        if (auto store = Create(db, file, &log, problem, failure)) {
             return store;
         }
     }
@@ -85,6 +85,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
         return OpenInMemory(&log);
     }
 
+    if (failure != OpenFailure::Corrupt) {
+        // A full disk or a read-only file holds sound progress: keep it untouched for the next start and
+        // play on with a copy of it.
+        return OpenCopyOf(file, problem, log);
+    }
+
     std::string moveProblem;
     const fs::path aside = MoveAside(file, moveProblem);
     if (aside.empty()) {
@@ -98,7 +104,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
               problem, aside.string());
 
     if (sqlite3* db = OpenVerified(file, problem, failure)) {
-        if (auto store = Create(db, file, &log, problem)) {
+        if (auto store = Create(db, file, &log, problem, failure)) {
             return store;
         }
     }
@@ -107,12 +113,36 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
     return OpenInMemory(&log);
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenCopyOf(const fs::path& file, const std::string& problem,
+                                                         Log& log) {
+    std::string copyProblem;
+    OpenFailure ignored = OpenFailure::None;
+    if (sqlite3* copy = sqlite::CopyIntoMemory(file, copyProblem)) {
+        if (auto store = Create(copy, {}, &log, copyProblem, ignored)) {
+            log.Error(
+                "progress store: {} cannot be written ({}); it is kept as it is and this session plays on "
+                "from a copy in memory, so progress made now will not be kept",
+                file.string(), problem);
+            store->unwritableFile_ = file;
+            return store;
+        }
+    }
+    log.Error(
+        "progress store: {} cannot be written ({}) nor read ({}); it is kept as it is and this session "
+        "starts with defaults in memory",
+        file.string(), problem, copyProblem);
+    auto store = OpenInMemory(&log);
+    store->unwritableFile_ = file;
+    return store;
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(Log* log) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::string problem = rc == SQLITE_OK ? "" : sqlite3_errstr(rc);
     if (rc == SQLITE_OK) {
-        if (auto store = Create(db, {}, log, problem)) {
+        OpenFailure ignored = OpenFailure::None;
+        if (auto store = Create(db, {}, log, problem, ignored)) {
             return store;
         }
     } else {
@@ -126,9 +156,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(Log* log) {
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Create(sqlite3* db, fs::path path, Log* log,
-                                                     std::string& outProblem) {
+                                                     std::string& outProblem, OpenFailure& outFailure) {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, std::move(path), log));
     if (!Execute(db, CreateTable, outProblem)) {
+        outFailure = sqlite::FailureOf(db);
         return nullptr;
     }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -141,6 +172,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Create(sqlite3* db, fs::path path,
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
             outProblem = sqlite3_errmsg(db);
+            outFailure = sqlite::FailureOf(db);
             return nullptr;
         }
     }

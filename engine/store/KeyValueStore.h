@@ -13,6 +13,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Log;
+namespace sqlite {
+enum class OpenFailure;
+}
 
 // The player's progress file inside the data directory.
 inline constexpr const char* StoreFileName = "progress.db";
@@ -26,8 +29,10 @@ std::filesystem::path DefaultDataDir();
 class KeyValueStore {
 public:
     // Opens or creates the file (and its folders). A file that is not a sound database is moved aside
-    // to "<name>.corrupt-<time>" and a fresh one is started; if the location cannot be used at all the
-    // store lives in memory. Either way the reason is logged as an error and a usable store returned.
+    // to "<name>.corrupt-<time>" and a fresh one is started. A sound file that cannot be written (a full
+    // disk, a read-only file) is left untouched for the next start and the store is a copy of it in
+    // memory. If the location cannot be used at all the store lives in memory. Either way the reason is
+    // logged as an error and a usable store returned.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, Log& log);
     // A store that forgets everything when destroyed; write failures go to `log` when one is given.
     static std::unique_ptr<KeyValueStore> OpenInMemory(Log* log = nullptr);
@@ -51,6 +56,8 @@ public:
     // The file behind the store; empty for a store in memory.
     const std::filesystem::path& Path() const { return path_; }
     bool InMemory() const { return path_.empty(); }
+    // The sound file this store could not write and copied instead; empty otherwise.
+    const std::filesystem::path& UnwritableFile() const { return unwritableFile_; }
 
 private:
     struct Statements {
@@ -63,7 +70,9 @@ private:
 
     // Takes ownership of `db`; returns null (having closed it) when the table or statements cannot be made.
     static std::unique_ptr<KeyValueStore> Create(sqlite3* db, std::filesystem::path path, Log* log,
-                                                 std::string& outProblem);
+                                                 std::string& outProblem, sqlite::OpenFailure& outFailure);
+    static std::unique_ptr<KeyValueStore> OpenCopyOf(const std::filesystem::path& file,
+                                                     const std::string& problem, Log& log);
     KeyValueStore(sqlite3* db, std::filesystem::path path, Log* log);
 
     // Runs a statement that changes the file and reports a failure.
@@ -74,6 +83,7 @@ private:
     sqlite3* db_ = nullptr;
     Statements statements_;
     std::filesystem::path path_;
+    std::filesystem::path unwritableFile_;
     Log* log_ = nullptr;
 };
 

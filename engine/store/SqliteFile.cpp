@@ -18,6 +18,22 @@ std::string Timestamp() {
     return text;
 }
 
+// The path with the characters a URI gives meaning to escaped.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char Digits[] = "0123456789ABCDEF";
+            out += '%';
+            out += Digits[static_cast<unsigned char>(c) >> 4];
+            out += Digits[static_cast<unsigned char>(c) & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -51,14 +67,27 @@ bool Execute(sqlite3* db, const char* sql, std::string& outProblem, std::string*
     return rc == SQLITE_DONE;
 }
 
+OpenFailure FailureOf(sqlite3* db) {
+    const int code = db != nullptr ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
+    switch (code) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return OpenFailure::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return OpenFailure::Corrupt;
+        default:
+            return OpenFailure::Unwritable;
+    }
+}
+
 sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure& outFailure) {
-    outFailure = OpenFailure::Unusable;
+    outFailure = OpenFailure::Unwritable;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool corrupt = false;
     auto fail = [&](std::string problem) -> sqlite3* {
-        const int code = db != nullptr ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
-        outFailure =
-            (code == SQLITE_BUSY || code == SQLITE_LOCKED) ? OpenFailure::Busy : OpenFailure::Unusable;
+        outFailure = corrupt ? OpenFailure::Corrupt : FailureOf(db);
         outProblem = std::move(problem);
         sqlite3_close(db);
         return nullptr;
@@ -83,6 +112,7 @@ sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure
         return fail(problem);
     }
     if (value != "ok") {
+        corrupt = true;
         return fail("integrity check failed: " + value);
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
@@ -90,6 +120,39 @@ sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure
     }
     outFailure = OpenFailure::None;
     return db;
+}
+
+sqlite3* CopyIntoMemory(const fs::path& file, std::string& outProblem) {
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = Execute(source, "SELECT count(*) FROM sqlite_schema", outProblem) ? SQLITE_OK : SQLITE_CANTOPEN;
+    }
+    if (rc != SQLITE_OK) {
+        // A reader of a WAL file needs its shared-memory file; where that cannot be made (a full disk, a
+        // read-only folder) the file is read as it stands on disk, which after a clean close is all of it.
+        sqlite3_close(source);
+        source = nullptr;
+        rc = sqlite3_open_v2(("file:" + UriPath(file) + "?immutable=1").c_str(), &source,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        sqlite3_backup_finish(backup);
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    if (rc != SQLITE_OK) {
+        outProblem = sqlite3_errstr(rc);
+        sqlite3_close(copy);
+        copy = nullptr;
+    }
+    sqlite3_close(source);
+    return copy;
 }
 
 fs::path MoveAside(const fs::path& file, std::string& outProblem) {

@@ -33,11 +33,19 @@ std::string ColumnText(sqlite3_stmt* statement, int column);
 // first row, if any.
 bool Execute(sqlite3* db, const char* sql, std::string& outProblem, std::string* outFirstRow = nullptr);
 
-enum class OpenFailure { None, Busy, Unusable };
+// Why a file could not be used. Only Corrupt means the file itself is bad; a full disk, a read-only file
+// or folder, or an I/O error leave a sound file that must be kept for when it can be written again.
+enum class OpenFailure { None, Busy, Unwritable, Corrupt };
+
+// The kind of failure the connection's last error stands for.
+OpenFailure FailureOf(sqlite3* db);
 
 // Opens or creates the file and proves it sound: WAL journal, full sync, a passed integrity check, and
-// writable. Null (with the reason) otherwise; Busy when another process holds it.
+// writable. Null (with the reason) otherwise.
 sqlite3* OpenVerified(const std::filesystem::path& file, std::string& outProblem, OpenFailure& outFailure);
+
+// A copy in memory of what a file holds, read without writing to it; null when it cannot be read.
+sqlite3* CopyIntoMemory(const std::filesystem::path& file, std::string& outProblem);
 
 // Renames the file to "<name>.corrupt-<time>", taking its WAL along: left behind, SQLite would replay
 // the old file's pages into a fresh one. Returns the new name, or empty when the file cannot move.

@@ -111,14 +111,28 @@ void BezierPath::Rebuild() {
         path_.Build(points.values, false);
         return;
     }
-    const float step = std::max(spacing, 0.001f);
+    auto hullOf = [&](std::size_t s) {
+        return glm::distance(controls[s], controls[s + 1]) + glm::distance(controls[s + 1], controls[s + 2]) +
+               glm::distance(controls[s + 2], controls[s + 3]);
+    };
+    double totalHull = 0.0;
+    for (std::size_t s = 0; s + 3 < controls.size(); s += 3) {
+        totalHull += static_cast<double>(hullOf(s));
+    }
+    if (!std::isfinite(totalHull)) {
+        // Points too far apart to measure: no spacing can be honoured, so the points are the path.
+        path_.Build(points.values, false);
+        return;
+    }
+    // However long the curve, it gets at most MaxVertices vertices: a tiny spacing over a long path
+    // would otherwise exhaust memory.
+    const float step = std::max({spacing, 0.001f, static_cast<float>(totalHull / MaxVertices)});
     // A dense polyline of the curve first, then vertices every `step` along it.
     std::vector<glm::vec3> dense;
     for (std::size_t s = 0; s + 3 < controls.size(); s += 3) {
-        const float hull = glm::distance(controls[s], controls[s + 1]) +
-                           glm::distance(controls[s + 1], controls[s + 2]) +
-                           glm::distance(controls[s + 2], controls[s + 3]);
-        const int divisions = std::clamp(static_cast<int>(std::ceil(hull / step * 8.0f)), 8, 100000);
+        const float hull = hullOf(s);
+        const int divisions =
+            static_cast<int>(std::clamp(std::ceil(static_cast<double>(hull) / step * 8.0), 8.0, 100000.0));
         for (int i = s == 0 ? 0 : 1; i <= divisions; ++i) {
             dense.push_back(Bezier(controls[s], controls[s + 1], controls[s + 2], controls[s + 3],
                                    static_cast<float>(i) / static_cast<float>(divisions)));

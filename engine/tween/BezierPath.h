@@ -50,6 +50,8 @@ struct FieldTraits<BezierControlPoints> {
 class BezierPath : public Asset {
 public:
     static constexpr const char* TypeName = "BezierPath";
+    // The most vertices a sampled path gets; a longer curve is sampled more coarsely than `spacing`.
+    static constexpr double MaxVertices = 100000.0;
 
     BezierPath() { points.owner = this; }
 

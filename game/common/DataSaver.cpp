@@ -81,7 +81,7 @@ int DataSaver::GetIntPropertyEncrypted(std::string_view key, int defaultValue) c
     }
     const std::optional<std::string> decoded = Decrypt(*text);
     if (!decoded) {
-        _log.Warning("stored value '{}' is not hex-encoded text; using the default {}", key, defaultValue);
+        _log.Error("stored value '{}' is not hex-encoded text; using the default {}", key, defaultValue);
         return defaultValue;
     }
     return ParseIntProperty(key, *decoded, defaultValue);
@@ -93,8 +93,8 @@ int DataSaver::GetNativeInt(std::string_view key, int defaultValue) const {
         return defaultValue;
     }
     if (!std::in_range<int>(*stored)) {
-        _log.Warning("stored integer '{}' = {} is out of range; using the default {}", key, *stored,
-                     defaultValue);
+        _log.Error("stored integer '{}' = {} is out of range; using the default {}", key, *stored,
+                   defaultValue);
         return defaultValue;
     }
     return static_cast<int>(*stored);
@@ -156,7 +156,7 @@ int DataSaver::ParseIntProperty(std::string_view key, std::string_view text, int
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end) {
-        _log.Warning("stored value '{}' is not a decimal int; using the default {}", key, defaultValue);
+        _log.Error("stored value '{}' is not a decimal int; using the default {}", key, defaultValue);
         return defaultValue;
     }
     return value;

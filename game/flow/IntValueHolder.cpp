@@ -1,5 +1,6 @@
 #include "game/flow/IntValueHolder.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Container.h"
@@ -20,6 +21,12 @@ void IntValueHolder::Inject(engine::Container& container) {
 
 void IntValueHolder::OnCreate() {
     _value = _saver != nullptr ? _saver->GetIntPropertyEncrypted(id, defaultValue) : defaultValue;
+    if (_value < 0) {
+        // No play makes a balance negative: the stored one is damaged.
+        GetWorld().GetLog().Error("stored value '{}' = {} is negative; using the default {}", id, _value,
+                                  defaultValue);
+        _value = std::max(defaultValue, 0);
+    }
     _valueChanged.Raise(_value);
 }
 

@@ -1,6 +1,7 @@
 #include "game/levels/LevelsManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ void LevelsManager::Initialize() {
     }
     _isNewLevel = true;
     _totalGamesPlayed = _saver != nullptr ? _saver->GetIntProperty(TotalGamesCountKey, 0) : 0;
+    if (_totalGamesPlayed < 0) {
+        GetWorld().GetLog().Error("stored games count {} is negative; counting from 0", _totalGamesPlayed);
+        _totalGamesPlayed = 0;
+    }
     _totalLevels = settings != nullptr ? settings->TotalLevels() : 0;
 
     _availableLevelsList.reset();
@@ -55,14 +60,25 @@ void LevelsManager::Initialize() {
     if (_saver != nullptr) {
         _randomSetData = _saver->Get<RandomSetsData>(RandomSetDataKey);
     }
+    if (_randomSetData && !RandomSetDataFits(*_randomSetData)) {
+        GetWorld().GetLog().Error(
+            "stored random-location state names no level of the catalogue; drawing afresh");
+        _randomSetData.reset();
+    }
     if (!_randomSetData && _level > _totalLevels) {
         CreateRandomSetData();
     }
     LoadLevel();
 }
 
+bool LevelsManager::RandomSetDataFits(const RandomSetsData& data) const {
+    const int sets = settings != nullptr ? settings->SetCount() : 0;
+    return data.CurrentSetIndex >= -1 && data.CurrentSetIndex < sets && data.CurrentLevelIndex >= 0;
+}
+
 void LevelsManager::NextLevel() {
-    ++_level;
+    // Saturates: the counter only has to keep growing past the catalogue, never wrap to negative.
+    _level = _level < std::numeric_limits<int>::max() ? _level + 1 : _level;
     StoreLevel();
     _isNewLevel = true;
     NextRandomLevelLocation();
@@ -87,7 +103,7 @@ void LevelsManager::PreviousDebugLevel() {
 }
 
 void LevelsManager::IncrementTotalGamesPlayed() {
-    ++_totalGamesPlayed;
+    _totalGamesPlayed += _totalGamesPlayed < std::numeric_limits<int>::max() ? 1 : 0;
     if (_saver != nullptr) {
         _saver->SaveProperty(TotalGamesCountKey, _totalGamesPlayed);
     }

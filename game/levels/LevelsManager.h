@@ -96,6 +96,8 @@ private:
     engine::Ref<LevelInfo> _info;
     std::optional<IndicesList> _availableLevelsList;
     std::optional<RandomSetsData> _randomSetData;
+    // Stored state that points inside the catalogue; anything else would select no level at all.
+    bool RandomSetDataFits(const RandomSetsData& data) const;
 };
 
 }  // namespace game

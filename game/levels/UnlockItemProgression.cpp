@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/Container.h"
 #include "engine/core/Fields.h"
@@ -24,6 +25,11 @@ void UnlockItemProgression::OnCreate() {
     fresh.ItemsUnlocked = defaultUnlockedCount;
     // Not stored until the first win changes it.
     _progressionData = _saver != nullptr ? _saver->GetEncrypted(fresh) : fresh;
+    if (_progressionData.Step < 0 || _progressionData.ItemsUnlocked < 0) {
+        GetWorld().GetLog().Error("stored unlock progress ({} items, step {}) is negative; starting afresh",
+                                  _progressionData.ItemsUnlocked, _progressionData.Step);
+        _progressionData = fresh;
+    }
     if (stepsToUnlock.empty()) {
         GetWorld().GetLog().Error("UnlockItemProgression: no stepsToUnlock; every win unlocks an item");
     }
@@ -51,11 +57,13 @@ void UnlockItemProgression::RefreshPercent() {
 }
 
 bool UnlockItemProgression::UpdateProgression() {
-    _progressionData.Step += 1;
+    // Saturating: stored counters at the int limit must not wrap to negative.
+    constexpr int Most = std::numeric_limits<int>::max();
+    _progressionData.Step = _progressionData.Step < Most ? _progressionData.Step + 1 : Most;
     RefreshPercent();
     // At or past the goal: a stored step beyond a since-shortened goal still unlocks instead of never.
     if (_progressionData.Step >= CurrentStepsToUnlock()) {
-        _progressionData.ItemsUnlocked += 1;
+        _progressionData.ItemsUnlocked += _progressionData.ItemsUnlocked < Most ? 1 : 0;
         _progressionData.Step = 0;
     }
     if (_saver != nullptr) {

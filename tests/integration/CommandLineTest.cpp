@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/DataDirLock.h"
 #include "app/Options.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
@@ -39,6 +41,8 @@ TEST(OptionsTest, ParsesEveryFlagAndRejectsBadInput) {
         {{"--frames", "-3"}, "non-negative integer"},
         {{"--seed", "1x"}, "non-negative integer"},
         {{"--content", "--headless"}, "--content needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--font", ""}, "--font needs a TrueType file"},
     };
     for (const auto& c : bad) {
         const auto result = app::ParseOptions(c.args, "default");
@@ -122,6 +126,70 @@ TEST(CommandLineTest, AnEmptiedGunCatalogueIsAContentError) {
                   std::string::npos)
             << check.output;
     }
+}
+
+// What the game cannot use is refused before it starts, with a message naming it.
+TEST(CommandLineTest, FlagsNamingWhatCannotBeUsedAreRefused) {
+    testing_support::TempDir data;
+    // A sparse file: larger than any font, without filling the disk.
+    const std::filesystem::path huge = data.Path() / "huge.ttf";
+    std::ofstream(huge) << "x";
+    std::filesystem::resize_file(huge, 100u << 20);
+    const struct {
+        std::string flags;
+        const char* fragment;
+    } cases[] = {
+        {"--font /dev/zero", "is not a regular file"},
+        {"--font " + data.Path().string(), "is not a regular file"},
+        {"--font " + huge.string(), "too big"},
+        {"--until-scene scenes/Nowhere", "--until-scene scenes/Nowhere: there is no such scene"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run =
+            RunGame("--headless --frames 5 --data-dir " + (data.Path() / "d").string() + " " + c.flags);
+        EXPECT_NE(run.exitCode, 0) << c.flags;
+        EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.flags << ": " << run.output;
+    }
+}
+
+TEST(CommandLineTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    testing_support::TempDir data;
+    {
+        const app::DataDirLock held(data.Path());
+        ASSERT_TRUE(held.Held()) << held.Problem();
+        const Outcome second = RunGame("--headless --frames 5 --data-dir " + data.Path().string());
+        EXPECT_NE(second.exitCode, 0);
+        EXPECT_NE(second.output.find("another longshot is already using"), std::string::npos)
+            << second.output;
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "progress.db")) << "the second game wrote nothing";
+    }
+    const Outcome alone = RunGame("--headless --frames 5 --data-dir " + data.Path().string());
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
+}
+
+TEST(CommandLineTest, CheckContentFindsALevelWithoutShootingCamerasAndAMissingStartScene) {
+    testing_support::TempDir broken;
+    std::filesystem::copy(LONGSHOT_CONTENT_DIR, broken.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path level = broken.Path() / "levels/Village/Level3.json";
+    std::string text;
+    {
+        std::ifstream in(level);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string cameras =
+        R"("shootingCameras": {"defaultCamera": "ShootingCameras/DefaultCamera", "zoomCamera": "ShootingCameras/ZoomCamera"}, )";
+    const std::size_t at = text.find(cameras);
+    ASSERT_NE(at, std::string::npos) << "the level file no longer reads as this test expects";
+    text.erase(at, cameras.size());
+    std::ofstream(level) << text;
+    std::filesystem::remove(broken.Path() / "scenes/Loader.json");
+
+    const Outcome check = RunGame("--check-content --content " + broken.Path().string());
+    EXPECT_NE(check.exitCode, 0);
+    EXPECT_NE(check.output.find("lacks a shooting camera"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("scenes/Loader.json: /: the game cannot start without this scene"),
+              std::string::npos)
+        << check.output;
 }
 
 // Quitting while a level is in play reports that level as left; quitting from the menu reports no finish.

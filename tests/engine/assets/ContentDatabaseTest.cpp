@@ -135,10 +135,19 @@ TEST_F(ContentDatabaseTest, LoadsAssetsTemplatesAndScenesWithTheirReferences) {
 TEST_F(ContentDatabaseTest, EveryKindOfMistakeIsReportedWithFileAndPointer) {
     struct Case {
         const char* file;
-        const char* text;
-        const char* pointer;
+        std::string text;
+        std::string pointer;
         const char* fragment;
     };
+    // Children inside children, deeper than any reader should recurse.
+    std::string deep = R"({"name": "Leaf"})";
+    std::string deepPointer = "/template";
+    for (int level = 0; level < 200; ++level) {
+        deep = R"({"children": [)" + deep + "]}";
+    }
+    for (int level = 0; level < 31; ++level) {
+        deepPointer += "/children/0";
+    }
     const Case cases[] = {
         {"a/Unknown.json", R"({"template": {"components": [{"type": "Nope"}]}})",
          "/template/components/0/type", "unknown component type 'Nope'"},
@@ -161,6 +170,18 @@ TEST_F(ContentDatabaseTest, EveryKindOfMistakeIsReportedWithFileAndPointer) {
          "contains itself"},
         {"a/Syntax.json", R"({"asset": "Tuning", )", "", "not valid JSON"},
         {"a/Vec.json", R"({"template": {"position": [1, 2]}})", "/template/position", "array of 3 numbers"},
+        {"a/Overflow.json", R"({"asset": "Tuning", "speed": 1e390})", "/speed", "number overflow"},
+        {"a/OverflowInside.json", R"({"template": {"children": [{}, {"position": [0, -1e400, 0]}]}})",
+         "/template/children/1/position/1", "number overflow"},
+        {"a/Far.json", R"({"template": {"position": [1e308, 0, 0]}})", "/template/position", "content bound"},
+        {"a/FarOffset.json", R"({"template": {"components": [{"type": "Rig", "offset": [0, 0, 2e6]}]}})",
+         "/template/components/0/offset", "content bound"},
+        {"a/FarTint.json", R"({"template": {"components": [{"type": "Rig", "tint": [1e39, 0, 0]}]}})",
+         "/template/components/0/tint", "content bound"},
+        {"a/Flat.json", R"({"template": {"scale": [1, 0, 1]}})", "/template/scale", "positive on every axis"},
+        {"a/Mirrored.json", R"({"template": {"scale": [-1, 1, 1]}})", "/template/scale", "positive"},
+        {"a/NoTurn.json", R"({"template": {"rotation": [0, 0, 0, 0]}})", "/template/rotation", "length 0"},
+        {"a/Deep.json", R"({"template": )" + deep + "}", deepPointer + "/children", "nested deeper"},
     };
     for (const Case& c : cases) {
         testing_support::TempDir broken;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/AnalyticsSink.h"
 #include "engine/sdk/JsonLinesExporter.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -115,6 +117,79 @@ TEST_F(AnalyticsSinkTest, IdsKeepRisingAfterTheQueueWasEmptied) {
     const auto lines = ReadLines(outFile);
     ASSERT_EQ(lines.size(), 2u) << "an id handed out again would be skipped as already exported";
     EXPECT_GT(lines[1]["id"].get<int>(), lines[0]["id"].get<int>());
+}
+
+TEST_F(AnalyticsSinkTest, AQueueStartedOverBesideTheOldExportNumbersItsEventsAfterIt) {
+    auto sink = OpenSink(outFile);
+    for (const char* name : {"a", "b", "c"}) {
+        sink->ReportEvent(name, {});
+    }
+    ASSERT_TRUE(sink->Flush());
+    sink.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(queueFile.string() + suffix);
+    }
+
+    sink = OpenSink(outFile);
+    sink->ReportEvent("d", {});
+    sink->ReportEvent("e", {});
+    ASSERT_TRUE(sink->Flush());
+    const auto lines = ReadLines(outFile);
+    ASSERT_EQ(lines.size(), 5u) << "events of the new queue must not be skipped as delivered";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_GT(lines[i]["id"].get<int>(), lines[i - 1]["id"].get<int>());
+    }
+    EXPECT_EQ(lines[4]["event"], "e");
+    EXPECT_EQ(sink->Queue().Count(), 0u);
+}
+
+TEST_F(AnalyticsSinkTest, UnreadableQueuedRowsAreDroppedWithAnErrorAndTheRestExported) {
+    auto sink = OpenSink(outFile);
+    sink->ReportEvent("before", {{"n", 1}});
+    sink.reset();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(queueFile.c_str(), &db), SQLITE_OK);
+        const char* rows[] = {
+            "INSERT INTO events (name, parameters, created_at) VALUES (CAST(x'ff61fe' AS TEXT), '{}', 0)",
+            "INSERT INTO events (name, parameters, created_at) VALUES ('bad parameters', '[1,', 0)",
+            "INSERT INTO events (name, parameters, created_at) "
+            "VALUES ('not utf-8 inside', CAST(x'7b2261223a2280227d' AS TEXT), 0)",
+        };
+        for (const char* row : rows) {
+            EXPECT_EQ(sqlite3_exec(db, row, nullptr, nullptr, nullptr), SQLITE_OK) << row;
+        }
+        sqlite3_close(db);
+    }
+    sink = OpenSink(outFile);
+    sink->ReportEvent("after", {{"text", std::string("\xff not UTF-8")}});
+    EXPECT_TRUE(sink->Flush());
+    const auto lines = ReadLines(outFile);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "before");
+    EXPECT_EQ(lines[1]["event"], "after");
+    EXPECT_EQ(sink->Queue().Count(), 0u) << "an unreadable row must not block the queue";
+    EXPECT_TRUE(log.HasCaptured("cannot be read"));
+}
+
+TEST_F(AnalyticsSinkTest, AQueueOnAFullDiskIsKeptForTheNextSession) {
+    {
+        auto sink = OpenSink(outFile);
+        sink->ReportEvent("waiting", {});
+    }
+    {
+        const testing_support::FullDisk full;
+        auto queue = engine::AnalyticsQueue::Open(queueFile, log);
+        EXPECT_TRUE(queue->InMemory());
+        EXPECT_FALSE(log.HasCaptured("moved it to"));
+    }
+    auto sink = OpenSink(outFile);
+    EXPECT_FALSE(sink->Queue().InMemory());
+    EXPECT_EQ(sink->Queue().Count(), 1u) << "the queued event waited out the full disk";
+    ASSERT_TRUE(sink->Flush());
+    const auto lines = ReadLines(outFile);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "waiting");
 }
 
 TEST_F(AnalyticsSinkTest, ABrokenQueueFileIsMovedAsideAndANewOneStarted) {

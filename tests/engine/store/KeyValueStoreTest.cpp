@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -205,6 +206,32 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     store->SetString("fresh", "yes");
     EXPECT_EQ(store->GetString("fresh"), "yes");
     EXPECT_TRUE(store->CheckIntegrity());
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndItsProgressIsUsedAgainOnceThereIsRoom) {
+    Open()->SetInt("LevelKey", 7);
+    const std::string before = ReadFile(file);
+    {
+        const testing_support::FullDisk full;
+        auto store = Open();
+        EXPECT_TRUE(store->InMemory());
+        EXPECT_EQ(store->UnwritableFile(), file);
+        EXPECT_TRUE(log.HasCaptured("cannot be written"));
+        EXPECT_EQ(store->GetInt("LevelKey"), 7) << "the session plays on from the stored progress";
+        store->SetInt("LevelKey", 8);
+        EXPECT_EQ(store->GetInt("LevelKey"), 8);
+    }
+    EXPECT_TRUE(MovedAside(file.parent_path()).empty()) << "a full disk is not corruption";
+    EXPECT_EQ(ReadFile(file), before);
+
+    log.ClearCaptured();
+    auto store = Open();
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_FALSE(LoggedError());
+    EXPECT_EQ(store->GetInt("LevelKey"), 7);
+    store->SetInt("LevelKey", 9);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("LevelKey"), 9);
 }
 
 TEST_F(KeyValueStoreTest, AnUnusableLocationFallsBackToMemory) {

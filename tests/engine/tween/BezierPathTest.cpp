@@ -110,6 +110,30 @@ TEST(BezierPathTest, AutomaticHandlesPassThroughEveryAnchor) {
     EXPECT_GT(path.Length(), glm::distance(anchors.front(), anchors.back()));
 }
 
+// However long the curve or fine the spacing, sampling ends with a bounded path; points too far apart to
+// measure give the points themselves.
+TEST(BezierPathTest, LongCurvesAndUnmeasurablePointsGiveABoundedPath) {
+    struct Case {
+        const char* what;
+        std::vector<glm::vec3> points;
+        float spacing;
+    };
+    const Case cases[] = {
+        {"a long curve at the finest spacing",
+         {{0, 0, 0}, {1e6f, 0, 0}, {0, 1e6f, 0}, {-1e6f, 0, 1e6f}},
+         0.001f},
+        {"points near float's limit", {{0, 0, 0}, {3e38f, 0, 0}, {-3e38f, 3e38f, 0}}, 0.1f},
+        {"a point at infinity", {{0, 0, 0}, {INFINITY, 0, 0}, {0, 0, 1}}, 0.1f},
+    };
+    for (const Case& c : cases) {
+        BezierPath path;
+        path.spacing = c.spacing;
+        path.SetPoints(c.points, false, BezierControlMode::Automatic);
+        EXPECT_LE(path.Path().VertexCount(), static_cast<std::size_t>(BezierPath::MaxVertices) + 2) << c.what;
+        EXPECT_GE(path.Path().VertexCount(), 2u) << c.what;
+    }
+}
+
 TEST(BezierPathTest, ChangedIsRaisedWhenThePointsAreReplaced) {
     BezierPath path;
     MakeStraight(path);

@@ -93,7 +93,8 @@ TEST_F(WalletTest, TheBalanceIsStoredEncodedAndSurvivesARestart) {
 }
 
 TEST_F(WalletTest, AnUnreadableStoredBalanceReadsAsTheDefault) {
-    for (const char* text : {"31353", "zz", "4142"}) {
+    // The last one is "-5": no play makes a balance negative.
+    for (const char* text : {"31353", "zz", "4142", "2D35"}) {
         store->SetString("Coins", text);
         Create(7);
         EXPECT_EQ(wallet->Value(), 7) << text;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -370,8 +371,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadStoreCase{"SetsPastCatalogue", LevelsEndSelection::RandomLocation, "RandomSetDataKey",
                      R"({"CurrentSetIndex":9,"CurrentLevelIndex":0,"AvailableSets":{"_indices":[7,8]}})", 16},
         BadStoreCase{"SetsEmptyAvailable", LevelsEndSelection::RandomLocation, "RandomSetDataKey",
-                     R"({"CurrentSetIndex":-1,"CurrentLevelIndex":0,"AvailableSets":{"_indices":[]}})", 16}),
+                     R"({"CurrentSetIndex":-1,"CurrentLevelIndex":0,"AvailableSets":{"_indices":[]}})", 16},
+        BadStoreCase{"SetsNegativeLevel", LevelsEndSelection::RandomLocation, "RandomSetDataKey",
+                     R"({"CurrentSetIndex":0,"CurrentLevelIndex":-3,"AvailableSets":{"_indices":[1]}})", 16},
+        BadStoreCase{"SetsBelowNone", LevelsEndSelection::RandomLocation, "RandomSetDataKey",
+                     R"({"CurrentSetIndex":-5,"CurrentLevelIndex":0,"AvailableSets":{"_indices":[1]}})", 16},
+        BadStoreCase{"GamesNegative", LevelsEndSelection::Loop, "TotalGamesCountKey", "-7", 1}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Counters stored at the int limit stay there rather than wrap to negative, and play goes on.
+TEST_F(LevelsManagerTest, CountersAtTheIntLimitSaturate) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    MakeCatalogue(FifteenLevels, LevelsEndSelection::RandomLocation);
+    saver().SaveProperty("LevelKey", Most);
+    saver().SaveProperty("TotalGamesCountKey", Most);
+    Start();
+    manager->NextLevel();
+    manager->IncrementTotalGamesPlayed();
+    EXPECT_EQ(manager->Level(), Most);
+    EXPECT_EQ(manager->TotalGamesPlayed(), Most);
+    EXPECT_NE(manager->Info(), nullptr);
+    EXPECT_EQ(store->GetString("LevelKey"), std::to_string(Most));
+}
 
 TEST_F(LevelsManagerTest, AnEmptyCatalogueSelectsNothing) {
     for (const std::vector<int>& counts : {std::vector<int>{}, std::vector<int>{0, 3}}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,21 @@ TEST_F(UnlockItemProgressionTest, AnUnreadableStoredMeterReadsAsFresh) {
         EXPECT_EQ(meter.Step(), 0) << text;
         meter.Object().Destroy();
     }
+}
+
+TEST_F(UnlockItemProgressionTest, StoredCountsAtTheirLimitsSaturateOrReadAsFresh) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    saver->SaveEncrypted(UnlockItemProgressionData{Most, Most});
+    game::UnlockItemProgression& full = Create({2}, 1);
+    EXPECT_TRUE(full.UpdateProgression());
+    EXPECT_EQ(full.ItemsUnlocked(), Most);
+    EXPECT_EQ(full.Step(), 0);
+    full.Object().Destroy();
+
+    saver->SaveEncrypted(UnlockItemProgressionData{-2, -9});
+    game::UnlockItemProgression& negative = Create({2}, 1);
+    EXPECT_EQ(negative.ItemsUnlocked(), 1);
+    EXPECT_EQ(negative.Step(), 0);
 }
 
 TEST_F(UnlockItemProgressionTest, StoredProgressPastAShortenedGoalStillUnlocks) {
