@@ -23,6 +23,8 @@
 #include "game/flow/ShaderVariantPreloader.h"
 #include "game/flow/StartGameTransition.h"
 #include "game/flow/StartGameTransitionState.h"
+#include "game/flow/PauseController.h"
+#include "game/flow/SettingsApplier.h"
 #include "game/flow/StateButtonBinding.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/flow/TutorialDataHolder.h"
@@ -56,6 +58,8 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<LevelInstaller>();
     types.Register<UiInstaller>();
     types.Register<StateButtonBinding>();
+    types.Register<PauseController>();
+    types.Register<SettingsApplier>();
     types.Register<GameLoader>();
     types.Register<ShaderVariantPreloader>();
     types.Register<RoutineRunner>();
