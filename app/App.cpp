@@ -152,8 +152,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     SceneWatch watch(options.untilScene);
     FrameStats stats(FrameStats::Clock::now());
     const engine::Screen& screen = world.Get<engine::Screen>();
-    for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0 && !autoplay.Done() &&
-                        !screen.CloseRequested();
+    for (int frame = 0;
+         (frames < 0 || frame < frames) && stopRequested == 0 && !autoplay.Done() && !screen.CloseRequested();
          ++frame) {
         const FrameStats::Clock::time_point start = FrameStats::Clock::now();
         autoplay.BeforeFrame();

@@ -13,18 +13,19 @@
 #include "game/flow/GameplayController.h"
 #include "game/flow/GameplayInstaller.h"
 #include "game/flow/GameplayState.h"
+#include "game/flow/HapticCues.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/LevelInstaller.h"
 #include "game/flow/LevelSelect.h"
 #include "game/flow/LobbyState.h"
 #include "game/flow/MenuState.h"
 #include "game/flow/PassiveStates.h"
+#include "game/flow/PauseController.h"
 #include "game/flow/RoutineRunner.h"
+#include "game/flow/SettingsApplier.h"
 #include "game/flow/ShaderVariantPreloader.h"
 #include "game/flow/StartGameTransition.h"
 #include "game/flow/StartGameTransitionState.h"
-#include "game/flow/PauseController.h"
-#include "game/flow/SettingsApplier.h"
 #include "game/flow/StateButtonBinding.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/flow/TutorialDataHolder.h"
@@ -59,6 +60,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<UiInstaller>();
     types.Register<StateButtonBinding>();
     types.Register<PauseController>();
+    types.Register<HapticCues>();
     types.Register<SettingsApplier>();
     types.Register<GameLoader>();
     types.Register<ShaderVariantPreloader>();

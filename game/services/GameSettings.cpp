@@ -69,9 +69,9 @@ std::string GameSettings::Describe(PlayerSetting setting, const PlayerSettingsDa
         case PlayerSetting::Haptics:
             return onOff("VIBRATION", data.haptics);
         case PlayerSetting::AimSensitivity:
-            return fmt::format("AIM SPEED: {:.2g}x", data.aimSensitivity);
+            return fmt::format("AIM SPEED: {:g}x", data.aimSensitivity);
         case PlayerSetting::ScopeSensitivity:
-            return fmt::format("SCOPE SPEED: {:.2g}x", data.scopeSensitivity);
+            return fmt::format("SCOPE SPEED: {:g}x", data.scopeSensitivity);
         case PlayerSetting::LeftHanded:
             return onOff("LEFT-HANDED", data.leftHanded);
         case PlayerSetting::ReducedMotion:
