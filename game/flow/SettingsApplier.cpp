@@ -1,8 +1,10 @@
 #include "game/flow/SettingsApplier.h"
 
+#include "engine/camera/Impulses.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -12,6 +14,9 @@ void SettingsApplier::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, haptics);
     LONGSHOT_FIELD(fields, canvas);
     LONGSHOT_FIELD(fields, mirrored);
+    LONGSHOT_FIELD(fields, crosshair);
+    LONGSHOT_FIELD(fields, safeHighlightColor);
+    LONGSHOT_FIELD(fields, safeHighlightSprite);
 }
 
 void SettingsApplier::OnStart() {
@@ -40,6 +45,18 @@ void SettingsApplier::Apply(const PlayerSettingsData& data) {
     }
     if (engine::SceneObject* root = canvas.Get()) {
         ScaleTexts(root->GetTransform(), data.largerText ? LargerTextScale : 1.0f);
+    }
+    if (DefaultAim* aim = crosshair.Get()) {
+        if (!_crosshairKept) {
+            _crosshairKept = true;
+            _highlightColor = aim->highlightColor;
+            _highlightSprite = aim->highlightSprite;
+        }
+        aim->highlightColor = data.colourSafeReticle ? safeHighlightColor : _highlightColor;
+        aim->highlightSprite = data.colourSafeReticle ? safeHighlightSprite : _highlightSprite;
+    }
+    if (auto* impulses = GetWorld().Find<engine::Impulses>()) {
+        impulses->SetEnabled(!data.reducedMotion);
     }
     if (data.leftHanded != _mirrored) {
         _mirrored = data.leftHanded;

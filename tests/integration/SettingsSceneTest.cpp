@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/camera/Impulses.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/services/HapticsManager.h"
 #include "game/services/SettingsUi.h"
 #include "game/shooting/AimController.h"
+#include "game/shooting/DefaultAim.h"
 #include "tests/integration/GameplayFlowFixture.h"
 
 namespace {
@@ -45,6 +47,8 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
     const float wide = aim->DefaultSensitivity();
     const float scope = aim->ZoomSensitivity();
     const float caption = CaptionSize();
+    auto* crosshair = Component<game::DefaultAim>("Canvas/GameplayPanel/Aims/Crosshair");
+    const engine::Color targetColour = crosshair->highlightColor;
     auto* panel = Component<game::SettingsUi>("Canvas/Settings");
     ASSERT_NO_FATAL_FAILURE(TapButton(Component<game::Button>("Canvas/MenuPanel/SettingsButton")));
     ASSERT_TRUE(panel->IsActive());
@@ -69,9 +73,14 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
          [&] { return CaptionSize() > caption * 1.1f; }},
         {"Sound", "SOUND: OFF", [](auto& s) { return !s.sound; }, [] { return true; }},
         {"Music", "MUSIC: OFF", [](auto& s) { return !s.music; }, [] { return true; }},
-        {"ReducedMotion", "REDUCED MOTION: ON", [](auto& s) { return s.reducedMotion; }, [] { return true; }},
+        {"ReducedMotion", "REDUCED MOTION: ON", [](auto& s) { return s.reducedMotion; },
+         [&] { return !world.Get<engine::Impulses>().Enabled(); }},
         {"ColourSafeReticle", "CLEAR RETICLE: ON", [](auto& s) { return s.colourSafeReticle; },
-         [] { return true; }},
+         [&] {
+             // Over a target: black and solid instead of red, on the white ring.
+             return crosshair->highlightColor == engine::Color::FromBytes(0, 0, 0) &&
+                    crosshair->highlightSprite == "sprites/CrosshairDot";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -84,8 +93,13 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
     // Stepping the switches back undoes their effect.
     ASSERT_NO_FATAL_FAILURE(TapButton(Row("LeftHanded")));
     ASSERT_NO_FATAL_FAILURE(TapButton(Row("LargerText")));
+    ASSERT_NO_FATAL_FAILURE(TapButton(Row("ColourSafeReticle")));
+    ASSERT_NO_FATAL_FAILURE(TapButton(Row("ReducedMotion")));
     EXPECT_EQ(PauseButtonAnchor(), 0.0f);
     EXPECT_FLOAT_EQ(CaptionSize(), caption);
+    EXPECT_EQ(crosshair->highlightColor, targetColour);
+    EXPECT_TRUE(crosshair->highlightSprite.empty());
+    EXPECT_TRUE(world.Get<engine::Impulses>().Enabled());
     ASSERT_NO_FATAL_FAILURE(TapButton(Component<game::Button>("Canvas/Settings/Card/Close")));
     EXPECT_FALSE(panel->IsActive());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
