@@ -27,8 +27,8 @@ void HapticCues::OnEnable() {
         _connections.push_back(shooter->Fired().Connect([this] { Raise(shot); }));
     }
     if (GameResult* result = gameResult.Get()) {
+        // The level is won as the last shot is handed over, before its impact: only a defeat calls it off.
         _connections.push_back(result->LastShot().Connect([this] { _lastShotFlying = true; }));
-        _connections.push_back(result->Won().Connect([this] { _lastShotFlying = false; }));
         _connections.push_back(result->Lost().Connect([this] { _lastShotFlying = false; }));
     }
     if (playerEventsChannel != nullptr) {
