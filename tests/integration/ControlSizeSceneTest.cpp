@@ -27,10 +27,11 @@ protected:
     std::vector<std::string> TooSmall(int& measured) {
         world.Get<engine::UiSystem>().Layout();
         std::vector<game::Button*> buttons;
-        scene().Find("Canvas")->GetComponentsInChildren<game::Button>(buttons);
+        testing_support::Checked(scene().Find("Canvas")).GetComponentsInChildren<game::Button>(buttons);
         std::vector<std::string> small;
         for (game::Button* button : buttons) {
-            const engine::UiRect rect = button->Object().GetComponent<engine::RectTransform>()->ScreenRect();
+            const engine::UiRect rect =
+                testing_support::Checked(button->Object().GetComponent<engine::RectTransform>()).ScreenRect();
             if (rect.Width() <= 0.0f) {
                 continue;  // scaled shut (a closed panel's card)
             }

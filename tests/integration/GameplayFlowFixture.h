@@ -19,6 +19,7 @@
 #include "game/flow/VictoryPanel.h"
 #include "game/ui/Button.h"
 #include "tests/integration/RealContentFixture.h"
+#include "tests/support/Checked.h"
 
 namespace testing_support {
 
@@ -71,17 +72,19 @@ protected:
         ASSERT_TRUE(
             StepUntil([&] { return Shown(button) && button->state == game::Button::State::Idle; }, 10.0));
         world.Get<engine::UiSystem>().Layout();
-        const engine::UiRect rect = button->Object().GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::UiRect rect =
+            Checked(button->Object().GetComponent<engine::RectTransform>(), "a button's rectangle")
+                .ScreenRect();
         ASSERT_EQ(ButtonAt(rect.Center()), button);
         Tap(rect.Center());
     }
 
-    game::GameStateName Top() const { return manager->TopState()->Name(); }
+    game::GameStateName Top() const { return Checked(Checked(manager).TopState(), "the top state").Name(); }
     static bool Shown(const engine::Component* component) {
         return component != nullptr && component->Object().ActiveInHierarchy();
     }
     game::GameResultEventChannel& ResultChannel() {
-        return *content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel");
+        return Checked(content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel"));
     }
     // The warnings and errors logged so far.
     std::vector<std::string> Complaints() {

@@ -20,7 +20,7 @@ protected:
 
     int Played(HapticKind kind) { return world.Get<engine::Haptics>().PlayedCount(kind); }
     game::EnemyEventChannel& Enemies() {
-        return *content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel");
+        return testing_support::Checked(content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel"));
     }
 };
 
@@ -32,10 +32,13 @@ TEST_F(HapticCuesSceneTest, EachMomentOfPlayAsksForItsOwnVibration) {
     EXPECT_EQ(Played(HapticKind::Selection), 1);
     events().PushTouchUp(0, ZoomButtonCentre);
     Step();
-    ASSERT_GT(Component<game::ShootControllerSniper>("ShootingRig")->ElapsedTime(), 0.0f) << "the lift fired";
+    ASSERT_GT(testing_support::Checked(Component<game::ShootControllerSniper>("ShootingRig")).ElapsedTime(),
+              0.0f)
+        << "the lift fired";
     EXPECT_EQ(Played(HapticKind::MediumImpact), 1);
 
-    content->Get<game::PlayerEventsChannel>("settings/PlayerEventsChannel")->CallDamageTaken();
+    testing_support::Checked(content->Get<game::PlayerEventsChannel>("settings/PlayerEventsChannel"))
+        .CallDamageTaken();
     EXPECT_EQ(Played(HapticKind::Failure), 1);
 
     const struct {
@@ -51,7 +54,7 @@ TEST_F(HapticCuesSceneTest, EachMomentOfPlayAsksForItsOwnVibration) {
     EXPECT_EQ(Played(HapticKind::HeavyImpact), 0);
 
     // The last shot's ride ends in the boss's death: that death is the impact.
-    Component<game::GameResult>("Levels")->CallLastShot();
+    testing_support::Checked(Component<game::GameResult>("Levels")).CallLastShot();
     Enemies().CallDead(nullptr);
     EXPECT_EQ(Played(HapticKind::HeavyImpact), 1);
     EXPECT_EQ(Played(HapticKind::Success), 1);
@@ -60,9 +63,11 @@ TEST_F(HapticCuesSceneTest, EachMomentOfPlayAsksForItsOwnVibration) {
 
 TEST_F(HapticCuesSceneTest, SwitchedOffNothingPlays) {
     ASSERT_NO_FATAL_FAILURE(LoadGameplay());
-    Component<game::GameSettings>("Canvas/Settings")->Step(game::PlayerSetting::Haptics);
+    testing_support::Checked(Component<game::GameSettings>("Canvas/Settings"))
+        .Step(game::PlayerSetting::Haptics);
     Tap(ZoomButtonCentre);
-    content->Get<game::PlayerEventsChannel>("settings/PlayerEventsChannel")->CallDamageTaken();
+    testing_support::Checked(content->Get<game::PlayerEventsChannel>("settings/PlayerEventsChannel"))
+        .CallDamageTaken();
     Enemies().CallDead(nullptr);
     EXPECT_TRUE(world.Get<engine::Haptics>().History().empty());
 }

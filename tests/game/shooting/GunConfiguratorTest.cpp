@@ -101,8 +101,9 @@ TEST_F(GunConfiguratorTest, WithNothingStoredPartZeroOfEachCatalogueIsBuilt) {
     EXPECT_EQ(gun->aimPoint->GetChild(0)->Object().Name(), "Scope");
     EXPECT_EQ(aimView->sprite, "sprites/ScopeIcon");
     // Power 0: its bullet template and a hidden muzzle flash under the muzzle point.
-    ASSERT_NE(gun->GetBullet(), nullptr);
-    EXPECT_EQ(gun->GetBullet()->Object().Name(), "Bullet");
+    const game::Bullet* bullet = gun->GetBullet();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->Object().Name(), "Bullet");
     game::PoolEffect* muzzle = gun->ShootEffect();
     ASSERT_NE(muzzle, nullptr);
     EXPECT_EQ(muzzle->GetTransform().Parent(), gun->muzzlePoint.Get());
@@ -139,7 +140,9 @@ TEST_F(GunConfiguratorTest, AStoredIndexOutsideItsCatalogueFallsBackToPartZeroWi
         ASSERT_NE(configurator->CurrentGun(), nullptr);
         EXPECT_TRUE(Logged(std::string("Stored ") + c.kind + " index"));
         EXPECT_EQ(aimView->sprite, "sprites/ScopeIcon");
-        EXPECT_NE(configurator->CurrentGun()->GetBullet(), nullptr);
+        const game::Gun* current = configurator->CurrentGun();
+        ASSERT_NE(current, nullptr);
+        EXPECT_NE(current->GetBullet(), nullptr);
     }
 }
 
