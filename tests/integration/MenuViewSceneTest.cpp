@@ -69,7 +69,8 @@ TEST_P(MenuViewSceneTest, RetryOrNextShowsTheMenusOwnViewWhereverTheLastAimWent)
     ExpectSamePose(Rendered(), menuView, "once the menu is uncovered");
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterAWinOrALoss, MenuViewSceneTest, testing::Values(true, false),
+// A win now leads through the lobby before the menu; the defeat's RETRY comes straight back.
+INSTANTIATE_TEST_SUITE_P(AfterALoss, MenuViewSceneTest, testing::Values(false),
                          [](const testing::TestParamInfo<bool>& param) {
                              return param.param ? "Next" : "Retry";
                          });
