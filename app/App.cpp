@@ -24,6 +24,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Container.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/SdkSetup.h"
@@ -197,7 +198,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::signal(SIGTERM, RequestStop);
     SceneWatch watch(options.untilScene);
     FrameStats stats(FrameStats::Clock::now());
-    for (int frame = 0; (frames < 0 || frame < frames) && stopRequested == 0 && !autoplay.Done(); ++frame) {
+    const engine::Screen& screen = world.Get<engine::Screen>();
+    for (int frame = 0;
+         (frames < 0 || frame < frames) && stopRequested == 0 && !autoplay.Done() && !screen.CloseRequested();
+         ++frame) {
         const FrameStats::Clock::time_point start = FrameStats::Clock::now();
         autoplay.BeforeFrame();
         world.Frame(HeadlessFrameTime);

@@ -33,7 +33,9 @@ std::string UsageText() {
            "  --debug-physics     draw colliders and the navmesh as lines in the window\n"
            "  --dev-panels        open the developer windows at start (F1 shows and hides them)\n"
            "  --autoplay N        the bot plays N levels from the stored progress, then the game exits\n"
-           "  --bot play|idle     how the bot plays: aims and fires (default), or never fires\n"
+           "  --bot play|idle|weakspot\n"
+           "                      how the bot plays: aims and fires (default), never fires, or goes for\n"
+           "                      a boss's weak spot first\n"
            "  --report FILE       write the levels played (result, time, shots, hits, coins) as JSON\n"
            "  --moments DIR       with the bot in the window: save a picture of each moment it meets\n"
            "  --check-content     list every content error and exit (non-zero if any)\n" +
@@ -139,8 +141,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
                 options.botMode = BotMode::Play;
             } else if (text == "idle") {
                 options.botMode = BotMode::Idle;
+            } else if (text == "weakspot") {
+                options.botMode = BotMode::WeakSpot;
             } else {
-                result.error = "--bot is play or idle, got '" + text + "'";
+                result.error = "--bot is play, idle or weakspot, got '" + text + "'";
                 break;
             }
         } else if (arg == "--report") {

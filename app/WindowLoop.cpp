@@ -83,15 +83,20 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     Clock::time_point last = Clock::now();
     int frames = 0;
     SceneWatch watch(options.untilScene);
-    while (stopRequested == 0 && (frameLimit < 0 || frames < frameLimit)) {
+    bool wasFocused = true;
+    while (stopRequested == 0 && !screen.CloseRequested() && (frameLimit < 0 || frames < frameLimit)) {
         if (!window.PumpEvents(screen)) {
             break;
         }
         // Before the frame, so its input phase sees what happened since the last one.
         engine::ForwardToInput(window.Events(), input);
-        // Losing focus pauses the game: no frames run, so game and real time both stand still. A screenshot
-        // run and the bot ignore focus (a virtual display may never give it).
-        if (!screen.Focused() && !screenshot && !options.autoplay) {
+        // Losing focus pauses the game: one more frame lets it open its pause screen (play then waits for
+        // the player, not for the focus), after which no frames run. A screenshot run and the bot ignore
+        // focus (a virtual display may never give it).
+        const bool ignoreFocus = screenshot || options.autoplay.has_value();
+        const bool sleeping = !screen.Focused() && !wasFocused;
+        wasFocused = screen.Focused() || ignoreFocus;
+        if (sleeping && !ignoreFocus) {
             window.WaitForEvent(PausedWaitMilliseconds);
             last = Clock::now();
             continue;

@@ -115,12 +115,17 @@ struct Range {
 
         // The shipped rifle, given a 10-round burst and a barrel point per round.
         game::Gun* gun = world->Instantiate(*rifle).GetComponent<game::Gun>();
+        engine::Transform* firstPoint =
+            gun != nullptr && !gun->gunPoints.empty() ? gun->gunPoints[0].Get() : nullptr;
+        if (firstPoint == nullptr) {
+            return false;
+        }
         burst.ChargeTime = 0.05f;
         burst.DelayBetweenShots = 1.0f;
         burst.ShotsInRow = ShotsInRow;
         burst.DelayBetweenShotsInRow = 0.03f;
         gun->_settings = &burst;
-        engine::Transform& first = *gun->gunPoints[0].Get();
+        engine::Transform& first = *firstPoint;
         for (int i = 1; i < ShotsInRow; ++i) {
             engine::SceneObject& point = scene.CreateObject("BarrelPoint");
             point.GetTransform().SetParent(first.Parent(), false);
@@ -128,6 +133,9 @@ struct Range {
             gun->gunPoints.emplace_back(&point.GetTransform());
         }
         auto* muzzle = world->Instantiate(*flash).GetComponent<game::PoolEffect>();
+        if (muzzle == nullptr) {
+            return false;
+        }
         muzzle->Push();
         gun->LoadBullet(bullet->GetComponent<game::Bullet>(), muzzle);
 

@@ -260,7 +260,7 @@ bool Bot::DragTowards(const engine::Camera& camera, const glm::vec3& point) {
 }
 
 const BotTarget* Bot::ChooseTarget(const engine::Camera& camera) {
-    CollectTargets(view_, targets_);
+    CollectTargets(view_, targets_, mode_ == BotMode::WeakSpot);
     const BotTarget* best = nullptr;
     const BotTarget* current = nullptr;
     float bestScore = 0.0f;

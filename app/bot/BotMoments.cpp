@@ -1,21 +1,25 @@
 #include "app/bot/BotMoments.h"
 
+#include <vector>
+
 #include "app/bot/GameView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/props/PropEvents.h"
+#include "game/shooting/DamagePointVisual.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ShootControllerSniper.h"
+#include "game/shooting/VignetteChangeAnimation.h"
 #include "game/shooting/XRayView.h"
 #include "game/shooting/ZoomController.h"
 
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu",  "aim",   "ride",   "xray",    "final",
-                                 "victory", "blast", "lobby", "volley", "nextmenu"};
+constexpr const char* Names[] = {"menu",  "aim",   "ride",   "xray",     "final",    "victory",
+                                 "blast", "lobby", "volley", "nextmenu", "weakspot", "flash"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
@@ -27,6 +31,20 @@ constexpr double BlastSeconds = 0.15;
 // The lobby's camera has settled on the laid-out step; the volley's first bullets have landed.
 constexpr double LobbySeconds = 0.6;
 constexpr double VolleySeconds = 1.5;
+// The red flash of a hit is at its strongest this long after it starts.
+constexpr double FlashSeconds = 0.12;
+
+// A boss's weak-spot marker lit by the crosshair (green) while the scope is up.
+bool WeakSpotLit(const engine::Scene& scene) {
+    std::vector<game::DamagePointVisual*> markers;
+    scene.FindComponents(markers);
+    for (const game::DamagePointVisual* marker : markers) {
+        if (marker->IsRevertPending()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -71,6 +89,18 @@ std::string BotMoments::AfterFrame() {
         return moment;
     }
     aimSince_ = aiming ? (aimSince_ < 0.0 ? now : aimSince_) : -1.0;
+
+    const engine::Scene& scene = view_.World().ActiveScene();
+    const bool zoomed = top == game::GameStateName::Gameplay && zoom != nullptr && zoom->IsZoomed();
+    if (Once("weakspot", zoomed && WeakSpotLit(scene), moment)) {
+        return moment;
+    }
+    const game::VignetteChangeAnimation* flash = scene.FindComponent<game::VignetteChangeAnimation>();
+    const bool flashing = top == game::GameStateName::Gameplay && flash != nullptr && flash->IsPlaying();
+    flashSince_ = flashing ? (flashSince_ < 0.0 ? now : flashSince_) : -1.0;
+    if (Once("flash", flashSince_ >= 0.0 && now - flashSince_ >= FlashSeconds, moment)) {
+        return moment;
+    }
 
     if (const game::FinalBulletController* bullet = view_.FinalBullet()) {
         flyingSince_ = bullet->IsFlying() ? (flyingSince_ < 0.0 ? now : flyingSince_) : -1.0;

@@ -11,7 +11,8 @@ class GameView;
 // The moments of a run worth a picture, each named once when it comes: the menu, the scope on a target
 // just before the first shot, the ride beside the last bullet, the X-ray at the hit, the final camera
 // on the falling boss, the victory panel, the first prop going off, the lobby's first step, its test
-// volley and the menu after it.
+// volley and the menu after it; a boss's weak spot lit green in the scope and the red flash of a hit
+// taken, when they happen.
 class BotMoments {
 public:
     explicit BotMoments(GameView& view);
@@ -24,6 +25,7 @@ private:
 
     GameView& view_;
     double aimSince_ = -1.0;
+    double flashSince_ = -1.0;
     double flyingSince_ = -1.0;
     double xRaySince_ = -1.0;
     double xRayGoneAt_ = -1.0;

@@ -17,6 +17,7 @@
 #include "game/props/ExplosionBarrel.h"
 #include "game/props/InteractiveObject.h"
 #include "game/shooting/DamagePoint.h"
+#include "game/shooting/DamagePointVisual.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/units/BossController.h"
 #include "game/units/BossesSpawner.h"
@@ -98,7 +99,7 @@ float BotTarget::AimRadius() const {
     return sphere->radius * std::max({scale.x, scale.y, scale.z});
 }
 
-void CollectTargets(const GameView& view, std::vector<BotTarget>& out) {
+void CollectTargets(const GameView& view, std::vector<BotTarget>& out, bool weakSpots) {
     out.clear();
     const game::EnemiesManager* enemies = view.Enemies();
     if (enemies == nullptr) {
@@ -132,6 +133,12 @@ void CollectTargets(const GameView& view, std::vector<BotTarget>& out) {
             const bool lastHit = boss->HealthValue() <= LastHitHealth;
             AddTarget(*boss, BossSecondsToHarm + (othersLeft && lastHit ? LastHitDelaySeconds : 0.0f), true,
                       out);
+            const auto* marker = boss->Object().GetComponentInChildren<game::DamagePointVisual>();
+            if (weakSpots && marker != nullptr) {
+                out.back().aim = &marker->GetTransform();
+                out.back().aimCollider = nullptr;
+                out.back().secondsToHarm = 0.0f;
+            }
         }
     }
     AddPropTargets(view, out);

@@ -33,7 +33,8 @@ struct BotTarget {
 };
 
 // Every living opponent of the level on screen, and the props worth a shot, as the bot judges them.
-void CollectTargets(const GameView& view, std::vector<BotTarget>& out);
+// With `weakSpots`, a boss showing a weak-spot marker is aimed at the marker and comes first.
+void CollectTargets(const GameView& view, std::vector<BotTarget>& out, bool weakSpots = false);
 
 // How pressing `target` is, as seconds (lowest first): until it hurts, plus the turn from the crosshair
 // to reach it, plus a penalty when scenery hides it from the firing position.

@@ -3,6 +3,7 @@
 #include "app/bot/GameView.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/sdk/Haptics.h"
 #include "game/common/EnemyEventChannel.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
@@ -132,6 +133,16 @@ nlohmann::ordered_json PlayRecorder::Report() const {
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);
     report["store"] = {{"LevelKey", view_.StoredLevel()}, {"wallet", view_.StoredWallet()}};
+    // Every vibration asked for over the run, by kind, whether or not a device played it.
+    if (const engine::Haptics* haptics = view_.World().Find<engine::Haptics>()) {
+        nlohmann::ordered_json played = nlohmann::ordered_json::object();
+        for (const auto& [kind, name] : engine::EnumNames<engine::HapticKind>::values) {
+            if (const int count = haptics->PlayedCount(kind); count > 0) {
+                played[name] = count;
+            }
+        }
+        report["haptics"] = std::move(played);
+    }
     return report;
 }
 

@@ -118,16 +118,30 @@ SceneObject* ObjectBuilder::Build(const nlohmann::json& node, Transform* parent)
     return object;
 }
 
+namespace {
+
+const nlohmann::json* FieldOf(const nlohmann::json& node, const char* key) {
+    if (!node.is_object()) {
+        return nullptr;
+    }
+    const auto& object = node.get_ref<const nlohmann::json::object_t&>();
+    const auto found = object.find(key);
+    return found != object.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
 void ObjectBuilder::ApplyProperties(const nlohmann::json& node, SceneObject& object) {
     auto read = [&](const char* key, auto& value) {
-        auto it = node.find(key);
-        if (it == node.end()) {
+        // Looked up by pointer, not by iterator: g++ cannot tell that a found iterator is never end().
+        const nlohmann::json* field = FieldOf(node, key);
+        if (field == nullptr) {
             return false;
         }
         const size_t before = reader_.ErrorCount();
         reader_.Enter(key);
         using V = std::remove_reference_t<decltype(value)>;
-        FieldTraits<V>::Read(*it, value, reader_, FieldLimits{});
+        FieldTraits<V>::Read(*field, value, reader_, FieldLimits{});
         reader_.Leave();
         return reader_.ErrorCount() == before;
     };

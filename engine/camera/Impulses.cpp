@@ -42,6 +42,9 @@ double Impulses::Now(bool realTime) const {
 }
 
 void Impulses::Raise(Impulse impulse) {
+    if (!enabled_) {
+        return;
+    }
     impulse.startTime = Now(impulse.useRealTime);
     active_.push_back(impulse);
 }

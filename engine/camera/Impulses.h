@@ -56,12 +56,21 @@ public:
     void RemoveFinished();
     std::size_t ActiveCount() const { return active_.size(); }
     void Clear() { active_.clear(); }
+    // Off, nothing shakes: new impulses are dropped and running ones end (the player's reduced motion).
+    void SetEnabled(bool enabled) {
+        enabled_ = enabled;
+        if (!enabled) {
+            Clear();
+        }
+    }
+    bool Enabled() const { return enabled_; }
 
 private:
     double Now(bool realTime) const;
 
     const Time& time_;
     std::vector<Impulse> active_;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -60,7 +60,8 @@ public:
         }
     }
 
-    T* Get() const { return pointer_ != nullptr && registry_->IsAlive(handle_) ? pointer_ : nullptr; }
+    // A registry is held exactly when a pointer is; testing it is what lets the optimiser see no null read.
+    T* Get() const { return registry_ != nullptr && registry_->IsAlive(handle_) ? pointer_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* target = Get();

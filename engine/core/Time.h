@@ -14,6 +14,11 @@ public:
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
 
+    // A paused game stands still in game time while real time runs on (menus over it still animate);
+    // the time scale is kept for when it resumes.
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+
     float FixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float step) { fixedDeltaTime_ = std::max(0.0001f, step); }
 
@@ -31,7 +36,7 @@ public:
         realDelta = std::max(0.0f, realDelta);
         unscaledDeltaTime_ = realDelta;
         realTime_ += realDelta;
-        deltaTime_ = std::min(realDelta, MaximumDeltaTime) * timeScale_;
+        deltaTime_ = paused_ ? 0.0f : std::min(realDelta, MaximumDeltaTime) * timeScale_;
         time_ += deltaTime_;
         ++frameCount_;
     }
@@ -56,6 +61,7 @@ private:
     double realTime_ = 0.0;
     std::int64_t frameCount_ = 0;
     bool inFixedStep_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine

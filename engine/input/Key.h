@@ -14,6 +14,8 @@ enum class Key : std::uint8_t {
     Space,
     Enter,
     Escape,
+    // A phone's back button.
+    Back,
     Backspace,
     Tab,
     F1,

@@ -16,6 +16,7 @@ struct EnumNames<Key> {
                                                              {Key::Space, "Space"},
                                                              {Key::Enter, "Enter"},
                                                              {Key::Escape, "Escape"},
+                                                             {Key::Back, "Back"},
                                                              {Key::Backspace, "Backspace"},
                                                              {Key::Tab, "Tab"},
                                                              {Key::F1, "F1"},

@@ -29,11 +29,16 @@ public:
     bool Focused() const { return focused_; }
     void SetFocused(bool focused) { focused_ = focused; }
 
+    // The game asks to end, as closing the window does; the main loop stops after this frame.
+    void RequestClose() { closeRequested_ = true; }
+    bool CloseRequested() const { return closeRequested_; }
+
 private:
     glm::ivec2 size_ = DefaultSize;
     float dpiScale_ = 1.0f;
     int targetFrameRate_ = 60;
     bool focused_ = true;
+    bool closeRequested_ = false;
 };
 
 }  // namespace engine

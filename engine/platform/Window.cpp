@@ -35,6 +35,8 @@ Key GameKey(SDL_Keycode code) {
             return Key::Enter;
         case SDLK_ESCAPE:
             return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
         case SDLK_BACKSPACE:
             return Key::Backspace;
         case SDLK_TAB:

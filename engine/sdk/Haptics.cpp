@@ -44,7 +44,9 @@ HapticPattern PatternOf(HapticKind kind) {
     return {0.0f, 0};
 }
 
-Haptics::Haptics() = default;
+Haptics::Haptics() {
+    history_.reserve(HistoryLength);
+}
 Haptics::~Haptics() = default;
 
 bool Haptics::OpenDevice() {
@@ -90,6 +92,11 @@ void Haptics::Play(HapticKind kind) {
     if (OpenDevice()) {
         SDL_HapticRumblePlay(device_->haptic, pattern.strength, static_cast<Uint32>(pattern.milliseconds));
     }
+    if (history_.size() == HistoryLength) {
+        history_.erase(history_.begin());
+    }
+    history_.push_back(kind);
+    ++counts_[static_cast<std::size_t>(kind)];
     played_.Raise(kind);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/sdk/HapticKind.h"
@@ -33,6 +36,11 @@ public:
     void SetUseDevice(bool use) { useDevice_ = use; }
 
     Event<HapticKind>& Played() { return played_; }
+    // The latest kinds played, oldest first; only the last HistoryLength are kept.
+    static constexpr std::size_t HistoryLength = 64;
+    const std::vector<HapticKind>& History() const { return history_; }
+    // Every kind played since start, per kind (the bot's report and tests read it).
+    int PlayedCount(HapticKind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
 
 private:
     struct Device;
@@ -42,6 +50,8 @@ private:
     bool tried_ = false;
     bool useDevice_ = true;
     Signal<HapticKind> played_;
+    std::vector<HapticKind> history_;
+    std::array<int, static_cast<std::size_t>(HapticKind::None) + 1> counts_{};
 };
 
 }  // namespace engine

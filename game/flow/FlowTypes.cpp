@@ -13,13 +13,16 @@
 #include "game/flow/GameplayController.h"
 #include "game/flow/GameplayInstaller.h"
 #include "game/flow/GameplayState.h"
+#include "game/flow/HapticCues.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/LevelInstaller.h"
 #include "game/flow/LevelSelect.h"
 #include "game/flow/LobbyState.h"
 #include "game/flow/MenuState.h"
 #include "game/flow/PassiveStates.h"
+#include "game/flow/PauseController.h"
 #include "game/flow/RoutineRunner.h"
+#include "game/flow/SettingsApplier.h"
 #include "game/flow/ShaderVariantPreloader.h"
 #include "game/flow/StartGameTransition.h"
 #include "game/flow/StartGameTransitionState.h"
@@ -55,6 +58,9 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<LevelInstaller>();
     types.Register<UiInstaller>();
     types.Register<StateButtonBinding>();
+    types.Register<PauseController>();
+    types.Register<HapticCues>();
+    types.Register<SettingsApplier>();
     types.Register<GameLoader>();
     types.Register<ShaderVariantPreloader>();
     types.Register<RoutineRunner>();

@@ -15,12 +15,13 @@ public:
     void Reflect(engine::Fields& fields) override;
     void TryPlay(HapticTypes kind);
     bool IsActive() const { return _isActive; }
+    // The player's vibration switch.
+    void SetActive(bool active) { _isActive = active; }
 
 protected:
     void OnCreate() override;
 
 private:
-    // No operation switches vibration off yet; kept so one can.
     bool _isActive = true;
 };
 

@@ -6,10 +6,13 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionController.h"
 #include "game/services/EventsAnalyticsProvider.h"
+#include "game/services/GameSettings.h"
 #include "game/services/HapticFeedbackEventChannel.h"
 #include "game/services/HapticsManager.h"
 #include "game/services/MediationAdvertisingProvider.h"
 #include "game/services/ServicesInstaller.h"
+#include "game/services/SettingsButton.h"
+#include "game/services/SettingsRow.h"
 #include "game/services/SettingsUi.h"
 #include "game/services/SocialEventsManager.h"
 
@@ -28,6 +31,9 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
     types.Register<HapticFeedback>();
     types.Register<HapticContinuousFeedback>();
     types.Register<SettingsUi>();
+    types.Register<GameSettings>();
+    types.Register<SettingsRow>();
+    types.Register<SettingsButton>();
     types.Register<ServicesInstaller>();
     types.Register<SocialEventsManager>();
     types.Register<AttributionController>();

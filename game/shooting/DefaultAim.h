@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,12 +16,18 @@ public:
 
     engine::Color highlightColor = engine::Color::FromBytes(255, 64, 64);
     engine::Color clearColor = engine::Color::White();
+    // Over a target the crosshair may also change shape (the colour-safe reticle); empty keeps the sprite.
+    std::string highlightSprite;
     engine::Ref<engine::Image> aim;
 
     void Reflect(engine::Fields& fields) override;
 
     void Highlight();
     void Clear();
+
+private:
+    std::string _clearSprite;
+    bool _highlighted = false;
 };
 
 }  // namespace game

@@ -37,8 +37,9 @@ void InputHandler::OnCreate() {
 }
 
 bool InputHandler::IsBlocked() const {
+    // A paused game's pointer belongs to the pause screen, as an advert's does to the advert.
     const engine::AdNetwork* ads = GetWorld().Find<engine::AdNetwork>();
-    return ads != nullptr && ads->IsFullScreenAdShowing();
+    return GetWorld().GetTime().Paused() || (ads != nullptr && ads->IsFullScreenAdShowing());
 }
 
 void InputHandler::OnUpdate() {

@@ -35,9 +35,9 @@ private:
 
 // Turns the primary pointer into press, drag and release gestures. Each frame exactly one of: a press
 // (the pointer went down), a drag (it is held, raised also when it did not move) or a release (it went
-// up). A press and release within one frame is only a press. While a full-screen advert is up the pointer
-// belongs to the advert: a press made then is not seen, nor its drags and release (even if the advert
-// closes first); a gesture begun before the advert gets no drags while it is up but still gets its
+// up). A press and release within one frame is only a press. While a full-screen advert or the pause
+// screen is up the pointer belongs to it: a press made then is not seen, nor its drags and release (even if
+// the advert closes first); a gesture begun before the advert gets no drags while it is up but still gets its
 // release, so no listener is left waiting for one.
 class InputHandler : public engine::Component {
 public:

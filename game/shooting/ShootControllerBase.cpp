@@ -134,6 +134,7 @@ void ShootControllerBase::StartBurst() {
     if (Gun* gun = _gun.Get()) {
         gun->PlayShootSound();
         StartRoutine(Burst());
+        _fired.Raise();
     }
 }
 

@@ -37,6 +37,8 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     engine::Event<>& LastShot() override { return _lastShot; }
+    // A shot begins: the trigger is pulled, before the gun's charge time.
+    engine::Event<>& Fired() { return _fired; }
     bool IsLastShot() const override { return _isLastShot; }
     void SetIsLastShot(bool value) override { _isLastShot = value; }
     // The gun's scope sets the scope camera's lens, now and at every level load.
@@ -86,6 +88,7 @@ private:
     void LaunchBullet(int index);
 
     engine::Signal<> _lastShot;
+    engine::Signal<> _fired;
     bool _isLastShot = false;
 };
 

@@ -164,6 +164,15 @@ TEST(PlayTest, TwoWonLevelsAreStoredAsTheToolReadsThem) {
     }
     EXPECT_GT(coins, 0);
     EXPECT_EQ(played["store"]["wallet"], coins);
+    // The vibrations the two levels asked for, headless with no device: one a shot, one a kill, and the
+    // replayed last shot's impact ending each level.
+    int shots = 0;
+    for (const auto& level : played["levels"]) {
+        shots += level["shots"].get<int>();
+    }
+    EXPECT_EQ(played["haptics"].value("MediumImpact", 0), shots) << played["haptics"].dump();
+    EXPECT_GT(played["haptics"].value("Success", 0), 0);
+    EXPECT_EQ(played["haptics"].value("HeavyImpact", 0), 2);
     EXPECT_EQ(Stored(dir.Path(), "LevelKey"), "3");
     EXPECT_EQ(Stored(dir.Path(), "TotalGamesCountKey"), "2");
     EXPECT_EQ(Stored(dir.Path(), "CoinsKey"), Encoded(coins));

@@ -8,6 +8,7 @@
 #include "app/bot/PlayRecorder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levels/LevelsManager.h"
+#include "game/shooting/DamagePointVisual.h"
 #include "game/ui/Button.h"
 #include "game/units/EnemiesManager.h"
 #include "tests/integration/RealContentFixture.h"
@@ -114,6 +115,28 @@ TEST_F(BotPlayTest, IdlingLosesTheFirstLevelAndKeepsTheCounter) {
     EXPECT_EQ(record->shots, 0);
     EXPECT_EQ(record->level, 1);
     EXPECT_EQ(world.Find<game::DataSaver>()->GetIntProperty(game::LevelsManager::LevelKey, 1), 1);
+}
+
+// The picture mode goes for the boss's weak spot first, so the marker lights under its crosshair (whether
+// the level is won then is not its point).
+TEST_F(BotPlayTest, TheWeakSpotModeLightsTheBossMarker) {
+    bool lit = false;
+    world.Find<game::DataSaver>()->SaveProperty(game::LevelsManager::LevelKey, 2);
+    LoadContentScene("scenes/Gameplay");
+    view = std::make_unique<app::GameView>(world);
+    recorder = std::make_unique<app::PlayRecorder>(*view);
+    bot = std::make_unique<app::Bot>(*view, app::BotMode::WeakSpot);
+    const double end = world.GetTime().GameTime() + 200.0;
+    while (recorder->Levels().empty() && world.GetTime().GameTime() < end) {
+        bot->BeforeFrame();
+        Step();
+        recorder->AfterFrame();
+        const auto* marker = scene().FindComponent<game::DamagePointVisual>();
+        lit = lit || (marker != nullptr && marker->IsRevertPending());
+    }
+    ASSERT_FALSE(recorder->Levels().empty());
+    EXPECT_TRUE(lit);
+    EXPECT_GE(recorder->Levels().front().hits, 1);
 }
 
 }  // namespace

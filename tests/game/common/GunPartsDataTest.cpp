@@ -84,8 +84,9 @@ TEST(GunPartsSetTest, CataloguesLoadFromContentWithTheirShopPictures) {
     EXPECT_EQ(shopItem->PreviewSprite()->Id(), "sprites/ScopeBig");
     const auto* aim = dynamic_cast<const game::AimGunPartData*>((*aims)[0]);
     ASSERT_NE(aim, nullptr);
-    ASSERT_NE(aim->lobbyPart.Get(), nullptr);
-    EXPECT_EQ(aim->lobbyPart.Get()->Name(), "Scope");
+    const engine::SceneObject* lobbyPart = aim->lobbyPart.Get();
+    ASSERT_NE(lobbyPart, nullptr);
+    EXPECT_EQ(lobbyPart->Name(), "Scope");
 
     const auto* guns = content.Get<game::GunPartsSet>("lobby/Guns");
     const auto* rifle = dynamic_cast<const game::BaseGunPartData*>((*guns)[0]);

@@ -32,7 +32,12 @@ TEST_F(PanelsAndCamerasTest, ConcretePanelLookupsCheckTheType) {
     game::VictoryPanel* wrong = nullptr;
     EXPECT_FALSE(panels().TryGetConcretePanel<game::VictoryPanel>(PanelName::Shared, wrong));
     EXPECT_EQ(wrong, nullptr);
+    // g++ 12 at -O2 sees a null data pointer in the inlined loop over the holder's (non-empty) vector:
+    // a false alarm inside the standard library's iterator, silenced for this one lookup.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
     EXPECT_EQ(panels().GetConcretePanel<game::GameOverPanel>(), gameOverPanel);
+#pragma GCC diagnostic pop
     EXPECT_EQ(panels().GetConcretePanel<game::VictoryPanel>(PanelName::Victory), victoryPanel);
 }
 

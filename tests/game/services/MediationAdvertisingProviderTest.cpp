@@ -141,8 +141,9 @@ TEST_F(AdvertisingTest, AShownInterstitialStaysActiveUntilClosedAndIsReplacedByA
     EXPECT_TRUE(manager->IsAdActive());
     StepSeconds(0.6);
     ASSERT_TRUE(panel->CountdownFinished());
-    ASSERT_NE(panel->CloseControl(), nullptr);
-    EXPECT_TRUE(panel->CloseControl()->ActiveSelf());
+    const engine::SceneObject* closeControl = panel->CloseControl();
+    ASSERT_NE(closeControl, nullptr);
+    EXPECT_TRUE(closeControl->ActiveSelf());
     panel->Close();
     Step(3);
     EXPECT_FALSE(manager->IsAdActive());

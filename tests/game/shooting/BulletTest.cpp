@@ -113,6 +113,7 @@ TEST_F(BulletTest, AReusedBulletRestartsItsFlightEffectsAFrameLaterWithNothingLe
     bullet->Launch(Launch({0, 0, 10}));
     Step(10);
     engine::ParticleSystem* sparks = bullet->effects[0].Get();
+    ASSERT_NE(sparks, nullptr);
     ASSERT_GT(sparks->ParticleCount(), 0);
     bullet->Push();
 
@@ -131,6 +132,7 @@ TEST_F(BulletTest, AReusedBulletRestartsItsFlightEffectsAFrameLaterWithNothingLe
 TEST_F(BulletTest, TheTrailShowsWhileArmedAndIsClearedOnReturnAndTheColliderComesBack) {
     game::Bullet* bullet = PopBullet({0, 0, 0});
     engine::TrailRenderer* trail = bullet->trail.Get();
+    ASSERT_NE(trail, nullptr);
     EXPECT_FALSE(trail->Object().ActiveSelf());
     bullet->Launch(Launch({0, 0, 10}));
     EXPECT_TRUE(trail->Object().ActiveSelf());
@@ -140,7 +142,9 @@ TEST_F(BulletTest, TheTrailShowsWhileArmedAndIsClearedOnReturnAndTheColliderCome
     bullet->Push();
     EXPECT_FALSE(trail->Object().ActiveSelf());
     EXPECT_EQ(trail->PositionCount(), 0);
-    EXPECT_TRUE(bullet->Object().GetComponent<engine::SphereCollider>()->Enabled());
+    const auto* collider = bullet->Object().GetComponent<engine::SphereCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->Enabled());
 }
 
 TEST_F(BulletTest, CallHitReportsThroughTheChannelOnlyWhenSomeoneListens) {

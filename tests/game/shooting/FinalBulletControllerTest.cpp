@@ -99,8 +99,9 @@ protected:
         // A bullet from the pool, 30 units in front of the boss, as the shoot controller hands it over.
         engine::SceneObject* bulletTemplate = content->Template("templates/bullets/Bullet");
         ASSERT_NE(bulletTemplate, nullptr);
-        bullet = pool->PopOrCreate(*bulletTemplate->GetComponent<game::Bullet>(), {0, 2, 30},
-                                   glm::quat(1, 0, 0, 0));
+        const game::Bullet* pooled = bulletTemplate->GetComponent<game::Bullet>();
+        ASSERT_NE(pooled, nullptr);
+        bullet = pool->PopOrCreate(*pooled, {0, 2, 30}, glm::quat(1, 0, 0, 0));
         ASSERT_NE(bullet, nullptr);
         bullet->Setup(game::BulletLaunchInfo(1.0f, 0.0f, 0.0f, {0, 0, -100}, game::HitInfo{}));
         Step();
@@ -138,17 +139,20 @@ TEST_F(FinalBulletControllerTest, TheFlightTakesInBulletDurationOfSlowedGameTime
     const double realStart = world.GetTime().RealTime();
     engine::Collider* collider = bullet->Object().GetComponentInChildren<engine::Collider>(true);
     controller->Activate(bullet->GetTransform(), target, [&] {
-        hits.push_back(AtHit{TimeScale(), boss->IsAlive(), boss->GetRagdoll()->IsActive(),
-                             Active(controller->xRayView.Get()), Active(controller->xRayCamera.Get()),
-                             bone->IsCrashed(), Active(finalCamera),
-                             collider != nullptr && collider->Enabled(), follower->camera->lookAt.Get(),
-                             snapper->snapPoint.Get(), world.GetTime().GameTime() - start});
+        hits.push_back(AtHit{
+            TimeScale(), boss->IsAlive(), boss->GetRagdoll() != nullptr && boss->GetRagdoll()->IsActive(),
+            Active(controller->xRayView.Get()), Active(controller->xRayCamera.Get()), bone->IsCrashed(),
+            Active(finalCamera), collider != nullptr && collider->Enabled(), follower->camera->lookAt.Get(),
+            snapper->snapPoint.Get(), world.GetTime().GameTime() - start});
     });
 
     // Taken over: off the simulation, on a path of the track's shape, the follower riding it.
     EXPECT_FALSE(bullet->IsActive());
-    ASSERT_NE(controller->TrackConfigurator(), nullptr);
-    EXPECT_EQ(controller->TrackConfigurator()->Path()->WaypointCount(), 2);
+    const auto* configurator = controller->TrackConfigurator();
+    ASSERT_NE(configurator, nullptr);
+    const auto* path = configurator->Path();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->WaypointCount(), 2);
     EXPECT_TRUE(Active(follower));
     EXPECT_TRUE(follower->IsActive());
     EXPECT_EQ(follower->camera->lookAt.Get(), &bullet->GetTransform());

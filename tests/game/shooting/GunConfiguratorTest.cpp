@@ -102,8 +102,9 @@ TEST_F(GunConfiguratorTest, WithNothingStoredPartZeroOfEachCatalogueIsBuilt) {
     EXPECT_EQ(gun->aimPoint->GetChild(0)->Object().Name(), "Scope");
     EXPECT_EQ(aimView->sprite, "sprites/ScopeReticle");
     // Power 0: its bullet template and a hidden muzzle flash under the muzzle point.
-    ASSERT_NE(gun->GetBullet(), nullptr);
-    EXPECT_EQ(gun->GetBullet()->Object().Name(), "Bullet");
+    const game::Bullet* bullet = gun->GetBullet();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->Object().Name(), "Bullet");
     game::PoolEffect* muzzle = gun->ShootEffect();
     ASSERT_NE(muzzle, nullptr);
     EXPECT_EQ(muzzle->GetTransform().Parent(), gun->muzzlePoint.Get());
@@ -162,8 +163,9 @@ TEST_F(GunConfiguratorTest, AStoredIndexOutsideItsCatalogueFallsBackToPartZeroWi
         ASSERT_NE(gun, nullptr);
         EXPECT_EQ(gun->Object().Name(), c.gun);
         EXPECT_EQ(aimView->sprite, c.reticle);
-        ASSERT_NE(gun->GetBullet(), nullptr);
-        EXPECT_EQ(gun->GetBullet()->Object().Name(), c.bullet);
+        const game::Bullet* bullet = gun->GetBullet();
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_EQ(bullet->Object().Name(), c.bullet);
         EXPECT_EQ(taker->gun, gun) << "the fallen-back gun is still handed over";
         std::vector<std::string> warnings;
         for (const auto& record : world.GetLog().Captured()) {

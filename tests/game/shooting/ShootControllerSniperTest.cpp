@@ -256,7 +256,9 @@ TEST_P(ShootControllerLastShotTest, OnlyAFarKillingShotAtTheLastBossIsHandedToTh
     // The last bullet is the camera's, not the simulation's; the rest of its burst never leaves.
     EXPECT_EQ(target->hits.size(), c.lastShot ? 0u : 3u);
     EXPECT_EQ(BulletsOut(), c.lastShot ? 1 : 0);
-    EXPECT_EQ(gun->Object().GetComponent<engine::MeshRenderer>()->Enabled(), !c.lastShot);
+    const auto* gunRenderer = gun->Object().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(gunRenderer, nullptr);
+    EXPECT_EQ(gunRenderer->Enabled(), !c.lastShot);
 
     controller->Reset();
     EXPECT_FALSE(controller->IsLastShot());

@@ -66,6 +66,7 @@ TEST_F(AnimatedTextTest, SwitchedOffWithItsPanelItStaysHiddenWhenThePanelReturns
 
 TEST_F(AnimatedTextTest, ShowRestartsTheWaitOfAQueuedLabel) {
     game::AnimatedText* text = Pop();
+    ASSERT_NE(text, nullptr);
     text->Hide();
     text->Show();
     EXPECT_TRUE(text->Object().ActiveSelf());
