@@ -131,6 +131,25 @@ const nlohmann::json* FieldOf(const nlohmann::json& node, const char* key) {
 
 }  // namespace
 
+namespace {
+
+bool HasComponentOfType(const nlohmann::json& node, std::string_view type) {
+    const auto components = node.find("components");
+    if (!node.is_object() || components == node.end() || !components->is_array()) {
+        return false;
+    }
+    for (const nlohmann::json& component : *components) {
+        const auto found = component.is_object() ? component.find("type") : component.end();
+        if (component.is_object() && found != component.end() && found->is_string() &&
+            found->get_ref<const std::string&>() == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void ObjectBuilder::ApplyProperties(const nlohmann::json& node, SceneObject& object) {
     auto read = [&](const char* key, auto& value) {
         // Looked up by pointer, not by iterator: g++ cannot tell that a found iterator is never end().
@@ -183,12 +202,15 @@ void ObjectBuilder::ApplyProperties(const nlohmann::json& node, SceneObject& obj
     }
     glm::vec3 scale(1.0f);
     if (read("scale", scale)) {
-        if (scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) {
+        // A flat or mirrored object breaks its colliders and the physics that pushes against them. A
+        // widget has no collider: a card collapsed to nothing is how a panel waits to grow open.
+        const bool collapsedWidget = HasComponentOfType(node, "RectTransform") &&
+                                     scale.x >= 0.0f && scale.y >= 0.0f && scale.z >= 0.0f;
+        if ((scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) || collapsedWidget) {
             object.GetTransform().SetLocalScale(scale);
         } else {
-            // A flat or mirrored object breaks its colliders and the physics that pushes against them.
             reader_.Enter("scale");
-            reader_.Error("a scale is positive on every axis");
+            reader_.Error("a scale is positive on every axis (a widget's may be 0)");
             reader_.Leave();
         }
     }

@@ -180,6 +180,8 @@ TEST_F(ContentDatabaseTest, EveryKindOfMistakeIsReportedWithFileAndPointer) {
          "/template/components/0/tint", "content bound"},
         {"a/Flat.json", R"({"template": {"scale": [1, 0, 1]}})", "/template/scale", "positive on every axis"},
         {"a/Mirrored.json", R"({"template": {"scale": [-1, 1, 1]}})", "/template/scale", "positive"},
+        {"a/MirroredWidget.json", R"({"template": {"scale": [-1, 1, 1], "components": [{"type": "RectTransform"}]}})",
+         "/template/scale", "positive"},
         {"a/NoTurn.json", R"({"template": {"rotation": [0, 0, 0, 0]}})", "/template/rotation", "length 0"},
         {"a/Deep.json", R"({"template": )" + deep + "}", deepPointer + "/children", "nested deeper"},
     };
