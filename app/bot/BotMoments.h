@@ -8,7 +8,7 @@ class GameView;
 
 // The moments of a run worth a picture, each named once when it comes: the menu, the scope on a target
 // just before the first shot, the ride beside the last bullet, the X-ray at the hit, the final camera
-// on the falling boss and the victory panel.
+// on the falling boss (these three on every level) and the victory panel.
 class BotMoments {
 public:
     explicit BotMoments(GameView& view) : view_(view) {}
@@ -18,6 +18,8 @@ public:
 
 private:
     bool Once(const char* name, bool now, std::string& out);
+    // The same once per level, the level's number added to the name.
+    bool OncePerLevel(const char* name, bool now, std::string& out);
 
     GameView& view_;
     double aimSince_ = -1.0;
@@ -25,6 +27,7 @@ private:
     double xRaySince_ = -1.0;
     double xRayGoneAt_ = -1.0;
     unsigned taken_ = 0;
+    int replayLevel_ = -1;
 };
 
 }  // namespace app

@@ -39,6 +39,7 @@ public:
     engine::Event<>& LastShot() override { return _lastShot; }
     bool IsLastShot() const override { return _isLastShot; }
     void SetIsLastShot(bool value) override { _isLastShot = value; }
+    bool LastShotSkipped() const override;
     void SetGun(Gun* gun) override { _gun = engine::Ref<Gun>(gun); }
     void HideGun() override;
     void TryActivate() override;
