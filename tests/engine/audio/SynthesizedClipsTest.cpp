@@ -7,15 +7,33 @@
 
 namespace {
 
-TEST(SynthesizedClipsTest, EveryEffectIsShortAudibleAndWithinRange) {
+TEST(SynthesizedClipsTest, EverySoundIsAudibleWithinRangeAndAsLongAsItsUse) {
     struct Expect {
         const char* name;
         float minLength;
         float maxLength;
     };
     const Expect expected[] = {
-        {"shot", 0.2f, 0.6f},      {"reload", 0.3f, 0.8f}, {"hit", 0.1f, 0.4f},
-        {"explosion", 0.8f, 2.0f}, {"click", 0.02f, 0.1f},
+        {"shot", 0.2f, 0.6f},
+        {"shotCarbine", 0.15f, 0.6f},
+        {"shotMarksman", 0.3f, 1.0f},
+        {"reload", 0.3f, 0.8f},
+        {"hit", 0.1f, 0.4f},
+        {"headshot", 0.2f, 0.6f},
+        {"kill", 0.3f, 0.8f},
+        {"coin", 0.15f, 0.5f},
+        {"rockThrow", 0.2f, 0.7f},
+        {"rockImpact", 0.2f, 0.6f},
+        {"explosion", 0.8f, 2.0f},
+        {"click", 0.02f, 0.1f},
+        // Stings end a level; loops run under it for seconds before they repeat.
+        {"victory", 0.8f, 2.5f},
+        {"defeat", 0.8f, 2.5f},
+        {"ambienceVillage", 4.0f, 12.0f},
+        {"ambienceWinter", 4.0f, 12.0f},
+        {"ambienceTumbleweed", 4.0f, 12.0f},
+        {"musicMenu", 6.0f, 20.0f},
+        {"musicPlay", 6.0f, 20.0f},
     };
     const auto clips = engine::SynthesizeClips(44100);
     ASSERT_EQ(clips.size(), std::size(expected));
