@@ -38,6 +38,7 @@
 #include "game/shooting/DamagePointVisual.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ILastShotSource.h"
+#include "game/shooting/LastShotHint.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/XRayView.h"
 #include "game/shooting/ZoomController.h"
@@ -79,6 +80,10 @@ protected:
         events().PushTouchDown(0, finger);
         Step(3);
         ASSERT_EQ(manager->TopState()->Name(), GameStateName::Gameplay);
+        Step();
+        const auto* hint = scene().FindComponent<game::LastShotHint>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->Showing()) << "throwers are about: no replay to be had yet";
         std::vector<game::SingleEnemy*> throwers;
         scene().FindComponent<game::LevelInfo>()->Object().GetComponentsInChildren(throwers);
         for (game::SingleEnemy* thrower : throwers) {
@@ -120,6 +125,9 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     ASSERT_GT(glm::distance(engine::Camera::Main(world)->GetTransform().Position(),
                             aimed->TargetHitPoint().Position()),
               15.0f);
+    auto* hint = scene().FindComponent<game::LastShotHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->Showing()) << "the last boss is alone: the player is told of the replay";
     events().PushTouchUp(0, finger);
     const double fired = Now();
     ASSERT_TRUE(StepUntil([&] { return lastShots > 0; }, 1.0)) << "the shot is the level's last";
@@ -137,6 +145,7 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     const double hit = Now();
     EXPECT_LT(slowest, 0.5f) << "the flight runs in slow motion";
     EXPECT_NEAR(TimeScale(), 0.05f, 1e-4f) << "0.05 at the hit";
+    EXPECT_FALSE(hint->Showing()) << "the replay is on";
     EXPECT_TRUE(XRayShown());
     EXPECT_LE(boss->GetHealth()->Value(), 0.0f) << "killed by the bullet's arrival";
 
