@@ -44,6 +44,8 @@ bool BotMoments::OncePerLevel(const char* name, bool now, std::string& out) {
     if (level != replayLevel_) {
         replayLevel_ = level;
         taken_ &= ~ReplayBits;
+        // What the last level's replay left behind must not stand for this one's.
+        flyingSince_ = xRaySince_ = xRayGoneAt_ = -1.0;
     }
     if (!Once(name, now, out)) {
         return false;
