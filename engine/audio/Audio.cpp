@@ -24,8 +24,8 @@ struct Audio::Device {
 
 Audio::Audio(World& world) : world_(world) {
     history_.reserve(HistoryLength);
-    for (AudioClip& clip : SynthesizeClips(SampleRate)) {
-        AddClip(std::move(clip));
+    for (const AudioClip& clip : SynthesizedClips(SampleRate)) {
+        AddClip(clip);
     }
     // Without a device the voices still run out on real time, so "is it playing" stays truthful.
     phase_ = world.Phase(FramePhase::Audio).Connect([this] { AdvanceSilent(); });

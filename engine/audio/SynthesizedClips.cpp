@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -128,8 +130,10 @@ void AddFeedbackClips(std::vector<AudioClip>& clips, int rate) {
         }));
     }
     // Two bright notes, the second held a little: coins in the wallet.
-    clips.push_back(Make("coin", rate, 0.35f, [](float t) {
-        return t < 0.07f ? Pluck(t, 0.0f, Note(14), 30.0f) : Pluck(t, 0.07f, Note(19), 9.0f);
+    const float coinLow = Note(14);
+    const float coinHigh = Note(19);
+    clips.push_back(Make("coin", rate, 0.35f, [&](float t) {
+        return t < 0.07f ? Pluck(t, 0.0f, coinLow, 30.0f) : Pluck(t, 0.07f, coinHigh, 9.0f);
     }));
     // A whoosh that swells and fades: a rock thrown at the player.
     {
@@ -155,21 +159,24 @@ void AddFeedbackClips(std::vector<AudioClip>& clips, int rate) {
 
 // The end of a level: a rising major arpeggio for the win, a falling minor line for the loss.
 void AddStings(std::vector<AudioClip>& clips, int rate) {
-    clips.push_back(Make("victory", rate, 1.4f, [](float t) {
+    // Pitches worked out once: the voices run per sample.
+    const float rise[4] = {Note(3), Note(7), Note(10), Note(15)};
+    const float riseBass = Note(-9);
+    clips.push_back(Make("victory", rate, 1.4f, [&](float t) {
         float value = 0.0f;
-        const int steps[] = {3, 7, 10, 15};
         for (int i = 0; i < 4; ++i) {
-            value += Pluck(t, 0.12f * static_cast<float>(i), Note(steps[i]), i == 3 ? 2.5f : 6.0f);
+            value += Pluck(t, 0.12f * static_cast<float>(i), rise[i], i == 3 ? 2.5f : 6.0f);
         }
-        return value + 0.4f * Pluck(t, 0.36f, Note(-9), 2.0f);
+        return value + 0.4f * Pluck(t, 0.36f, riseBass, 2.0f);
     }));
-    clips.push_back(Make("defeat", rate, 1.6f, [](float t) {
+    const float fall[3] = {Note(-2), Note(-6), Note(-9)};
+    const float fallBass = Note(-21);
+    clips.push_back(Make("defeat", rate, 1.6f, [&](float t) {
         float value = 0.0f;
-        const int steps[] = {-2, -6, -9};
         for (int i = 0; i < 3; ++i) {
-            value += Pluck(t, 0.3f * static_cast<float>(i), Note(steps[i]), i == 2 ? 1.8f : 4.0f);
+            value += Pluck(t, 0.3f * static_cast<float>(i), fall[i], i == 2 ? 1.8f : 4.0f);
         }
-        return value + 0.5f * Pluck(t, 0.6f, Note(-21), 1.5f);
+        return value + 0.5f * Pluck(t, 0.6f, fallBass, 1.5f);
     }));
 }
 
@@ -222,33 +229,51 @@ void AddAmbiences(std::vector<AudioClip>& clips, int rate) {
 void AddMusic(std::vector<AudioClip>& clips, int rate) {
     constexpr float Length = 8.0f;
     // A minor, F, C, G: two seconds each, held chords under a slow arpeggio.
-    clips.push_back(Make("musicMenu", rate, Length, [](float t) {
+    {
         const int chords[4][3] = {{0, 3, 7}, {-4, 0, 3}, {3, 7, 10}, {-2, 2, 5}};
-        const int bar = std::min(3, static_cast<int>(t / 2.0f));
-        const float start = 2.0f * static_cast<float>(bar);
-        float value = 0.0f;
-        for (const int step : chords[bar]) {
-            value += 0.25f * Pad(t, start, start + 2.0f, Note(step - 12));
+        float low[4][3];
+        float high[4][3];
+        for (int bar = 0; bar < 4; ++bar) {
+            for (int i = 0; i < 3; ++i) {
+                low[bar][i] = Note(chords[bar][i] - 12);
+                high[bar][i] = Note(chords[bar][i]);
+            }
         }
-        const int beat = static_cast<int>((t - start) / 0.5f);
-        const float beatStart = start + 0.5f * static_cast<float>(beat);
-        value += 0.35f * Pluck(t, beatStart, Note(chords[bar][beat % 3]), 5.0f);
-        return value;
-    }));
+        clips.push_back(Make("musicMenu", rate, Length, [&](float t) {
+            const int bar = std::min(3, static_cast<int>(t / 2.0f));
+            const float start = 2.0f * static_cast<float>(bar);
+            float value = 0.0f;
+            for (int i = 0; i < 3; ++i) {
+                value += 0.25f * Pad(t, start, start + 2.0f, low[bar][i]);
+            }
+            const int beat = static_cast<int>((t - start) / 0.5f);
+            const float beatStart = start + 0.5f * static_cast<float>(beat);
+            value += 0.35f * Pluck(t, beatStart, high[bar][beat % 3], 5.0f);
+            return value;
+        }));
+    }
     // D minor, B flat, C, A: a pulsing bass in eighths, a tick on every sixteenth and a stab on the beat.
     {
+        const int roots[4] = {-19, -23, -21, -24};
+        float bass[4];
+        float stabLow[4];
+        float stabHigh[4];
+        for (int bar = 0; bar < 4; ++bar) {
+            bass[bar] = Note(roots[bar]);
+            stabLow[bar] = Note(roots[bar] + 24);
+            stabHigh[bar] = Note(roots[bar] + 27);
+        }
         Noise noise(31);
         clips.push_back(Make("musicPlay", rate, Length, [&](float t) {
-            const int roots[4] = {-19, -23, -21, -24};
             const int bar = std::min(3, static_cast<int>(t / 2.0f));
             const float eighth = std::fmod(t, 0.25f);
             const float sixteenth = std::fmod(t, 0.125f);
             const float beat = std::fmod(t, 0.5f);
-            const float bass = Pluck(eighth, 0.0f, Note(roots[bar]), 9.0f);
+            const float low = Pluck(eighth, 0.0f, bass[bar], 9.0f);
             const float tick = noise.Next() * Decay(sixteenth, 160.0f);
-            const float stab = Pluck(beat, 0.0f, Note(roots[bar] + 24), 14.0f) +
-                               Pluck(beat, 0.0f, Note(roots[bar] + 27), 14.0f);
-            return 0.8f * bass + 0.12f * tick + 0.25f * stab;
+            const float stab =
+                Pluck(beat, 0.0f, stabLow[bar], 14.0f) + Pluck(beat, 0.0f, stabHigh[bar], 14.0f);
+            return 0.8f * low + 0.12f * tick + 0.25f * stab;
         }));
     }
 }
@@ -312,6 +337,18 @@ std::vector<AudioClip> SynthesizeClips(int rate) {
     AddAmbiences(clips, rate);
     AddMusic(clips, rate);
     return clips;
+}
+
+const std::vector<AudioClip>& SynthesizedClips(int rate) {
+    // Made from nothing but the rate, so one copy serves every world; never changed once made.
+    static std::mutex guard;
+    static std::map<int, std::vector<AudioClip>> made;
+    std::lock_guard lock(guard);
+    auto it = made.find(rate);
+    if (it == made.end()) {
+        it = made.emplace(rate, SynthesizeClips(rate)).first;
+    }
+    return it->second;
 }
 
 }  // namespace engine

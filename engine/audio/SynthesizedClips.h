@@ -13,4 +13,8 @@ namespace engine {
 // always gives the same samples.
 std::vector<AudioClip> SynthesizeClips(int sampleRate);
 
+// The same, made once per rate for the whole process (they take a noticeable moment to make, and every
+// world of a test run wants them): safe to call from any thread.
+const std::vector<AudioClip>& SynthesizedClips(int sampleRate);
+
 }  // namespace engine
