@@ -167,7 +167,13 @@ TEST_F(GameSoundsSceneTest, EachEventOfALevelPlaysItsClip) {
     Step();
     EXPECT_TRUE(Played("click"));
     events().PushTouchUp(0, MainButton);
-    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Menu; }, 5.0));
+    // NEXT leads to the lobby after the first win, which shares the menu's loop.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const GameStateName top = manager->TopState()->Name();
+            return top == GameStateName::Menu || top == GameStateName::Lobby;
+        },
+        5.0));
     Step(2);
     EXPECT_EQ(audio().CurrentMusic(), "musicMenu") << "back to the menu's loop";
 }
