@@ -26,6 +26,8 @@ constexpr double AimSeconds = 0.2;
 constexpr double RideSeconds = 0.35;
 constexpr double XRaySeconds = 0.4;
 constexpr double FinalSeconds = 0.5;
+// The bits of "ride", "xray" and "final".
+constexpr unsigned ReplayBits = (1u << 2) | (1u << 3) | (1u << 4);
 // Real seconds after a prop is shot: the fireball is at its fullest.
 constexpr double BlastSeconds = 0.15;
 // The lobby's camera has settled on the laid-out step; the volley's first bullets have landed.
@@ -69,6 +71,22 @@ bool BotMoments::Once(const char* name, bool now, std::string& out) {
     return true;
 }
 
+bool BotMoments::OncePerLevel(const char* name, bool now, std::string& out) {
+    // Every level's replay is kept, named after the level, so that each track can be looked at.
+    const int level = view_.StoredLevel();
+    if (level != replayLevel_) {
+        replayLevel_ = level;
+        taken_ &= ~ReplayBits;
+        // What the last level's replay left behind must not stand for this one's.
+        flyingSince_ = xRaySince_ = xRayGoneAt_ = -1.0;
+    }
+    if (!Once(name, now, out)) {
+        return false;
+    }
+    out += "-" + std::to_string(level);
+    return true;
+}
+
 std::string BotMoments::AfterFrame() {
     std::string moment;
     const double now = view_.World().GetTime().RealTime();
@@ -104,7 +122,7 @@ std::string BotMoments::AfterFrame() {
 
     if (const game::FinalBulletController* bullet = view_.FinalBullet()) {
         flyingSince_ = bullet->IsFlying() ? (flyingSince_ < 0.0 ? now : flyingSince_) : -1.0;
-        if (Once("ride", flyingSince_ >= 0.0 && now - flyingSince_ > RideSeconds, moment)) {
+        if (OncePerLevel("ride", flyingSince_ >= 0.0 && now - flyingSince_ > RideSeconds, moment)) {
             return moment;
         }
         const game::XRayView* xRay = bullet->xRayView.Get();
@@ -116,10 +134,10 @@ std::string BotMoments::AfterFrame() {
             xRaySince_ = -1.0;
             xRayGoneAt_ = now;
         }
-        if (Once("xray", xRaySince_ >= 0.0 && now - xRaySince_ > XRaySeconds, moment)) {
+        if (OncePerLevel("xray", xRaySince_ >= 0.0 && now - xRaySince_ > XRaySeconds, moment)) {
             return moment;
         }
-        if (Once("final", xRayGoneAt_ >= 0.0 && now - xRayGoneAt_ > FinalSeconds, moment)) {
+        if (OncePerLevel("final", xRayGoneAt_ >= 0.0 && now - xRayGoneAt_ > FinalSeconds, moment)) {
             return moment;
         }
     }

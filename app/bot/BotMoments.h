@@ -10,9 +10,9 @@ class GameView;
 
 // The moments of a run worth a picture, each named once when it comes: the menu, the scope on a target
 // just before the first shot, the ride beside the last bullet, the X-ray at the hit, the final camera
-// on the falling boss, the victory panel, the first prop going off, the lobby's first step, its test
-// volley and the menu after it; a boss's weak spot lit green in the scope and the red flash of a hit
-// taken, when they happen.
+// on the falling boss (these three on every level), the victory panel, the first prop going off, the
+// lobby's first step, its test volley and the menu after it; a boss's weak spot lit green in the scope
+// and the red flash of a hit taken, when they happen.
 class BotMoments {
 public:
     explicit BotMoments(GameView& view);
@@ -22,6 +22,8 @@ public:
 
 private:
     bool Once(const char* name, bool now, std::string& out);
+    // The same once per level, the level's number added to the name.
+    bool OncePerLevel(const char* name, bool now, std::string& out);
 
     GameView& view_;
     double aimSince_ = -1.0;
@@ -34,6 +36,7 @@ private:
     double volleySince_ = -1.0;
     bool lobbyVisited_ = false;
     unsigned taken_ = 0;
+    int replayLevel_ = -1;
     engine::ScopedConnection propShot_;
 };
 

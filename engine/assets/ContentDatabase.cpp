@@ -244,6 +244,9 @@ void ContentDatabase::CheckAll() {
             BuildScene(id, scratch);
         }
     }
+    for (const TypeRegistry::ContentCheck& check : types_.Checks()) {
+        check(*this);
+    }
 }
 
 }  // namespace engine

@@ -44,7 +44,8 @@ public:
 
     // Reads every file, makes every asset and reads its fields; false when anything is wrong.
     bool Load(const std::filesystem::path& root);
-    // Builds every template and test-builds every scene, so that every error is found.
+    // Builds every template and test-builds every scene, so that every error is found, then runs the
+    // registry's checks.
     void CheckAll();
 
     const ContentErrors& Errors() const { return errors_; }

@@ -24,8 +24,8 @@ struct Audio::Device {
 
 Audio::Audio(World& world) : world_(world) {
     history_.reserve(HistoryLength);
-    for (AudioClip& clip : SynthesizeClips(SampleRate)) {
-        AddClip(std::move(clip));
+    for (const AudioClip& clip : SynthesizedClips(SampleRate)) {
+        AddClip(clip);
     }
     // Without a device the voices still run out on real time, so "is it playing" stays truthful.
     phase_ = world.Phase(FramePhase::Audio).Connect([this] { AdvanceSilent(); });
@@ -90,7 +90,7 @@ void Audio::AddClip(AudioClip clip) {
     clips_.push_back(std::make_unique<AudioClip>(std::move(clip)));
 }
 
-AudioMixer::VoiceId Audio::Play(std::string_view name, float volume, bool loop) {
+AudioMixer::VoiceId Audio::Play(std::string_view name, float volume, bool loop, int bus) {
     const AudioClip* clip = FindClip(name);
     if (clip == nullptr) {
         if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
@@ -103,7 +103,44 @@ AudioMixer::VoiceId Audio::Play(std::string_view name, float volume, bool loop) 
         history_.erase(history_.begin());
     }
     history_.push_back(AudioPlayRecord{clip->name, volume, world_.GetTime().FrameCount()});
-    return mixer_.Play(*clip, volume, loop);
+    return mixer_.Play(*clip, volume, loop, bus);
+}
+
+void Audio::SetSoundVolume(float volume) {
+    soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyGains();
+}
+
+void Audio::SetMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyGains();
+}
+
+void Audio::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyGains();
+}
+
+void Audio::ApplyGains() {
+    mixer_.SetBusGain(AudioMixer::SoundBus, muted_ ? 0.0f : soundVolume_);
+    mixer_.SetBusGain(AudioMixer::MusicBus, muted_ ? 0.0f : musicVolume_);
+}
+
+void Audio::PlayLoop(Loop& loop, std::string_view clip, float volume, int bus) {
+    if (!clip.empty() && loop.clip == clip && mixer_.IsPlaying(loop.voice)) {
+        return;
+    }
+    mixer_.Stop(loop.voice);
+    loop.voice = clip.empty() ? 0 : Play(clip, volume, true, bus);
+    loop.clip = loop.voice != 0 ? std::string(clip) : std::string();
+}
+
+void Audio::PlayMusic(std::string_view clip, float volume) {
+    PlayLoop(music_, clip, volume, AudioMixer::MusicBus);
+}
+
+void Audio::PlayAmbience(std::string_view clip, float volume) {
+    PlayLoop(ambience_, clip, volume, AudioMixer::SoundBus);
 }
 
 void Audio::AdvanceSilent() {

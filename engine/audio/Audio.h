@@ -42,17 +42,43 @@ public:
     void AddClip(AudioClip clip);
 
     // Starts a clip by name; 0 (with an error logged once) for an unknown clip.
-    AudioMixer::VoiceId Play(std::string_view clip, float volume = 1.0f, bool loop = false);
+    AudioMixer::VoiceId Play(std::string_view clip, float volume = 1.0f, bool loop = false,
+                             int bus = AudioMixer::SoundBus);
+
+    // The player's settings: sound effects and music each at 0..1, and a mute over both. Playing voices
+    // follow a change at once.
+    void SetSoundVolume(float volume);
+    float SoundVolume() const { return soundVolume_; }
+    void SetMusicVolume(float volume);
+    float MusicVolume() const { return musicVolume_; }
+    void SetMuted(bool muted);
+    bool Muted() const { return muted_; }
+
+    // One music loop at a time: a new clip replaces the playing one, the same clip carries on. Empty
+    // stops it.
+    void PlayMusic(std::string_view clip, float volume = 1.0f);
+    const std::string& CurrentMusic() const { return music_.clip; }
+    // One background loop of sound (a location's ambience), the same way.
+    void PlayAmbience(std::string_view clip, float volume = 1.0f);
+    const std::string& CurrentAmbience() const { return ambience_.clip; }
     void Stop(AudioMixer::VoiceId voice) { mixer_.Stop(voice); }
     bool IsPlaying(AudioMixer::VoiceId voice) const { return mixer_.IsPlaying(voice); }
     std::size_t ActiveVoices() const { return mixer_.ActiveVoices(); }
+    // What the output hears, for tests and the developer windows.
+    const AudioMixer& Mixer() const { return mixer_; }
     // The latest plays, oldest first.
     const std::vector<AudioPlayRecord>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
 
 private:
     struct Device;
+    struct Loop {
+        AudioMixer::VoiceId voice = 0;
+        std::string clip;
+    };
     void AdvanceSilent();
+    void ApplyGains();
+    void PlayLoop(Loop& loop, std::string_view clip, float volume, int bus);
 
     World& world_;
     std::vector<std::unique_ptr<AudioClip>> clips_;
@@ -61,6 +87,11 @@ private:
     std::unique_ptr<Device> device_;
     std::vector<AudioPlayRecord> history_;
     double silentRemainder_ = 0.0;
+    float soundVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    bool muted_ = false;
+    Loop music_;
+    Loop ambience_;
     ScopedConnection phase_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-AudioMixer::VoiceId AudioMixer::Play(const AudioClip& clip, float volume, bool loop) {
+AudioMixer::VoiceId AudioMixer::Play(const AudioClip& clip, float volume, bool loop, int bus) {
     std::lock_guard lock(mutex_);
     if (voices_.size() >= MaxVoices) {
         voices_.erase(voices_.begin());
@@ -17,8 +17,19 @@ AudioMixer::VoiceId AudioMixer::Play(const AudioClip& clip, float volume, bool l
     voice.clip = &clip;
     voice.volume = std::clamp(volume, 0.0f, 4.0f);
     voice.loop = loop && !clip.samples.empty();
+    voice.bus = bus == MusicBus ? MusicBus : SoundBus;
     voices_.push_back(voice);
     return voice.id;
+}
+
+void AudioMixer::SetBusGain(int bus, float gain) {
+    std::lock_guard lock(mutex_);
+    busGains_[bus == MusicBus ? MusicBus : SoundBus] = std::clamp(gain, 0.0f, 1.0f);
+}
+
+float AudioMixer::BusGain(int bus) const {
+    std::lock_guard lock(mutex_);
+    return busGains_[bus == MusicBus ? MusicBus : SoundBus];
 }
 
 void AudioMixer::Stop(VoiceId voice) {
@@ -61,6 +72,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
     for (Voice& voice : voices_) {
         const std::vector<float>& samples = voice.clip->samples;
         std::size_t position = voice.position;
+        const float gain = voice.volume * busGains_[voice.bus];
         for (int frame = 0; frame < frames && !samples.empty(); ++frame) {
             if (position >= samples.size()) {
                 if (!voice.loop) {
@@ -68,7 +80,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
                 }
                 position = 0;
             }
-            const float value = samples[position++] * voice.volume;
+            const float value = samples[position++] * gain;
             for (int c = 0; c < channels; ++c) {
                 out[static_cast<std::size_t>(frame * channels + c)] += value;
             }

@@ -14,9 +14,14 @@ class AudioMixer {
 public:
     using VoiceId = std::uint32_t;
     static constexpr std::size_t MaxVoices = 32;
+    // Voices play on a bus whose gain scales them all: sound effects, or music.
+    static constexpr int SoundBus = 0;
+    static constexpr int MusicBus = 1;
 
     // Starts a voice and returns its id (never 0). When every voice is busy the oldest one makes room.
-    VoiceId Play(const AudioClip& clip, float volume, bool loop = false);
+    VoiceId Play(const AudioClip& clip, float volume, bool loop = false, int bus = SoundBus);
+    void SetBusGain(int bus, float gain);
+    float BusGain(int bus) const;
     void Stop(VoiceId voice);
     void StopAll();
     bool IsPlaying(VoiceId voice) const;
@@ -35,6 +40,7 @@ private:
         std::size_t position = 0;
         float volume = 1.0f;
         bool loop = false;
+        int bus = SoundBus;
     };
     // Moves a voice on by `frames`; false once it has finished.
     static bool Step(Voice& voice, std::size_t frames);
@@ -42,6 +48,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
+    float busGains_[2] = {1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "game/flow/GameLoader.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameOverState.h"
+#include "game/flow/GameSounds.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GameplayController.h"
 #include "game/flow/GameplayInstaller.h"
@@ -37,6 +38,7 @@ namespace game {
 
 void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<GameStatesManager>();
+    types.Register<GameSounds>();
     types.Register<MenuState>();
     types.Register<GameplayState>();
     types.Register<GameOverState>();

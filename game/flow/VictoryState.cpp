@@ -1,7 +1,11 @@
 #include "game/flow/VictoryState.h"
 
+#include <algorithm>
+
 #include "engine/core/Container.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GameplayController.h"
 #include "game/flow/LobbyState.h"
@@ -44,7 +48,14 @@ void VictoryState::Enter(GameState* /*from*/) {
 
 engine::Routine VictoryState::ShowAfter(float seconds) {
     // Real time: the replay runs in slow motion.
-    co_await engine::WaitRealSeconds{seconds};
+    engine::Time& time = GetWorld().GetTime();
+    const double until = time.RealTime() + seconds;
+    auto skipped = [this] { return _shootController != nullptr && _shootController->LastShotSkipped(); };
+    co_await engine::WaitUntil{[&time, until, skipped] { return time.RealTime() >= until || skipped(); }};
+    if (skipped()) {
+        co_await engine::WaitRealSeconds{
+            std::clamp(static_cast<float>(until - time.RealTime()), 0.0f, SkippedReplayShowDelay)};
+    }
     Show();
 }
 

@@ -22,9 +22,11 @@ class TransitionPanel;
 class VictoryState : public GameState {
 public:
     static constexpr const char* TypeName = "VictoryState";
-    // Real seconds before the sequence; the bullet-camera replay needs longer to finish.
+    // Real seconds before the sequence; the bullet-camera replay needs longer to finish, unless the
+    // player skips it: then the fall shows for a moment before the cards.
     static constexpr float ShowDelay = 1.0f;
-    static constexpr float LastShotShowDelay = 4.0f;
+    static constexpr float LastShotShowDelay = 3.5f;
+    static constexpr float SkippedReplayShowDelay = 0.5f;
 
     engine::Ref<engine::SceneObject> unlockItemController;  // carries the IUnlockItemController
     engine::Ref<engine::SceneObject> fadeBackground;        // carries the IFadeBackground

@@ -14,6 +14,7 @@ void LevelsSet::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, icon);
     LONGSHOT_FIELD(fields, locationEnvironmentData);
     LONGSHOT_FIELD(fields, levels);
+    LONGSHOT_FIELD(fields, ambience);
 }
 
 LevelInfo* LevelsSet::Level(int index) const {

@@ -25,6 +25,8 @@ public:
     engine::VectorSprite* icon = nullptr;
     LocationEnvironmentData* locationEnvironmentData = nullptr;
     std::vector<engine::Ref<LevelInfo>> levels;
+    // The loop of the location's air, played under the menu and its levels.
+    std::string ambience;
 
     void Reflect(engine::Fields& fields) override;
 

@@ -1,6 +1,7 @@
 #include "game/levels/LevelsTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/levels/FinalShotFraming.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsLoader.h"
@@ -41,6 +42,7 @@ void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.RegisterAsset<LevelsSet>();
     types.RegisterAsset<LocationEnvironmentData>();
     types.RegisterAsset<FogStaticData>();
+    types.AddCheck(&CheckFinalShotFraming);
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #include "game/shooting/FinalBulletController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera/CameraState.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/TakeDamageInfo.h"
 #include "game/foundation/PoolManager.h"
@@ -63,6 +65,7 @@ void FinalBulletController::KillPendingTweens() {
     }
     _pending.clear();
     _flight = {};
+    _growth = {};
 }
 
 void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbody* target,
@@ -100,9 +103,10 @@ void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbod
             path = configurator->Path();
         }
     }
+    // The rider looks past the bullet at the bone it will strike, so the boss grows ahead of it.
     if (CameraTrackFollower* follower = cameraFollower.Get()) {
         follower->Object().SetActive(true);
-        follower->Setup(path, &bullet);
+        follower->Setup(path, &hitPoint);
         follower->Activate();
     }
     if (SlowMotionController* slowMotion = slowMotionController.Get();
@@ -113,8 +117,11 @@ void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbod
         simulated->Deactivate();
     }
 
+    _playing = true;
+    _skipped = false;
+    _lookFollowsBody = false;
     engine::Tweens& tweens = GetWorld().Get<engine::Tweens>();
-    Track(tweens.Scale(bullet, 2.0f, settings->InBulletDuration));
+    _growth = Track(tweens.Scale(bullet, 2.0f, settings->InBulletDuration));
     bullet.LookAt(hitPoint.Position());
     _hitInfo = FinalBulletHitInfo{target, bone, &bullet, bullet.Position(), std::move(onHit)};
     _flight = Track(tweens.Move(bullet, hitPoint.Position(), settings->InBulletDuration)
@@ -182,7 +189,7 @@ void FinalBulletController::Hit() {
 
     KillTarget(*target, *boss, n);
     ShowXRay(*bone, n);
-    ShowFinalCamera(*boss);
+    ShowFinalCamera(*boss, t, n);
 
     Track(tweens
               .DelayedCall(SlowMotionExitDelay,
@@ -216,31 +223,46 @@ void FinalBulletController::ShowXRay(Bone& bone, const glm::vec3& direction) {
     bone.Crash(direction);
 }
 
-void FinalBulletController::ShowFinalCamera(const IFinalBulletTarget& boss) {
+void FinalBulletController::ShowFinalCamera(const IFinalBulletTarget& boss, const glm::vec3& hitPoint,
+                                            const glm::vec3& direction) {
     engine::VirtualCamera* camera = finalCamera.Get();
     engine::Transform* center = boss.CenterPoint();
     engine::Transform* finalLook = boss.FinalLookPoint();
     engine::Transform* followPoint =
         !finalCameraFocusPoints.empty() ? finalCameraFocusPoints[0].Get() : nullptr;
+    engine::Transform* lookPoint =
+        finalCameraFocusPoints.size() > 1 ? finalCameraFocusPoints[1].Get() : nullptr;
     if (camera == nullptr) {
         return;
     }
-    if (center == nullptr || finalLook == nullptr || followPoint == nullptr) {
+    if (center == nullptr || finalLook == nullptr || followPoint == nullptr || lookPoint == nullptr) {
         GetWorld().GetLog().Warning(
-            "FinalBulletController: the final camera needs the boss's Center and FinalLook points and focus "
-            "point 0");
+            "FinalBulletController: the final camera needs the boss's Center and FinalLook points and both "
+            "focus points");
     }
     if (followPoint != nullptr && center != nullptr) {
         followPoint->SetPosition(center->Position());
     }
+    // The level's track says where the camera stands, in the shot's own frame, so that it sees the struck
+    // side of the boss whatever way the shot came, from a place the level's check found clear.
+    if (_trackSettings != nullptr) {
+        camera->followOffset = engine::LookRotation(direction, WorldUp) * _trackSettings->finalCameraOffset;
+    }
     camera->follow = followPoint;
-    camera->lookAt = finalLook;
+    // The eyes hold on the struck bone while the X-ray is open, so its lens sits whole in the middle of the
+    // screen; then they go after the falling body until the look freezes.
+    if (lookPoint != nullptr) {
+        lookPoint->SetPosition(hitPoint);
+        camera->lookAt = lookPoint;
+    } else {
+        camera->lookAt = finalLook;
+    }
     camera->Object().SetActive(true);
+    _finalLook = finalLook;
 
-    // Once the body has fallen the camera stops turning after it.
-    const engine::Ref<engine::Transform> look(finalLook);
-    Track(GetWorld().Get<engine::Tweens>().DelayedCall(FinalLookFreezeDelay, [this, look] {
-        engine::Transform* lookNow = look.Get();
+    Track(GetWorld().Get<engine::Tweens>().DelayedCall(FinalLookFreezeDelay, [this] {
+        _lookFollowsBody = false;
+        engine::Transform* lookNow = _finalLook.Get();
         engine::Transform* freeze =
             finalCameraFocusPoints.size() > 1 ? finalCameraFocusPoints[1].Get() : nullptr;
         engine::VirtualCamera* cameraNow = finalCamera.Get();
@@ -252,13 +274,23 @@ void FinalBulletController::ShowFinalCamera(const IFinalBulletTarget& boss) {
     }));
 }
 
+void FinalBulletController::FollowTheFallWithTheEyes() {
+    engine::Transform* look = finalCameraFocusPoints.size() > 1 ? finalCameraFocusPoints[1].Get() : nullptr;
+    const engine::Transform* body = _finalLook.Get();
+    if (look == nullptr || body == nullptr) {
+        _lookFollowsBody = false;
+        return;
+    }
+    const float share = 1.0f - std::exp(-FinalLookFollowRate * GetWorld().GetTime().DeltaTime());
+    look->SetPosition(look->Position() + (body->Position() - look->Position()) * share);
+}
+
 void FinalBulletController::HideXRay() {
     XRayView* view = xRayView.Get();
     const engine::Ref<FinalBulletController> self(this);
     auto close = [self] {
         if (FinalBulletController* controller = self.Get()) {
-            SetObjectActive(controller->xRayCamera.Get(), false);
-            SetObjectActive(controller->xRayView.Get(), false);
+            controller->CloseXRay();
         }
     };
     if (view == nullptr || !view->Object().ActiveInHierarchy()) {
@@ -266,6 +298,41 @@ void FinalBulletController::HideXRay() {
         return;
     }
     view->Hide(close);
+}
+
+void FinalBulletController::CloseXRay() {
+    const bool wasOpen = (xRayView && xRayView->Object().ActiveInHierarchy()) ||
+                         (xRayCamera && xRayCamera->Object().ActiveInHierarchy());
+    SetObjectActive(xRayCamera.Get(), false);
+    SetObjectActive(xRayView.Get(), false);
+    if (wasOpen && _playing) {
+        _lookFollowsBody = true;
+    }
+}
+
+void FinalBulletController::SkipToFall() {
+    if (!_playing || _skipped) {
+        return;
+    }
+    _skipped = true;
+    if (_flight.IsActive()) {
+        // Completing the flight runs the hit now, with everything it stages.
+        _growth.Complete();
+        _flight.Complete();
+    }
+    if (SlowMotionController* slowMotion = slowMotionController.Get()) {
+        slowMotion->Reset();
+    }
+    CloseXRay();
+}
+
+void FinalBulletController::OnUpdate() {
+    if (_playing && !_skipped && GetWorld().Get<engine::Input>().PointerWentDown()) {
+        SkipToFall();
+    }
+    if (_lookFollowsBody) {
+        FollowTheFallWithTheEyes();
+    }
 }
 
 void FinalBulletController::KillPlainly(engine::Transform& bullet, engine::Rigidbody* target,
@@ -293,6 +360,10 @@ void FinalBulletController::KillPlainly(engine::Transform& bullet, engine::Rigid
 void FinalBulletController::Reset() {
     KillPendingTweens();
     _hitInfo = {};
+    _playing = false;
+    _skipped = false;
+    _lookFollowsBody = false;
+    _finalLook = nullptr;
     if (SlowMotionController* slowMotion = slowMotionController.Get()) {
         slowMotion->Reset();
     }

@@ -26,9 +26,10 @@ class IFinalBulletTarget;
 struct TakeDamageInfo;
 
 // The replay of the level's last shot. The bullet is taken off the simulation and flown to a bone of the
-// boss while a camera rides a dolly path beside it in slow motion; at the hit the bullet bursts through,
-// blood and a flash appear, the ragdoll is pushed and the boss dies, an X-ray window shows the bone
-// shattering and a final camera frames the fall. Everything stays as the hit left it until Reset.
+// boss while a camera rides a dolly path behind it in slow motion, looking at the boss so that the target
+// grows ahead of the bullet; at the hit the bullet bursts through, blood and a flash appear, the ragdoll is
+// pushed and the boss dies, an X-ray window shows the bone shattering and a final camera frames the fall.
+// A tap skips to the fall at normal speed. Everything stays as the hit left it until Reset.
 class FinalBulletController : public engine::Component, public IFinalBulletCamera {
 public:
     static constexpr const char* TypeName = "FinalBulletController";
@@ -41,6 +42,9 @@ public:
     static constexpr float XRayHideDelay = 1.33f;
     // How far towards the main camera the bullet's own hit flash is put, so the body does not hide it.
     static constexpr float HitFlashTowardsCamera = 2.0f;
+    // Share of the gap to the falling body the final camera's eyes close per second once the X-ray is
+    // gone (they held still on the struck bone while the window was open).
+    static constexpr float FinalLookFollowRate = 4.0f;
 
     // Designer.
     FinalBulletSettings* settings = nullptr;
@@ -69,16 +73,27 @@ public:
     const engine::MinMaxGradient& BloodColor() const { return _bloodColor; }
     // From Activate until the flight to the hit point ends.
     bool IsFlying() const { return _flight.IsActive(); }
+    // From Activate until Reset: the replay owns the screen.
+    bool IsPlaying() const { return _playing; }
+    // Straight to the fall: the flight ends at the hit, the X-ray closes and time runs at normal speed.
+    // A tap while the replay plays does the same.
+    void SkipToFall();
+    // The player skipped this shot's replay.
+    bool Skipped() const override { return _skipped; }
 
 protected:
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void Hit();
     void KillTarget(engine::Rigidbody& target, IFinalBulletTarget& boss, const glm::vec3& direction);
     void ShowXRay(Bone& bone, const glm::vec3& direction);
-    void ShowFinalCamera(const IFinalBulletTarget& boss);
+    void ShowFinalCamera(const IFinalBulletTarget& boss, const glm::vec3& hitPoint,
+                         const glm::vec3& direction);
     void HideXRay();
+    void CloseXRay();
+    void FollowTheFallWithTheEyes();
     // The plain end of a shot that cannot be staged: the boss dies and the bullet goes back.
     void KillPlainly(engine::Transform& bullet, engine::Rigidbody* target, IFinalBulletTarget* boss,
                      const std::function<void()>& onHit);
@@ -90,6 +105,12 @@ private:
     const FinalBulletTrackSettings* _trackSettings = nullptr;
     FinalBulletHitInfo _hitInfo;
     engine::Tween _flight;
+    engine::Tween _growth;
+    bool _playing = false;
+    bool _skipped = false;
+    // Once the X-ray is gone, until the look freezes: the final camera's eyes go after the falling body.
+    bool _lookFollowsBody = false;
+    engine::Ref<engine::Transform> _finalLook;
     // Every tween and delayed call of the current shot, so Reset can stop a shot that is still playing.
     std::vector<engine::Tween> _pending;
 };

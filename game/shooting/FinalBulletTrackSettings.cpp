@@ -12,6 +12,7 @@ void PathPointSettings::Reflect(engine::Fields& fields) {
 
 void FinalBulletTrackSettings::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, pointsSettings);
+    LONGSHOT_FIELD(fields, finalCameraOffset);
 }
 
 }  // namespace game

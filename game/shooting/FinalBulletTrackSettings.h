@@ -21,12 +21,16 @@ struct PathPointSettings {
     void Reflect(engine::Fields& fields);
 };
 
-// The shape of one level's last-shot camera path, one entry per waypoint in order.
+// The shape of one level's last-shot camera path, one entry per waypoint in order, and where the final
+// camera stands to watch the fall.
 class FinalBulletTrackSettings : public engine::Asset {
 public:
     static constexpr const char* TypeName = "FinalBulletTrackSettings";
 
     std::vector<PathPointSettings> pointsSettings;
+    // From the boss's chest, in the shot's frame (x right, y up, z along the shot): in front of the struck
+    // side and above it by default.
+    glm::vec3 finalCameraOffset{2.5f, 1.4f, -6.0f};
 
     void Reflect(engine::Fields& fields) override;
 };

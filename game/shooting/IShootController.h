@@ -16,6 +16,8 @@ public:
     // True from the start of the level's last shot until Reset.
     virtual bool IsLastShot() const = 0;
     virtual void SetIsLastShot(bool value) = 0;
+    // The player skipped the last shot's replay.
+    virtual bool LastShotSkipped() const = 0;
     virtual void HideGun() = 0;
     virtual void TryActivate() = 0;
     virtual void Deactivate() = 0;

@@ -125,6 +125,11 @@ void ShootControllerBase::Reset() {
     }
 }
 
+bool ShootControllerBase::LastShotSkipped() const {
+    const auto* finalBullet = InterfaceOn<IFinalBulletCamera>(finalBulletController);
+    return _isLastShot && finalBullet != nullptr && finalBullet->Skipped();
+}
+
 float ShootControllerBase::DelayBetweenShots() const {
     const WeaponSettings* settings = _gun ? _gun->Settings() : nullptr;
     return settings != nullptr ? settings->DelayBetweenShots : 0.0f;

@@ -41,6 +41,7 @@ public:
     engine::Event<>& Fired() { return _fired; }
     bool IsLastShot() const override { return _isLastShot; }
     void SetIsLastShot(bool value) override { _isLastShot = value; }
+    bool LastShotSkipped() const override;
     // The gun's scope sets the scope camera's lens, now and at every level load.
     void SetGun(Gun* gun) override;
     void HideGun() override;

@@ -4,6 +4,7 @@
 #include "game/shooting/DamageDistanceModifier.h"
 #include "game/shooting/FinalBulletTypes.h"
 #include "game/shooting/InputHandler.h"
+#include "game/shooting/LastShotHint.h"
 #include "game/shooting/ShootController.h"
 #include "game/shooting/ShootControllerSniper.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterShootingTypes(engine::TypeRegistry& types) {
     types.Register<InputHandler>();
+    types.Register<LastShotHint>();
     types.Register<DamageDistanceModifier>();
     types.Register<ShootControllerSniper>();
     types.Register<ShootController>();

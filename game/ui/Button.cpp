@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace game {
 
 void Button::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, interactable);
     LONGSHOT_FIELD(fields, text);
+    LONGSHOT_FIELD(fields, pressSound);
+    LONGSHOT_FIELD(fields, pressVolume, {0.0, 1.0});
 }
 
 engine::Animator* Button::Animator() {
@@ -58,6 +62,9 @@ void Button::OnPointerDown(const engine::PointerEventData&) {
         animator->SetBool(_isPressedHash, true);
     }
     Play(_down, NormalizedTime());
+    if (engine::Audio* audio = GetWorld().Find<engine::Audio>(); audio != nullptr && !pressSound.empty()) {
+        audio->Play(pressSound, pressVolume);
+    }
     _downHandler.Raise();
 }
 

@@ -23,6 +23,9 @@ public:
     // Designer.
     bool interactable = true;
     engine::Ref<engine::Text> text;
+    // Played on press; empty for a silent button.
+    std::string pressSound = "click";
+    float pressVolume = 0.5f;
     // Current phase.
     State state = State::Idle;
 

@@ -1,5 +1,6 @@
 #include "game/units/EnemyShootingController.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -21,6 +22,8 @@ void EnemyShootingController::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, projectile);
     LONGSHOT_FIELD(fields, shootPoint);
     LONGSHOT_FIELD(fields, animator);
+    LONGSHOT_FIELD(fields, throwSound);
+    LONGSHOT_FIELD(fields, throwVolume, {0.0, 1.0});
 }
 
 void EnemyShootingController::LoadTarget(Player* target) {
@@ -99,6 +102,9 @@ void EnemyShootingController::ThrowProjectile() {
         return;
     }
     _inHand = false;
+    if (engine::Audio* audio = GetWorld().Find<engine::Audio>(); audio != nullptr && !throwSound.empty()) {
+        audio->Play(throwSound, throwVolume);
+    }
     engine::Transform& flying = thrown->GetTransform();
     flying.SetParent(GetTransform().Parent(), true);
     flying.LookAt(target->GetTransform().Position());

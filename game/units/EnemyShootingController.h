@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -32,6 +34,9 @@ public:
     engine::Ref<Projectile> projectile;
     engine::Ref<engine::Transform> shootPoint;
     engine::Ref<EnemyAnimator> animator;
+    // Played as the rock leaves the hand.
+    std::string throwSound = "rockThrow";
+    float throwVolume = 0.5f;
 
     void Reflect(engine::Fields& fields) override;
 

@@ -137,9 +137,9 @@ TEST(PlayTest, TheBotWinsTheFirstLevelInTheWindowWithTheLastShotReplayed) {
     }
 
     // The ride beside the bullet, the X-ray at the hit and the final camera: three different pictures.
-    const Picture ride(moments / "ride.png");
-    const Picture xRay(moments / "xray.png");
-    const Picture final(moments / "final.png");
+    const Picture ride(moments / "ride-1.png");
+    const Picture xRay(moments / "xray-1.png");
+    const Picture final(moments / "final-1.png");
     ASSERT_TRUE(ride.Ok() && xRay.Ok() && final.Ok()) << "the last shot was not replayed";
     EXPECT_GT(ride.DifferenceFrom(xRay), 0.2f);
     EXPECT_GT(xRay.DifferenceFrom(final), 0.2f);

@@ -1,9 +1,10 @@
 // The level's last shot through the real gameplay scene: with every thrower down and the boss one hit
 // from death, a finger raises the scope, drags the crosshair onto the boss's chest and lifts. From far
 // away the shot is replayed: slow motion on the way, 0.05 at the hit, normal time 1.25 s of real time
-// later, the X-ray window over the hit and the victory sequence 4 s after the win. From close by it is an
-// ordinary kill. A head shot's X-ray window opens over the head and shows the skull breaking. The bullet
-// that rode the replay grew for it, and the next level's first bullet is the size bullets are made at.
+// later, the X-ray window over the hit and the victory sequence 3.5 s after the win. From close by it is an
+// ordinary kill; a tap skips the replay. A head shot's X-ray window opens over the head and shows the skull
+// breaking. The bullet that rode the replay grew for it, and the next level's first bullet is the size
+// bullets are made at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "game/common/Health.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/VictoryPanel.h"
+#include "game/flow/VictoryState.h"
 #include "game/foundation/PoolObject.h"
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/Bone.h"
@@ -36,6 +38,7 @@
 #include "game/shooting/DamagePointVisual.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ILastShotSource.h"
+#include "game/shooting/LastShotHint.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/XRayView.h"
 #include "game/shooting/ZoomController.h"
@@ -77,6 +80,10 @@ protected:
         events().PushTouchDown(0, finger);
         Step(3);
         ASSERT_EQ(manager->TopState()->Name(), GameStateName::Gameplay);
+        Step();
+        const auto* hint = scene().FindComponent<game::LastShotHint>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->Showing()) << "throwers are about: no replay to be had yet";
         std::vector<game::SingleEnemy*> throwers;
         scene().FindComponent<game::LevelInfo>()->Object().GetComponentsInChildren(throwers);
         for (game::SingleEnemy* thrower : throwers) {
@@ -118,7 +125,11 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     ASSERT_GT(glm::distance(engine::Camera::Main(world)->GetTransform().Position(),
                             aimed->TargetHitPoint().Position()),
               15.0f);
+    auto* hint = scene().FindComponent<game::LastShotHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->Showing()) << "the last boss is alone: the player is told of the replay";
     events().PushTouchUp(0, finger);
+    const double fired = Now();
     ASSERT_TRUE(StepUntil([&] { return lastShots > 0; }, 1.0)) << "the shot is the level's last";
     EXPECT_EQ(lastShots, 1);
     EXPECT_TRUE(boss->IsAlive()) << "it waits for the bullet";
@@ -134,6 +145,7 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     const double hit = Now();
     EXPECT_LT(slowest, 0.5f) << "the flight runs in slow motion";
     EXPECT_NEAR(TimeScale(), 0.05f, 1e-4f) << "0.05 at the hit";
+    EXPECT_FALSE(hint->Showing()) << "the replay is on";
     EXPECT_TRUE(XRayShown());
     EXPECT_LE(boss->GetHealth()->Value(), 0.0f) << "killed by the bullet's arrival";
 
@@ -149,12 +161,49 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(manager->TopState()->Name(), GameStateName::Victory);
     ASSERT_TRUE(StepUntil([&] { return fade->ActiveInHierarchy(); }, 8.0));
-    EXPECT_NEAR(Now() - hit, 4.0, 0.1);
+    EXPECT_NEAR(Now() - hit, game::VictoryState::LastShotShowDelay, 0.1);
+    // Ride, X-ray and fall together, from the lift of the finger to the cards.
+    EXPECT_LT(Now() - fired, 6.0);
     auto* victory = scene().Find("Canvas/VictoryPanel")->GetComponent<game::VictoryPanel>();
     ASSERT_NE(victory, nullptr);
     ASSERT_TRUE(StepUntil([&] { return victory->Object().ActiveInHierarchy(); }, 15.0)) << "after the advert";
     EXPECT_EQ(lastShots, 1);
 }
+
+// A tap during the ride or while the X-ray is open goes to the fall at normal speed, and the victory
+// cards follow within a second.
+class FinalShotSkipTest : public FinalShotSceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FinalShotSkipTest, ATapSkipsTheReplayToTheFallAndTheVictoryCards) {
+    const bool duringRide = GetParam();
+    ASSERT_NO_FATAL_FAILURE(AimTheLastShot(nullptr));
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return finalBullet->IsFlying(); }, 1.0));
+    Step(10);
+    if (!duringRide) {
+        ASSERT_TRUE(StepUntil([&] { return XRayShown(); }, 5.0));
+    }
+    ASSERT_EQ(boss->IsAlive(), duringRide);
+    const glm::vec2 tap(300.0f, 300.0f);
+    events().PushTouchDown(0, tap);
+    Step();
+    events().PushTouchUp(0, tap);
+    const double tapped = Now();
+    EXPECT_FALSE(boss->IsAlive()) << "the bullet has struck";
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f) << "the fall at normal speed";
+    EXPECT_FALSE(XRayShown());
+    EXPECT_TRUE(finalBullet->finalCamera->Object().ActiveInHierarchy());
+    engine::SceneObject* fade = scene().Find("Canvas/FadeBackground");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return fade->ActiveInHierarchy(); }, 3.0));
+    EXPECT_LT(Now() - tapped, 1.0) << "the victory cards";
+    EXPECT_EQ(manager->TopState()->Name(), GameStateName::Victory);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, FinalShotSkipTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& when) {
+                             return when.param ? "DuringTheRide" : "AtTheXRay";
+                         });
 
 TEST_F(FinalShotSceneTest, TheKillingShotFromCloseByIsAnOrdinaryKill) {
     const glm::vec3 near(0.0f, 0.0f, -8.0f);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -113,6 +115,63 @@ TEST(AudioMixerTest, TheOldestVoiceMakesRoomWhenAllAreBusy) {
     EXPECT_FALSE(mixer.IsPlaying(first));
     EXPECT_TRUE(mixer.IsPlaying(extra));
     EXPECT_EQ(mixer.ActiveVoices(), engine::AudioMixer::MaxVoices);
+}
+
+TEST(AudioMixerTest, EachBusScalesItsOwnVoices) {
+    engine::AudioClip clip;
+    clip.samples.assign(4, 0.5f);
+    engine::AudioMixer mixer;
+    mixer.SetBusGain(engine::AudioMixer::MusicBus, 0.5f);
+    mixer.Play(clip, 1.0f, false, engine::AudioMixer::MusicBus);
+    float out[4] = {};
+    mixer.Mix(out, 4, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);
+    mixer.SetBusGain(engine::AudioMixer::SoundBus, 0.0f);
+    mixer.Play(clip, 1.0f);
+    mixer.Mix(out, 4, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.0f) << "a silenced bus, and the music has ended";
+    mixer.SetBusGain(engine::AudioMixer::SoundBus, 7.0f);
+    EXPECT_FLOAT_EQ(mixer.BusGain(engine::AudioMixer::SoundBus), 1.0f) << "never louder than made";
+}
+
+TEST_F(AudioTest, SoundAndMusicVolumesAndMuteSetTheBuses) {
+    const engine::AudioMixer& mixer = audio.Mixer();
+    auto gains = [&] {
+        return std::pair{mixer.BusGain(engine::AudioMixer::SoundBus),
+                         mixer.BusGain(engine::AudioMixer::MusicBus)};
+    };
+    EXPECT_EQ(gains(), std::pair(1.0f, 1.0f));
+    audio.SetSoundVolume(0.4f);
+    audio.SetMusicVolume(-3.0f);
+    EXPECT_FLOAT_EQ(audio.SoundVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.0f);
+    EXPECT_EQ(gains(), std::pair(0.4f, 0.0f));
+    audio.SetMusicVolume(0.7f);
+    audio.SetMuted(true);
+    EXPECT_TRUE(audio.Muted());
+    EXPECT_EQ(gains(), std::pair(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(audio.SoundVolume(), 0.4f) << "muting keeps the volumes";
+    audio.SetMuted(false);
+    EXPECT_EQ(gains(), std::pair(0.4f, 0.7f));
+}
+
+TEST_F(AudioTest, OneMusicLoopAndOneAmbienceAtATime) {
+    audio.PlayMusic("musicMenu", 0.5f);
+    audio.PlayAmbience("ambienceWinter");
+    EXPECT_EQ(audio.CurrentMusic(), "musicMenu");
+    EXPECT_EQ(audio.ActiveVoices(), 2u);
+    audio.PlayMusic("musicMenu");
+    EXPECT_EQ(audio.History().size(), 2u) << "the same loop carries on";
+    audio.PlayMusic("musicPlay");
+    EXPECT_EQ(audio.CurrentMusic(), "musicPlay");
+    EXPECT_EQ(audio.ActiveVoices(), 2u) << "the menu's loop made way";
+    StepSeconds(20.0);
+    EXPECT_EQ(audio.ActiveVoices(), 2u) << "both loop";
+    audio.PlayMusic("");
+    audio.PlayAmbience("nothing at all");
+    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_EQ(audio.CurrentAmbience(), "");
+    EXPECT_EQ(audio.ActiveVoices(), 0u);
 }
 
 TEST_F(AudioTest, TheHistoryKeepsOnlyTheLatestPlays) {

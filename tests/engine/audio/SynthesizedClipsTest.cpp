@@ -7,15 +7,33 @@
 
 namespace {
 
-TEST(SynthesizedClipsTest, EveryEffectIsShortAudibleAndWithinRange) {
+TEST(SynthesizedClipsTest, EverySoundIsAudibleWithinRangeAndAsLongAsItsUse) {
     struct Expect {
         const char* name;
         float minLength;
         float maxLength;
     };
     const Expect expected[] = {
-        {"shot", 0.2f, 0.6f},      {"reload", 0.3f, 0.8f}, {"hit", 0.1f, 0.4f},
-        {"explosion", 0.8f, 2.0f}, {"click", 0.02f, 0.1f},
+        {"shot", 0.2f, 0.6f},
+        {"shotCarbine", 0.15f, 0.6f},
+        {"shotMarksman", 0.3f, 1.0f},
+        {"reload", 0.3f, 0.8f},
+        {"hit", 0.1f, 0.4f},
+        {"headshot", 0.2f, 0.6f},
+        {"kill", 0.3f, 0.8f},
+        {"coin", 0.15f, 0.5f},
+        {"rockThrow", 0.2f, 0.7f},
+        {"rockImpact", 0.2f, 0.6f},
+        {"explosion", 0.8f, 2.0f},
+        {"click", 0.02f, 0.1f},
+        // Stings end a level; loops run under it for seconds before they repeat.
+        {"victory", 0.8f, 2.5f},
+        {"defeat", 0.8f, 2.5f},
+        {"ambienceVillage", 4.0f, 12.0f},
+        {"ambienceWinter", 4.0f, 12.0f},
+        {"ambienceTumbleweed", 4.0f, 12.0f},
+        {"musicMenu", 6.0f, 20.0f},
+        {"musicPlay", 6.0f, 20.0f},
     };
     const auto clips = engine::SynthesizeClips(44100);
     ASSERT_EQ(clips.size(), std::size(expected));
@@ -46,6 +64,11 @@ TEST(SynthesizedClipsTest, TheSameRateGivesTheSameSoundAndOtherRatesScaleTheLeng
     const auto a = engine::SynthesizeClips(44100);
     const auto b = engine::SynthesizeClips(44100);
     const auto half = engine::SynthesizeClips(22050);
+    // The process keeps one made copy per rate, the same sound.
+    const auto& kept = engine::SynthesizedClips(44100);
+    EXPECT_EQ(&kept, &engine::SynthesizedClips(44100));
+    ASSERT_EQ(kept.size(), a.size());
+    EXPECT_EQ(kept.back().samples, a.back().samples);
     for (size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].samples, b[i].samples) << a[i].name;
         EXPECT_NEAR(a[i].Length(), half[i].Length(), 1e-3f) << a[i].name;

@@ -59,10 +59,12 @@ public:
 
     std::vector<std::string> calls;
     bool lastShot = false;
+    bool lastShotSkipped = false;
     engine::Event<> lastShotEvent;
 
     bool IsLastShot() const override { return lastShot; }
     void SetIsLastShot(bool value) override { lastShot = value; }
+    bool LastShotSkipped() const override { return lastShotSkipped; }
     void SetGun(game::Gun*) override { calls.push_back("SetGun"); }
     void Load(const game::ShootingCameras&) override { calls.push_back("LoadCameras"); }
     engine::Event<>& LastShot() override { return lastShotEvent; }

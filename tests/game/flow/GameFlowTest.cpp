@@ -133,17 +133,37 @@ TEST_F(GameFlowTest, TheSequenceWaitsWhileAnInterstitialIsUp) {
     EXPECT_TRUE(Shown(victoryPanel));
 }
 
-TEST_F(GameFlowTest, ALastShotWinWaitsFourSeconds) {
+// When the player skips the last shot's replay (never, at the win, or later) and when the level advances.
+struct ReplaySkip {
+    double skipAfter;
+    double advancesAfter;
+};
+
+class LastShotWinTest : public GameFlowTest, public testing::WithParamInterface<ReplaySkip> {};
+
+TEST_P(LastShotWinTest, WaitsForTheReplayUnlessThePlayerSkipsIt) {
+    const ReplaySkip c = GetParam();
     BuildScene();
     Step();
     manager->TryStartGame();
     actors->lastShot = true;
+    actors->lastShotSkipped = c.skipAfter == 0.0;
     resultChannel.CallCompleted();
-    StepSeconds(3.9);
+    if (c.skipAfter > 0.0) {
+        StepSeconds(c.skipAfter);
+        actors->lastShotSkipped = true;
+    }
+    StepSeconds(c.advancesAfter - std::max(c.skipAfter, 0.0) - 0.1);
     EXPECT_EQ(levelsManager->Level(), 1);
     StepSeconds(0.2);
     EXPECT_EQ(levelsManager->Level(), 2);
 }
+
+constexpr double Replay = game::VictoryState::LastShotShowDelay;
+constexpr double AfterSkip = game::VictoryState::SkippedReplayShowDelay;
+INSTANTIATE_TEST_SUITE_P(Skips, LastShotWinTest,
+                         testing::Values(ReplaySkip{-1.0, Replay}, ReplaySkip{0.0, AfterSkip},
+                                         ReplaySkip{2.0, 2.0 + AfterSkip}, ReplaySkip{3.2, Replay}));
 
 TEST_F(GameFlowTest, LeavingTheSceneReportsALeaveOnlyDuringPlay) {
     BuildScene();

@@ -32,6 +32,7 @@ public:
     void Reset() override {}
     engine::Event<>& LastShot() override { return lastShot; }
     void SetIsLastShot(bool) override {}
+    bool LastShotSkipped() const override { return false; }
     void SetGun(game::Gun*) override {}
     void Load(const game::ShootingCameras& cameras) override { loaded.push_back(cameras); }
 

@@ -8,6 +8,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -155,7 +156,7 @@ TEST_F(FinalBulletControllerTest, TheFlightTakesInBulletDurationOfSlowedGameTime
     EXPECT_EQ(path->WaypointCount(), 2);
     EXPECT_TRUE(Active(follower));
     EXPECT_TRUE(follower->IsActive());
-    EXPECT_EQ(follower->camera->lookAt.Get(), &bullet->GetTransform());
+    EXPECT_EQ(follower->camera->lookAt.Get(), &bone->TargetHitPoint()) << "past the bullet at the bone";
     EXPECT_NEAR(glm::dot(bullet->GetTransform().Forward(), glm::normalize(HitPoint() - glm::vec3(0, 2, 30))),
                 1.0f, 1e-3f)
         << "it turns to the hit point";
@@ -186,7 +187,13 @@ TEST_F(FinalBulletControllerTest, TheFlightTakesInBulletDurationOfSlowedGameTime
     game::CharacterPoints* points = boss->GetPoints();
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(finalCamera->follow.Get(), followPoint);
-    EXPECT_EQ(finalCamera->lookAt.Get(), (*points)[game::CharacterPointName::FinalLook]);
+    EXPECT_EQ(finalCamera->lookAt.Get(), lookPoint) << "held on the struck bone";
+    EXPECT_LT(glm::distance(lookPoint->Position(), HitPoint()), 0.1f);
+    // The track's offset is in the shot's frame: the shot flew along -z, so its right is -x.
+    const glm::vec3 offset = finalCamera->followOffset;
+    EXPECT_NEAR(offset.x, -track.finalCameraOffset.x, 0.2f);
+    EXPECT_NEAR(offset.y, track.finalCameraOffset.y, 0.2f);
+    EXPECT_NEAR(offset.z, -track.finalCameraOffset.z, 0.2f);
     EXPECT_FALSE(controller->IsFlying());
 }
 
@@ -212,10 +219,15 @@ TEST_F(FinalBulletControllerTest, AfterTheHitTheExitsRunInRealTimeAndTheLookFree
 
     game::CharacterPoints* points = boss->GetPoints();
     engine::Transform* finalLook = (*points)[game::CharacterPointName::FinalLook];
+    // With the window gone the eyes go after the falling body, until the look freezes.
+    const glm::vec3 struck = lookPoint->Position();
     while (world.GetTime().GameTime() - hitGame < game::FinalBulletController::FinalLookFreezeDelay - 0.05) {
         Step();
     }
-    EXPECT_EQ(finalCamera->lookAt.Get(), finalLook) << "still following the body";
+    EXPECT_EQ(finalCamera->lookAt.Get(), lookPoint);
+    EXPECT_LT(glm::distance(lookPoint->Position(), finalLook->Position()),
+              0.7f * glm::distance(struck, finalLook->Position()))
+        << "still following the body";
     StepSeconds(0.2);
     EXPECT_EQ(finalCamera->lookAt.Get(), lookPoint);
     const glm::vec3 frozen = lookPoint->Position();
@@ -224,6 +236,42 @@ TEST_F(FinalBulletControllerTest, AfterTheHitTheExitsRunInRealTimeAndTheLookFree
     EXPECT_TRUE(Active(finalCamera)) << "the final camera stays until Reset";
     EXPECT_TRUE(bone->IsCrashed()) << "the bone stays broken until Reset";
 }
+
+// A tap during the flight, or while the X-ray is open, lands on the fall at once.
+class FinalBulletSkipTest : public FinalBulletControllerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FinalBulletSkipTest, ATapSkipsToTheFallAtNormalSpeed) {
+    const bool duringFlight = GetParam();
+    bool hit = false;
+    controller->Activate(bullet->GetTransform(), target, [&] { hit = true; });
+    Step(5);
+    if (!duringFlight) {
+        for (int i = 0; i < 3000 && !hit; ++i) {
+            Step();
+        }
+        ASSERT_TRUE(Active(controller->xRayView.Get()));
+    }
+    ASSERT_TRUE(controller->IsPlaying());
+    EXPECT_FALSE(controller->Skipped());
+    world.Get<engine::Input>().Events().PushTouchDown(0, {100.0f, 100.0f});
+    Step();
+    EXPECT_TRUE(controller->Skipped());
+    EXPECT_TRUE(hit) << "the bullet has struck";
+    EXPECT_FALSE(controller->IsFlying());
+    EXPECT_FALSE(boss->IsAlive());
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(Active(controller->xRayView.Get()));
+    EXPECT_FALSE(Active(controller->xRayCamera.Get()));
+    EXPECT_TRUE(Active(finalCamera)) << "the fall";
+    controller->Reset();
+    EXPECT_FALSE(controller->Skipped());
+    EXPECT_FALSE(controller->IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(When, FinalBulletSkipTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& when) {
+                             return when.param ? "DuringTheFlight" : "AtTheXRay";
+                         });
 
 TEST_F(FinalBulletControllerTest, ResetReturnsToIdleTwiceOverAndStopsAShotInFlight) {
     bool hit = false;

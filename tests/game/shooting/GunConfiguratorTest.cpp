@@ -36,6 +36,7 @@ public:
     void Reset() override {}
     engine::Event<>& LastShot() override { return lastShot; }
     void SetIsLastShot(bool) override {}
+    bool LastShotSkipped() const override { return false; }
     void SetGun(game::Gun* value) override {
         gun = value;
         ++handed;

@@ -55,6 +55,7 @@ public:
     int resets = 0;
     void Reset() override { ++resets; }
     void Activate(engine::Transform&, engine::Rigidbody*, std::function<void()>) override { ++activations; }
+    bool Skipped() const override { return false; }
 };
 
 // The aim rig of the aim tests plus a sniper trigger on it, a one-bullet rifle below the camera and a
