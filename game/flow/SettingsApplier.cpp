@@ -1,5 +1,6 @@
 #include "game/flow/SettingsApplier.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/camera/Impulses.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
@@ -54,6 +55,10 @@ void SettingsApplier::Apply(const PlayerSettingsData& data) {
         }
         aim->highlightColor = data.colourSafeReticle ? safeHighlightColor : _highlightColor;
         aim->highlightSprite = data.colourSafeReticle ? safeHighlightSprite : _highlightSprite;
+    }
+    if (auto* audio = GetWorld().Find<engine::Audio>()) {
+        audio->SetSoundVolume(data.sound ? 1.0f : 0.0f);
+        audio->SetMusicVolume(data.music ? 1.0f : 0.0f);
     }
     if (auto* impulses = GetWorld().Find<engine::Impulses>()) {
         impulses->SetEnabled(!data.reducedMotion);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/camera/Impulses.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,8 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
     const float caption = CaptionSize();
     auto* crosshair = Component<game::DefaultAim>("Canvas/GameplayPanel/Aims/Crosshair");
     const engine::Color targetColour = crosshair->highlightColor;
+    engine::Audio& audio = world.Get<engine::Audio>();
+    EXPECT_EQ(audio.SoundVolume(), 1.0f);
     auto* panel = Component<game::SettingsUi>("Canvas/Settings");
     ASSERT_NO_FATAL_FAILURE(TapButton(Component<game::Button>("Canvas/MenuPanel/SettingsButton")));
     ASSERT_TRUE(panel->IsActive());
@@ -71,8 +74,9 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
          [&] { return PauseButtonAnchor() == 1.0f; }},
         {"LargerText", "LARGER TEXT: ON", [](auto& s) { return s.largerText; },
          [&] { return CaptionSize() > caption * 1.1f; }},
-        {"Sound", "SOUND: OFF", [](auto& s) { return !s.sound; }, [] { return true; }},
-        {"Music", "MUSIC: OFF", [](auto& s) { return !s.music; }, [] { return true; }},
+        {"Sound", "SOUND: OFF", [](auto& s) { return !s.sound; },
+         [&] { return audio.SoundVolume() == 0.0f && audio.MusicVolume() == 1.0f; }},
+        {"Music", "MUSIC: OFF", [](auto& s) { return !s.music; }, [&] { return audio.MusicVolume() == 0.0f; }},
         {"ReducedMotion", "REDUCED MOTION: ON", [](auto& s) { return s.reducedMotion; },
          [&] { return !world.Get<engine::Impulses>().Enabled(); }},
         {"ColourSafeReticle", "CLEAR RETICLE: ON", [](auto& s) { return s.colourSafeReticle; },
@@ -95,6 +99,10 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
     ASSERT_NO_FATAL_FAILURE(TapButton(Row("LargerText")));
     ASSERT_NO_FATAL_FAILURE(TapButton(Row("ColourSafeReticle")));
     ASSERT_NO_FATAL_FAILURE(TapButton(Row("ReducedMotion")));
+    ASSERT_NO_FATAL_FAILURE(TapButton(Row("Sound")));
+    ASSERT_NO_FATAL_FAILURE(TapButton(Row("Music")));
+    EXPECT_EQ(audio.SoundVolume(), 1.0f);
+    EXPECT_EQ(audio.MusicVolume(), 1.0f);
     EXPECT_EQ(PauseButtonAnchor(), 0.0f);
     EXPECT_FLOAT_EQ(CaptionSize(), caption);
     EXPECT_EQ(crosshair->highlightColor, targetColour);
