@@ -5,6 +5,8 @@
 #include "game/flow/FlowTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/props/PropsTypes.h"
+#include "game/lobby/LobbyTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/shooting/AimTypes.h"
 #include "game/shooting/DamageTypes.h"
@@ -26,7 +28,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterGunTypes(types);
     RegisterAimTypes(types);
     RegisterDamageTypes(types);
+    RegisterPropsTypes(types);
     RegisterLevelsTypes(types);
+    RegisterLobbyTypes(types);
     RegisterFlowTypes(types);
 }
 

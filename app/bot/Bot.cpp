@@ -10,11 +10,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/SphereCastFinder.h"
+#include "game/lobby/GunPart.h"
+#include "game/lobby/LobbyGunHolder.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
@@ -46,6 +49,10 @@ constexpr float SwitchMarginSeconds = 1.0f;
 constexpr double MissedPressSeconds = 0.5;
 // A wide-view drag starts here (a share of the screen): away from the buttons at the bottom.
 constexpr glm::vec2 TurnStart{0.5f, 0.62f};
+// A lobby drag moves the finger this far a frame, towards the gun on the screen.
+constexpr float PartDragPerFrame = 30.0f;
+// Real seconds a newly laid-out step is left alone before the finger reaches for it.
+constexpr double PartSettleSeconds = 0.3;
 
 }  // namespace
 
@@ -103,6 +110,10 @@ void Bot::BeforeFrame() {
         return;
     }
     const std::optional<game::GameStateName> top = view_.TopState();
+    if (top == game::GameStateName::Lobby) {
+        Assemble();
+        return;
+    }
     if (top == game::GameStateName::Menu) {
         // Play starts with the finger down on the zoom button, the scope up.
         if (game::Button* zoom = view_.ZoomButton(); zoom != nullptr && !finger_.Down()) {
@@ -173,6 +184,7 @@ void Bot::Play(const engine::Camera& camera) {
             Scope(camera, *target);
             return;
         case Gesture::Tap:
+        case Gesture::Part:
             return;
     }
 }
@@ -317,6 +329,60 @@ bool Bot::ClearShot(const engine::Camera& camera, const BotTarget& target) const
     }
     const float distance = glm::distance(target.AimPoint(), ray.origin);
     return hit.distance > distance - 0.5f;
+}
+
+void Bot::Assemble() {
+    const game::Lobby* lobby = view_.Lobby();
+    game::GunPartMover* mover = view_.PartMover();
+    const game::GunPartsLoader* loader = view_.PartsLoader();
+    const engine::Camera* camera = mover != nullptr ? mover->camera.Get() : nullptr;
+    const auto* brain = camera != nullptr ? camera->Object().GetComponent<engine::CameraBrain>() : nullptr;
+    game::LobbyGunHolder* holder = mover != nullptr ? mover->gunHolder.Get() : nullptr;
+    const bool busy = lobby == nullptr || loader == nullptr || camera == nullptr || holder == nullptr ||
+                      lobby->IsShooting() || !mover->IsActive() || (brain != nullptr && brain->IsBlending());
+    if (gesture_ == Gesture::Part) {
+        const game::GunPart* part = mover != nullptr ? mover->CurrentPart() : nullptr;
+        if (busy || part == nullptr) {
+            // Attached (it flies on by itself) or never picked up: lift and look again.
+            Lift();
+            lobbyPressAfter_ = Now() + PartSettleSeconds;
+            return;
+        }
+        const glm::vec2 gun =
+            glm::vec2(camera->WorldToScreenPoint(holder->GetPlacePoint(part->Type).Position()));
+        const glm::vec2 toGun = gun - finger_.Position();
+        const float distance = glm::length(toGun);
+        const glm::vec2 step = distance > PartDragPerFrame ? toGun * (PartDragPerFrame / distance) : toGun;
+        if (!finger_.MoveBy(step) || distance < 1.0f) {
+            Lift();  // the finger ran out of room short of the gun: the part slides back, try again
+            lobbyPressAfter_ = Now() + PartSettleSeconds;
+        }
+        return;
+    }
+    if (busy || finger_.Down() || Now() < lobbyPressAfter_) {
+        if (finger_.Down()) {
+            Lift();
+        }
+        return;
+    }
+    // The newest part owned: a body, scope or power won last is the one the next level is played with.
+    const game::GunPart* choice = nullptr;
+    for (const engine::Ref<game::GunPart>& candidate : loader->Parts()) {
+        const game::GunPart* part = candidate.Get();
+        if (part != nullptr && part->IsUnlocked && (choice == nullptr || part->Id > choice->Id)) {
+            choice = part;
+        }
+    }
+    if (choice == nullptr) {
+        return;
+    }
+    glm::vec3 centre = choice->GetTransform().Position();
+    if (const auto* box = choice->Object().GetComponent<engine::BoxCollider>()) {
+        centre = choice->GetTransform().TransformPoint(box->center);
+    }
+    finger_.Press(glm::vec2(camera->WorldToScreenPoint(centre)));
+    gesture_ = Gesture::Part;
+    gestureStart_ = Now();
 }
 
 }  // namespace app

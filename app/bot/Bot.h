@@ -19,7 +19,8 @@ class GameView;
 
 // Plays the game like a person with one finger: presses, drags and lifts through the input queue and
 // looks only at what a player sees (the screen, the buttons that are up, where the opponents stand).
-// Between levels it closes adverts, claims unlocked items and presses the next-level or restart button.
+// Between levels it closes adverts, claims unlocked items, presses the next-level or restart button and
+// assembles the gun in the lobby.
 class Bot {
 public:
     Bot(GameView& view, BotMode mode);
@@ -28,12 +29,14 @@ public:
     void BeforeFrame();
 
 private:
-    enum class Gesture { None, Tap, Turn, Scope };
+    enum class Gesture { None, Tap, Turn, Scope, Part };
 
     // The finger lifts where it is; the shot fires if the scope was up.
     void Lift();
     void Tap(glm::vec2 at);
     void Play(const engine::Camera& camera);
+    // In the lobby: drags the newest owned part of the step onto the gun.
+    void Assemble();
     void Turn(const engine::Camera& camera, const BotTarget& target);
     void Scope(const engine::Camera& camera, const BotTarget& target);
     // Drags so that `point` comes to the middle of the screen; false when the screen's edge stops the finger.
@@ -64,6 +67,8 @@ private:
     double lastAimTime_ = -1.0;
     double gestureStart_ = 0.0;
     double stuckSince_ = -1.0;
+    // The lobby's next press waits for the step's parts to settle.
+    double lobbyPressAfter_ = 0.0;
 };
 
 }  // namespace app

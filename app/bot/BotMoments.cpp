@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/props/PropEvents.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/XRayView.h"
@@ -13,15 +14,29 @@
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu", "aim", "ride", "xray", "final", "victory"};
+constexpr const char* Names[] = {"menu",  "aim",   "ride",   "xray",    "final",
+                                 "victory", "blast", "lobby", "volley", "nextmenu"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
 constexpr double RideSeconds = 0.35;
 constexpr double XRaySeconds = 0.4;
 constexpr double FinalSeconds = 0.5;
+// Real seconds after a prop is shot: the fireball is at its fullest.
+constexpr double BlastSeconds = 0.15;
+// The lobby's camera has settled on the laid-out step; the volley's first bullets have landed.
+constexpr double LobbySeconds = 0.6;
+constexpr double VolleySeconds = 1.5;
 
 }  // namespace
+
+BotMoments::BotMoments(GameView& view) : view_(view) {
+    propShot_ = view.World().ClassWide<game::PropEvents>().Shot().Connect([this](engine::Component*) {
+        if (propShotAt_ < 0.0) {
+            propShotAt_ = view_.World().GetTime().RealTime();
+        }
+    });
+}
 
 bool BotMoments::Once(const char* name, bool now, std::string& out) {
     unsigned bit = 0;
@@ -41,6 +56,9 @@ std::string BotMoments::AfterFrame() {
     const double now = view_.World().GetTime().RealTime();
     const std::optional<game::GameStateName> top = view_.TopState();
     if (Once("menu", top == game::GameStateName::Menu && view_.ZoomButton() != nullptr, moment)) {
+        return moment;
+    }
+    if (Once("blast", propShotAt_ >= 0.0 && now - propShotAt_ > BlastSeconds, moment)) {
         return moment;
     }
     // The scope is up and the gun ready: the bot is about to fire the first shot.
@@ -75,7 +93,24 @@ std::string BotMoments::AfterFrame() {
             return moment;
         }
     }
-    Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment);
+    if (Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment)) {
+        return moment;
+    }
+
+    const game::Lobby* lobby = view_.Lobby();
+    const bool inLobby = top == game::GameStateName::Lobby && lobby != nullptr;
+    lobbyVisited_ = lobbyVisited_ || inLobby;
+    lobbySince_ = inLobby ? (lobbySince_ < 0.0 ? now : lobbySince_) : -1.0;
+    if (Once("lobby", inLobby && !lobby->IsShooting() && now - lobbySince_ > LobbySeconds, moment)) {
+        return moment;
+    }
+    const bool shooting = inLobby && lobby->IsShooting();
+    volleySince_ = shooting ? (volleySince_ < 0.0 ? now : volleySince_) : -1.0;
+    if (Once("volley", shooting && now - volleySince_ > VolleySeconds, moment)) {
+        return moment;
+    }
+    Once("nextmenu", lobbyVisited_ && top == game::GameStateName::Menu && view_.ZoomButton() != nullptr,
+         moment);
     return moment;
 }
 

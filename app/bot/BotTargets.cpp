@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bot/BotProps.h"
 #include "app/bot/GameView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/SphereCastFinder.h"
+#include "game/props/ExplosionBarrel.h"
+#include "game/props/InteractiveObject.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/units/BossController.h"
@@ -65,6 +68,12 @@ bool BotTarget::Alive() const {
     }
     if (const auto* bossUnit = body->Object().GetComponent<game::BossController>()) {
         return bossUnit->IsAlive();
+    }
+    if (const auto* barrel = body->Object().GetComponent<game::ExplosionBarrel>()) {
+        return barrel->IsStanding();
+    }
+    if (const auto* cart = body->Object().GetComponent<game::InteractiveObject>()) {
+        return cart->IsActive();
     }
     return false;
 }
@@ -125,6 +134,7 @@ void CollectTargets(const GameView& view, std::vector<BotTarget>& out) {
                       out);
         }
     }
+    AddPropTargets(view, out);
 }
 
 float DegreesBetween(const glm::vec3& a, const glm::vec3& b) {

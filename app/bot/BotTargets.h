@@ -23,6 +23,8 @@ struct BotTarget {
     engine::Ref<engine::Collider> aimCollider;
     float secondsToHarm = 0.0f;
     bool boss = false;
+    // An explosive prop shot for the enemies around it.
+    bool prop = false;
 
     bool Alive() const;
     // The world point to aim at, or the root when the aim point is gone.
@@ -30,7 +32,7 @@ struct BotTarget {
     float AimRadius() const;
 };
 
-// Every living opponent of the level on screen, as the bot judges them.
+// Every living opponent of the level on screen, and the props worth a shot, as the bot judges them.
 void CollectTargets(const GameView& view, std::vector<BotTarget>& out);
 
 // How pressing `target` is, as seconds (lowest first): until it hurts, plus the turn from the crosshair

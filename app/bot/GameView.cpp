@@ -53,6 +53,9 @@ void GameView::Refresh() {
     enemies_ = scene.FindComponent<game::EnemiesManager>(true);
     result_ = scene.FindComponent<game::GameResult>(true);
     finalBullet_ = scene.FindComponent<game::FinalBulletController>(true);
+    lobby_ = scene.FindComponent<game::Lobby>(true);
+    partMover_ = scene.FindComponent<game::GunPartMover>(true);
+    partsLoader_ = scene.FindComponent<game::GunPartsLoader>(true);
     engine::SceneObject* zoomObject = zoom_ ? zoom_->zoomButton.Get() : nullptr;
     zoomButton_ = zoomObject != nullptr ? zoomObject->GetComponent<game::Button>() : nullptr;
     auto* unlock = scene.FindComponent<game::UnlockNewItemPanel>(true);
@@ -108,6 +111,11 @@ int GameView::StoredLevel() const {
 int GameView::StoredWallet() const {
     const game::DataSaver* saver = world_.Find<game::DataSaver>();
     return saver != nullptr ? saver->GetIntPropertyEncrypted(WalletKey, 0) : 0;
+}
+
+game::GunData GameView::StoredGun() const {
+    const game::DataSaver* saver = world_.Find<game::DataSaver>();
+    return saver != nullptr ? saver->Get(game::GunData{}) : game::GunData{};
 }
 
 }  // namespace app

@@ -3,10 +3,14 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "game/common/GunData.h"
 #include "game/flow/GameStateName.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
+#include "game/lobby/GunPartMover.h"
+#include "game/lobby/GunPartsLoader.h"
+#include "game/lobby/Lobby.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
@@ -38,6 +42,9 @@ public:
     game::EnemiesManager* Enemies() const { return enemies_.Get(); }
     game::GameResult* Result() const { return result_.Get(); }
     game::FinalBulletController* FinalBullet() const { return finalBullet_.Get(); }
+    game::Lobby* Lobby() const { return lobby_.Get(); }
+    game::GunPartMover* PartMover() const { return partMover_.Get(); }
+    game::GunPartsLoader* PartsLoader() const { return partsLoader_.Get(); }
     // What the crosshair's ray meets, as the gun judges it; null without a gun.
     const game::SphereCastFinder* AimFinder() const;
 
@@ -52,6 +59,8 @@ public:
     // Progress as stored: the level counter and the wallet.
     int StoredLevel() const;
     int StoredWallet() const;
+    // The gun as the lobby last saved it (all zeros before the first visit).
+    game::GunData StoredGun() const;
 
 private:
     engine::World& world_;
@@ -63,6 +72,9 @@ private:
     engine::Ref<game::EnemiesManager> enemies_;
     engine::Ref<game::GameResult> result_;
     engine::Ref<game::FinalBulletController> finalBullet_;
+    engine::Ref<game::Lobby> lobby_;
+    engine::Ref<game::GunPartMover> partMover_;
+    engine::Ref<game::GunPartsLoader> partsLoader_;
     engine::Ref<game::Button> zoomButton_;
     engine::Ref<game::Button> claimButton_;
     engine::Ref<game::Button> nextButton_;

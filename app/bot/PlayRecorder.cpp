@@ -17,7 +17,7 @@ constexpr float ShotCooldownRise = 0.05f;
 
 }  // namespace
 
-PlayRecorder::PlayRecorder(GameView& view) : view_(view) {}
+PlayRecorder::PlayRecorder(GameView& view) : view_(view), props_(view.World()) {}
 
 double PlayRecorder::PlayingSeconds() const {
     return playing_ ? view_.World().GetTime().GameTime() - startTime_ : 0.0;
@@ -57,7 +57,9 @@ void PlayRecorder::Start() {
     current_.level = levels != nullptr ? levels->Level() : view_.StoredLevel();
     current_.number = levels != nullptr ? levels->LevelNumber() : 0;
     startTime_ = view_.World().GetTime().GameTime();
+    props_.Reset();
     walletAtStart_ = view_.StoredWallet();
+    current_.gun = view_.StoredGun();
     shooter_ = view_.Shooter();
     lastCooldown_ = shooter_ ? shooter_->ElapsedTime() : 0.0f;
 }
@@ -69,6 +71,8 @@ void PlayRecorder::SetResult(const char* result) {
     hasResult_ = true;
     current_.result = result;
     current_.seconds = view_.World().GetTime().GameTime() - startTime_;
+    current_.propShots = props_.Shots();
+    current_.propKills = props_.Kills();
 }
 
 void PlayRecorder::Finish() {
@@ -102,6 +106,8 @@ void PlayRecorder::AfterFrame() {
     } else if (!hasResult_ && top == game::GameStateName::Menu) {
         current_.result = "abandoned";
         current_.seconds = view_.World().GetTime().GameTime() - startTime_;
+        current_.propShots = props_.Shots();
+        current_.propKills = props_.Kills();
         Finish();
     }
 }
@@ -109,14 +115,19 @@ void PlayRecorder::AfterFrame() {
 nlohmann::ordered_json PlayRecorder::Report() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (const LevelRecord& record : levels_) {
-        levels.push_back({{"level", record.level},
-                          {"number", record.number},
-                          {"result", record.result},
-                          {"seconds", record.seconds},
-                          {"shots", record.shots},
-                          {"hits", record.hits},
-                          {"headshots", record.headshots},
-                          {"coins", record.coins}});
+        levels.push_back(
+            {{"level", record.level},
+             {"number", record.number},
+             {"result", record.result},
+             {"seconds", record.seconds},
+             {"shots", record.shots},
+             {"hits", record.hits},
+             {"headshots", record.headshots},
+             {"coins", record.coins},
+             {"propShots", record.propShots},
+             {"propKills", record.propKills},
+             {"gun",
+              {{"GunId", record.gun.GunId}, {"AimId", record.gun.AimId}, {"PowerId", record.gun.PowerId}}}});
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);

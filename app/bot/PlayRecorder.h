@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/PropTally.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/common/GunData.h"
 #include "game/levels/GameResult.h"
 #include "game/shooting/ShootControllerSniper.h"
 
@@ -22,7 +24,10 @@ struct LevelRecord {
     int shots = 0;
     int hits = 0;
     int headshots = 0;
-    int coins = 0;  // what the wallet gained
+    int coins = 0;      // what the wallet gained
+    int propShots = 0;
+    int propKills = 0;
+    game::GunData gun;  // the gun it was played with, as stored when play started
 };
 
 // Watches the game being played, by the bot or by a person, and keeps a record per level: counts shots
@@ -52,6 +57,7 @@ private:
     void Finish();
 
     GameView& view_;
+    PropTally props_;
     std::vector<LevelRecord> levels_;
     LevelRecord current_;
     bool playing_ = false;

@@ -90,6 +90,15 @@ bool ContentDatabase::Load(const fs::path& root) {
     for (auto& [id, asset] : assets_) {
         asset->OnLoaded();
     }
+    std::vector<AssetProblem> problems;
+    for (auto& [id, asset] : assets_) {
+        problems.clear();
+        asset->CheckContent(problems);
+        for (AssetProblem& problem : problems) {
+            AddError(
+                ContentError{files_.at(id).relative, std::move(problem.pointer), std::move(problem.message)});
+        }
+    }
     return Ok();
 }
 

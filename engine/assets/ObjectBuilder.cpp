@@ -236,10 +236,21 @@ bool ObjectBuilder::ReadFields(std::size_t count) {
         pending.component->Reflect(fields);
         fields.ReportUnknown({"type", "enabled"});
     }
-    reader_.Tokens() = std::move(saved);
     if (nextPending_ < pending_.size()) {
+        reader_.Tokens() = std::move(saved);
         return false;
     }
+    // Checks that look past a component's own fields (at its children's) wait until every field is read.
+    std::vector<std::string> problems;
+    for (const Pending& pending : pending_) {
+        problems.clear();
+        pending.component->CheckContent(problems);
+        reader_.Tokens() = pending.tokens;
+        for (const std::string& problem : problems) {
+            reader_.Error(problem);
+        }
+    }
+    reader_.Tokens() = std::move(saved);
     pending_.clear();
     nextPending_ = 0;
     return true;

@@ -2,12 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ComponentType.h"
 
 namespace engine {
 
 class Fields;
+
+// A fault of an asset that no single field shows (a list that must not be empty): where in its file (a
+// JSON pointer) and what.
+struct AssetProblem {
+    std::string pointer;
+    std::string message;
+};
 
 // A configuration asset: designer data shared by reference (settings, event channels, catalogues).
 // Loaded once per world from content and alive as long as the world.
@@ -25,6 +33,9 @@ public:
     virtual void Reflect(Fields& fields);
     // Called once every asset and template of the content has been read.
     virtual void OnLoaded() {}
+    // Faults of the asset as a whole, as a component's CheckContent states them, each with where in the
+    // file; the loader reports them as content errors once every asset is read.
+    virtual void CheckContent(std::vector<AssetProblem>& /*outProblems*/) const {}
 
 private:
     std::string id_;

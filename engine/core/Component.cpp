@@ -37,6 +37,7 @@ void Component::Destroy() {
 
 void Component::Reflect(Fields&) {}
 void Component::Inject(Container&) {}
+void Component::CheckContent(std::vector<std::string>&) const {}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !object_->ActiveInHierarchy() || object_->GetScene().IsDormant()) {

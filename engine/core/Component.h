@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Lifetime.h"
@@ -42,6 +44,9 @@ public:
     virtual void Reflect(Fields& fields);
     // Fills injected fields from the composition root.
     virtual void Inject(Container& container);
+    // Faults in designer data that no single field can state (a part it needs is missing), one sentence
+    // each. The content loader reports them as errors once the fields are read.
+    virtual void CheckContent(std::vector<std::string>& outProblems) const;
 
     // Routines end when this component is destroyed or its object deactivated (not when disabled).
     RoutineHandle StartRoutine(Routine routine);

@@ -14,6 +14,12 @@ void GunPartsSet::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, parts);
 }
 
+void GunPartsSet::CheckContent(std::vector<engine::AssetProblem>& outProblems) const {
+    if (parts.empty()) {
+        outProblems.push_back({"/parts", "the catalogue has no parts: it needs at least part 0"});
+    }
+}
+
 GunPartData* GunPartsSet::operator[](int index) const {
     const bool inRange = index >= 0 && index < Count();
     assert(inRange && "GunPartsSet index out of range");

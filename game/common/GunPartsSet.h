@@ -21,6 +21,9 @@ public:
     std::vector<GunPartData*> parts;
 
     void Reflect(engine::Fields& fields) override;
+    // Every catalogue needs a part 0: it is what the player starts with and what bad stored data falls
+    // back to.
+    void CheckContent(std::vector<engine::AssetProblem>& outProblems) const override;
 
     int Count() const { return static_cast<int>(parts.size()); }
     // An index outside the catalogue is a bug: it asserts in debug builds and gives nothing otherwise.

@@ -25,7 +25,6 @@
 #include "game/flow/StartGameTransitionState.h"
 #include "game/flow/StateButtonBinding.h"
 #include "game/flow/TransitionPanel.h"
-#include "game/flow/TutorialDataHolder.h"
 #include "game/flow/UiInstaller.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
@@ -61,7 +60,6 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Register<RoutineRunner>();
     types.Register<IntValueHolder>();
     types.Register<AddRewardForEnemy>();
-    types.Register<TutorialDataHolder>();
     types.Register<LevelSelect>();
     types.Register<DebugPanel>();
 }

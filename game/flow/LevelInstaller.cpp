@@ -10,6 +10,7 @@ void LevelInstaller::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, levelsLoader);
     LONGSHOT_FIELD(fields, gameResult);
     LONGSHOT_FIELD(fields, locationEnvironmentCustomizer);
+    LONGSHOT_FIELD(fields, locationsProgressLoader);
 }
 
 void LevelInstaller::InstallBindings(engine::Container& container) {
@@ -20,6 +21,9 @@ void LevelInstaller::InstallBindings(engine::Container& container) {
         container.BindInstanceWithInterfaces<ILevelsLoader>(loader);
     }
     container.BindConstructedWithInterfaces<LevelCreator>();
+    if (LocationsProgressLoader* progress = locationsProgressLoader.Get()) {
+        container.BindInstanceWithInterfaces<LocationsProgressLoader>(progress);
+    }
     if (GameResult* result = gameResult.Get()) {
         container.BindInstanceWithInterfaces<GameResult, IGameResult>(result);
     }

@@ -7,12 +7,13 @@
 #include "game/levels/ILevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/levels/LocationsProgressBar.h"
 
 namespace game {
 
 // Binds the level services: the catalogue, the level loader, the level creator (made by the container),
-// the game result and, when the field names one, the environment customizer. Location progress,
-// colours and steps join with their subsystems.
+// the game result and, when their fields name them, the location progress loader and the environment
+// customizer. Colours and steps join with their subsystems.
 class LevelInstaller : public engine::Component, public engine::IInstaller {
 public:
     static constexpr const char* TypeName = "LevelInstaller";
@@ -21,6 +22,7 @@ public:
     engine::Ref<engine::SceneObject> levelsLoader;  // carries the ILevelsLoader
     engine::Ref<GameResult> gameResult;
     engine::Ref<LocationEnvironmentCustomizer> locationEnvironmentCustomizer;
+    engine::Ref<LocationsProgressLoader> locationsProgressLoader;
 
     void Reflect(engine::Fields& fields) override;
     void InstallBindings(engine::Container& container) override;

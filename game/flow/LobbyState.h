@@ -3,17 +3,29 @@
 #include "engine/core/Ref.h"
 #include "game/flow/GameState.h"
 #include "game/levels/ILevelsLoader.h"
-#include "game/lobby/ILobby.h"
+#include "game/levels/LocationsProgressBar.h"
+#include "game/lobby/Lobby.h"
+#include "game/lobby/LobbyPanel.h"
+#include "game/shooting/BulletHoleFeedback.h"
 
 namespace game {
 
-// The lobby between levels: the built level goes, and the lobby's Finished leads back to the menu. The
-// lobby's own panels, cameras and tutorial hands arrive with the lobby.
+class LevelsManager;
+class PanelsHolder;
+
+// The lobby between levels: the built level goes, the gameplay camera rig is switched off and the lobby's
+// stage and panel take over until the lobby reports the visit finished, which leads to the menu. Without
+// a lobby to show, the state leaves for the menu at once, so no way in strands the player.
 class LobbyState : public GameState {
 public:
     static constexpr const char* TypeName = "LobbyState";
 
-    engine::Ref<engine::SceneObject> lobby;  // carries the ILobby
+    // Designer.
+    engine::Ref<Lobby> lobby;
+    engine::Ref<engine::SceneObject> gameplayCamera;
+    engine::Ref<LobbyPanel> lobbyPanel;
+    engine::Ref<BulletHoleFeedback> holeFeedback;
+    engine::Ref<engine::SceneObject> gameplaySettingsItems;
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
@@ -22,8 +34,21 @@ public:
     void Exit(GameState* to) override;
     GameStateName Name() const override { return GameStateName::Lobby; }
 
+    // The lobby can be shown: the flow may lead here.
+    bool HasLobby() const { return lobby.Get() != nullptr; }
+    void UpdateShopButtonEnabled();
+    void LoadLocationsBar();
+
+protected:
+    void OnDisable() override;
+
 private:
+    int Level() const;
+
+    PanelsHolder* _panelsHolder = nullptr;
+    LevelsManager* _levelsManager = nullptr;
     ILevelsLoader* _levelsLoader = nullptr;
+    LocationsProgressLoader* _locationsProgressLoader = nullptr;
 };
 
 }  // namespace game

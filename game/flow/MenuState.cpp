@@ -6,8 +6,8 @@
 #include "engine/platform/Screen.h"
 #include "game/flow/CamerasSwitcher.h"
 #include "game/flow/GameplayController.h"
-#include "game/flow/TutorialDataHolder.h"
 #include "game/levels/LevelsManager.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "game/ui/PanelsHolder.h"
 
 namespace game {

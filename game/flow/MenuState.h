@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/flow/GameState.h"
-#include "game/flow/TutorialDataHolder.h"
 #include "game/levels/ILevelsLoader.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "game/lobby/ITutorialHand.h"
 #include "game/shooting/IGunConfigurator.h"
 #include "game/shooting/IShootController.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GameplayController.h"
+#include "game/flow/LobbyState.h"
 #include "game/flow/TransitionPanel.h"
 #include "game/levels/LevelsManager.h"
 #include "game/services/AdvertisingManager.h"
@@ -17,6 +18,7 @@ void VictoryState::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, fadeBackground);
     LONGSHOT_FIELD(fields, victoryPanel);
     LONGSHOT_FIELD(fields, coinsRewardHolder);
+    LONGSHOT_FIELD(fields, nextLevelThroughLobby);
 }
 
 void VictoryState::Inject(engine::Container& container) {
@@ -110,9 +112,15 @@ void VictoryState::ShowButton() {
 void VictoryState::StartTransitionToMenu() {
     GameStatesManager* manager = Manager();
     if (_transitionPanel != nullptr && manager != nullptr) {
-        _transitionPanel->Show([target = engine::Ref<GameStatesManager>(manager)] {
+        const auto* lobby = dynamic_cast<const LobbyState*>(manager->FindState(GameStateName::Lobby));
+        const bool throughLobby = nextLevelThroughLobby && lobby != nullptr && lobby->HasLobby();
+        _transitionPanel->Show([target = engine::Ref<GameStatesManager>(manager), throughLobby] {
             if (GameStatesManager* live = target.Get()) {
-                live->ToMenu();
+                if (throughLobby) {
+                    live->ToLobby();
+                } else {
+                    live->ToMenu();
+                }
             }
         });
     }

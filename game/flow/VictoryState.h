@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::SceneObject> fadeBackground;        // carries the IFadeBackground
     engine::Ref<VictoryPanel> victoryPanel;
     engine::Ref<AddRewardForEnemy> coinsRewardHolder;
+    // The next-level button leads through the lobby (when the scene has one) instead of straight to the
+    // menu.
+    bool nextLevelThroughLobby = false;
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
@@ -40,7 +43,7 @@ public:
 
     void Show();
     void ShowButton();
-    // Bound to the next-level button.
+    // Bound to the next-level button: to the lobby or the menu at the transition's blackout.
     void StartTransitionToMenu();
 
 private:

@@ -9,7 +9,11 @@
 #include "game/levels/LevelsSettings.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
 #include "game/levels/LocationEnvironmentData.h"
+#include "game/levels/LocationProgressPart.h"
+#include "game/levels/LocationProgressPartAnimation.h"
+#include "game/levels/LocationsProgressBar.h"
 #include "game/levels/NavMeshPreloadOperation.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "game/levels/UnlockItemController.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemView.h"
@@ -25,6 +29,11 @@ void RegisterLevelsTypes(engine::TypeRegistry& types) {
     types.Register<GameResult>();
     types.Register<UnlockItemProgression>();
     types.Register<UnlockItemController>();
+    types.Register<TutorialDataHolder>();
+    types.Register<LocationProgressPart>();
+    types.Register<LocationsProgressBar>();
+    types.Register<LocationsProgressLoader>();
+    types.RegisterAsset<LocationProgressPartAnimation>();
     types.Register<UnlockItemView>();
     types.Register<UnlockNewItemPanel>();
     types.Register<NavMeshPreloadOperation>();

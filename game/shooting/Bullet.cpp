@@ -22,6 +22,7 @@ void Bullet::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, eventChannel);
     LONGSHOT_FIELD(fields, HitEffect);
     LONGSHOT_FIELD(fields, effects);
+    LONGSHOT_FIELD(fields, speedFactor, {0.01, 100.0});
 }
 
 engine::Event<Bullet*>& Bullet::OnHit(engine::World& world) {

@@ -55,6 +55,8 @@ public:
     BulletEventChannel* eventChannel = nullptr;
     engine::Ref<PoolEffect> HitEffect;
     std::vector<engine::Ref<engine::ParticleSystem>> effects;
+    // Scales the shoot controller's launch speed: the power part decides how fast its rounds fly.
+    float speedFactor = 1.0f;
 
     void Reflect(engine::Fields& fields) override;
 

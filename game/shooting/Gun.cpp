@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/shooting/Bullet.h"
+#include "game/shooting/ScopeLens.h"
 #include "game/shooting/ShootAnimationEventHandler.h"
 #include "game/shooting/WeaponSettings.h"
 
@@ -99,6 +100,7 @@ void Gun::PlayShootSound() {
 
 void Gun::SetAim(engine::Transform& aim) {
     AttachAtOrigin(aim, aimPoint.Get() != nullptr ? aimPoint.Get() : &GetTransform());
+    _lens = aim.Object().GetComponentInChildren<ScopeLens>(true);
 }
 
 void Gun::LoadBullet(Bullet* bullet, PoolEffect* muzzle) {

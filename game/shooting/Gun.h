@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "game/foundation/PoolEffect.h"
 #include "game/shooting/Bullet.h"
+#include "game/shooting/ScopeLens.h"
 #include "game/shooting/ShootAnimationEventHandler.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ namespace game {
 
 class Bullet;
 class PoolEffect;
+class ScopeLens;
 class ShootAnimationEventHandler;
 class WeaponSettings;
 
@@ -57,11 +59,14 @@ public:
     void ShowReloadAnimation();
     void ShowShootEffect();
     void PlayShootSound();
+    // Also takes the scope's lens, when the aim model carries one.
     void SetAim(engine::Transform& aim);
     void LoadBullet(Bullet* bullet, PoolEffect* muzzle);
 
     Bullet* GetBullet() const { return _bullet.Get(); }
     PoolEffect* ShootEffect() const { return _shootEffect.Get(); }
+    // The attached scope's lens; nothing for a scope without one (the level's lens stays).
+    const ScopeLens* Lens() const { return _lens.Get(); }
     ShootAnimationEventHandler* EventHandler() const { return _eventHandler.Get(); }
 
 protected:
@@ -72,6 +77,7 @@ private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<Bullet> _bullet;
     engine::Ref<PoolEffect> _shootEffect;
+    engine::Ref<ScopeLens> _lens;
     bool _reportedMissingPoint = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VectorSprite.h"
 #include "game/common/DataSaver.h"
 #include "game/common/GunPartData.h"
@@ -49,7 +50,7 @@ GunPartData* GunConfigurator::PartAt(const GunPartsSet* set, int index, const ch
         return nullptr;
     }
     if (index < 0 || index >= set->Count()) {
-        GetWorld().GetLog().Error(
+        GetWorld().GetLog().Warning(
             "[GunConfigurator] Stored {} index {} is outside its catalogue of {}; using 0", what, index,
             set->Count());
         index = 0;
@@ -94,6 +95,10 @@ void GunConfigurator::LoadGun() {
         }
         if (engine::Image* view = aimView.Get(); view != nullptr && aim->aimSprite != nullptr) {
             view->sprite = aim->aimSprite->Id();
+            // Each reticle is drawn at its own size: a dot, a ring round the target, a chevron.
+            if (auto* rect = view->Object().GetComponent<engine::RectTransform>()) {
+                rect->sizeDelta = glm::vec2(aim->aimSprite->vector.size);
+            }
         }
     }
 

@@ -23,7 +23,7 @@ class GunPartsSet;
 class IShootController;
 
 // Builds the gun assembled in the lobby (body, scope, power) at every menu entry and hands it to the
-// shoot controller. A stored index outside its catalogue falls back to part 0, with an error logged.
+// shoot controller. A stored index outside its catalogue falls back to part 0, with a warning logged.
 class GunConfigurator : public engine::Component, public IGunConfigurator {
 public:
     static constexpr const char* TypeName = "GunConfigurator";
@@ -48,7 +48,7 @@ public:
 
 private:
     IShootController* ShootController() const;
-    // Part `index` of `set`, or part 0 (logged) when the index is outside it; nothing for an empty set.
+    // Part `index` of `set`, or part 0 (a warning) when the index is outside it; nothing for an empty set.
     GunPartData* PartAt(const GunPartsSet* set, int index, const char* what) const;
 
     IShootController* _shootController = nullptr;

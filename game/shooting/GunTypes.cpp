@@ -16,6 +16,7 @@
 #include "game/shooting/PlayerTakeDamageFeedback.h"
 #include "game/shooting/Projectile.h"
 #include "game/shooting/ScaleFeedback.h"
+#include "game/shooting/ScopeLens.h"
 #include "game/shooting/ShootAnimationEventHandler.h"
 #include "game/shooting/SlowMotionAnimation.h"
 #include "game/shooting/SlowMotionController.h"
@@ -31,6 +32,7 @@ void RegisterGunTypes(engine::TypeRegistry& types) {
     types.Register<Gun>();
     types.Register<ShootAnimationEventHandler>();
     types.Register<GunConfigurator>();
+    types.Register<ScopeLens>();
     types.Register<Bullet>();
     types.Register<Projectile>();
     types.Register<SlowMotionController>();

@@ -16,6 +16,7 @@
 #include "game/shooting/IFinalBulletCamera.h"
 #include "game/shooting/IShootBoss.h"
 #include "game/shooting/IShootEnemies.h"
+#include "game/shooting/ScopeLens.h"
 #include "game/shooting/ShotAim.h"
 #include "game/shooting/WeaponSettings.h"
 #include "game/shooting/ZoomController.h"
@@ -50,10 +51,34 @@ void ShootControllerBase::HideGun() {
     }
 }
 
+void ShootControllerBase::SetGun(Gun* gun) {
+    _gun = engine::Ref<Gun>(gun);
+    ApplyScopeLens();
+}
+
+void ShootControllerBase::ApplyScopeLens() {
+    const Gun* gun = _gun.Get();
+    const ScopeLens* lens = gun != nullptr ? gun->Lens() : nullptr;
+    if (_zoomController != nullptr && lens != nullptr) {
+        _zoomController->SetZoomValue(lens->fieldOfView);
+    }
+}
+
+float ShootControllerBase::BulletSpeed() const {
+    const Bullet* bullet = _gun ? _gun->GetBullet() : nullptr;
+    return power * SpeedFactor() * (bullet != nullptr ? bullet->speedFactor : 1.0f);
+}
+
+float ShootControllerBase::BulletDamage() const {
+    const WeaponSettings* settings = _gun ? _gun->Settings() : nullptr;
+    return settings != nullptr ? settings->Damage : 1.0f;
+}
+
 void ShootControllerBase::Load(const ShootingCameras& cameras) {
     if (_zoomController != nullptr) {
         _zoomController->Load(cameras);
     }
+    ApplyScopeLens();
     if (_aimController != nullptr) {
         _aimController->Load();
     }
@@ -151,11 +176,12 @@ void ShootControllerBase::LaunchBullet(int index) {
         pool->PopOrCreate(*bulletTemplate, barrel.Position(), barrel.Rotation(), bulletsContainer.Get());
     bullet->GetTransform().SetRotation(glm::quatLookAt(aim.direction, glm::vec3(0.0f, 1.0f, 0.0f)));
     PrepareBullet(*bullet, aim, barrel.Position());
-    const BulletLaunchInfo launch(1.0f, ragdollDamage, ragdollForce, aim.direction * (power * SpeedFactor()),
+    const float damage = BulletDamage();
+    const BulletLaunchInfo launch(damage, ragdollDamage, ragdollForce, aim.direction * BulletSpeed(),
                                   aim.hitInfo);
 
-    const bool lastShot =
-        WillBeLastShot(aim, InterfaceOn<IShootEnemies>(enemiesManager), bullet->GetTransform().Position());
+    const bool lastShot = WillBeLastShot(aim, InterfaceOn<IShootEnemies>(enemiesManager),
+                                         bullet->GetTransform().Position(), damage);
     if (lastShot && !aim.boss->IsAlive()) {
         // An earlier bullet of the burst finished the boss: this one is not needed.
         bullet->Push();

@@ -39,7 +39,8 @@ public:
     engine::Event<>& LastShot() override { return _lastShot; }
     bool IsLastShot() const override { return _isLastShot; }
     void SetIsLastShot(bool value) override { _isLastShot = value; }
-    void SetGun(Gun* gun) override { _gun = engine::Ref<Gun>(gun); }
+    // The gun's scope sets the scope camera's lens, now and at every level load.
+    void SetGun(Gun* gun) override;
     void HideGun() override;
     void TryActivate() override;
     void Load(const ShootingCameras& cameras) override;
@@ -48,8 +49,10 @@ public:
     virtual void Activate();
     bool IsActive() const { return _isActive; }
     float ElapsedTime() const { return _elapsedTime; }
-    // How fast a bullet leaves the barrel.
-    float BulletSpeed() const { return power * SpeedFactor(); }
+    // How fast a bullet leaves the barrel: the controller's power, scaled by the loaded bullet.
+    float BulletSpeed() const;
+    // What one bullet of the current gun deals before a damage point multiplies it.
+    float BulletDamage() const;
     Gun* CurrentGun() const { return _gun.Get(); }
 
 protected:
@@ -79,6 +82,7 @@ protected:
 
 private:
     engine::Routine Burst();
+    void ApplyScopeLens();
     void LaunchBullet(int index);
 
     engine::Signal<> _lastShot;

@@ -41,10 +41,10 @@ ShotAim AimShot(engine::Physics& physics, const engine::Camera& camera, glm::vec
     return aim;
 }
 
-bool WillBeLastShot(const ShotAim& aim, const IShootEnemies* enemies, const glm::vec3& from) {
+bool WillBeLastShot(const ShotAim& aim, const IShootEnemies* enemies, const glm::vec3& from, float damage) {
     return aim.target != nullptr && enemies != nullptr && enemies->IsLastBoss() && !enemies->HasEnemies() &&
            aim.boss != nullptr &&
-           aim.boss->HealthValue() - static_cast<float>(aim.target->Multiplier()) <= 0.0f &&
+           aim.boss->HealthValue() - damage * static_cast<float>(aim.target->Multiplier()) <= 0.0f &&
            aim.hit.rigidbody != nullptr &&
            glm::distance(aim.hit.rigidbody->GetTransform().Position(), from) > MinLastShotDistance;
 }

@@ -32,8 +32,8 @@ struct ShotAim {
 ShotAim AimShot(engine::Physics& physics, const engine::Camera& camera, glm::vec3 screenCenter,
                 const SphereCastFinder* finder, const glm::vec3& barrel);
 
-// The bullet leaving `from` kills the level's last boss, no ordinary enemy is left and the boss's hit
-// body is far enough for the bullet camera's ride.
-bool WillBeLastShot(const ShotAim& aim, const IShootEnemies* enemies, const glm::vec3& from);
+// The bullet leaving `from` with `damage` kills the level's last boss, no ordinary enemy is left and the
+// boss's hit body is far enough for the bullet camera's ride.
+bool WillBeLastShot(const ShotAim& aim, const IShootEnemies* enemies, const glm::vec3& from, float damage);
 
 }  // namespace game

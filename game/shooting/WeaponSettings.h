@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The timing of one gun type.
+// The timing and hitting power of one gun type.
 class WeaponSettings : public engine::Asset {
 public:
     static constexpr const char* TypeName = "WeaponSettings";
@@ -16,6 +16,8 @@ public:
     // Bullets per shot (a burst); the gun needs as many barrel points.
     int ShotsInRow = 1;
     float DelayBetweenShotsInRow = 0.0f;
+    // What one bullet deals before a damage point multiplies it.
+    float Damage = 1.0f;
 
     void Reflect(engine::Fields& fields) override;
 };

@@ -5,6 +5,7 @@
 #include "game/ui/AnimatedText.h"
 #include "game/ui/AnimatedTweenText.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickHandler3D.h"
 #include "game/ui/CounterIntValuePresenter.h"
 #include "game/ui/CounterView.h"
 #include "game/ui/FillBar.h"
@@ -28,6 +29,7 @@ namespace game {
 
 void RegisterWidgetTypes(engine::TypeRegistry& types) {
     types.Register<Button>();
+    types.Register<ClickHandler3D>();
     types.Register<CounterView>();
     types.Register<CounterIntValuePresenter>();
     types.Register<FillBar>();

@@ -189,3 +189,70 @@ TEST(PlayTest, IdlingLosesTheFirstLevelAndLeavesTheCounter) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh game in the window: menu, level 1 won, NEXT into the lobby where the bot drags a body, a scope
+// and a power onto the gun, the test volley, then the menu and level 2. The pictures show each stop.
+TEST(PlayTest, AFreshGameGoesThroughTheLobbyBetweenTheFirstTwoLevels) {
+    if (!Has("xvfb-run") || !Has("sqlite3")) {
+        GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
+    }
+    testing_support::TempDir dir("longshot-e2e-lobby");
+    const auto moments = dir.Path() / "moments";
+    const auto report = dir.Path() / "report.json";
+    ASSERT_EQ(RunInWindow(dir, "--autoplay 2 --seed 3 --report " + report.string() + " --moments " +
+                                   moments.string()),
+              0)
+        << "see " << (dir.Path() / "log.txt");
+    const nlohmann::json played = ReadJson(report);
+    ASSERT_EQ(played["levels"].size(), 2u) << played.dump();
+    EXPECT_EQ(played["levels"][1]["level"], 2);
+    EXPECT_EQ(played["levels"][1]["gun"], (nlohmann::json{{"GunId", 0}, {"AimId", 0}, {"PowerId", 0}}));
+    EXPECT_EQ(Stored(dir.Path(), "GunData"), R"({"GunId":0,"AimId":0,"PowerId":0})");
+
+    // The lobby: the title over the stage, the table's dark mat under the laid-out parts.
+    const Picture lobby(moments / "lobby.png");
+    ASSERT_TRUE(lobby.Ok()) << "the lobby was never shown";
+    const Rgb title = lobby.Nearest({60, 60}, {480, 140}, Rgb{1.0f, 0.78f, 0.12f});
+    EXPECT_GT(title.r, 0.8f) << title;
+    EXPECT_GT(title.g, 0.6f) << title;
+    EXPECT_LT(title.b, 0.3f) << title;
+    const Rgb mat = lobby.At(270, 600);
+    EXPECT_LT(mat.r, mat.b) << "the table's blue-grey mat: " << mat;
+
+    // The volley: the view has turned to the light target board; then the menu again, for level 2.
+    const Picture volley(moments / "volley.png");
+    const Picture menu(moments / "menu.png");
+    const Picture nextMenu(moments / "nextmenu.png");
+    ASSERT_TRUE(volley.Ok() && menu.Ok() && nextMenu.Ok());
+    EXPECT_GT(volley.DifferenceFrom(lobby), 0.2f);
+    const Rgb board = volley.Nearest({0, 250}, {539, 600}, Rgb{0.91f, 0.88f, 0.8f});
+    EXPECT_GT(board.r + board.g + board.b, 2.2f) << "the target board: " << board;
+    EXPECT_GT(nextMenu.DifferenceFrom(lobby), 0.2f) << "the menu is back, not the lobby";
+    const Rgb gunButton = nextMenu.At(95, 890);
+    EXPECT_GT(gunButton.b, gunButton.r + 0.3f) << "the menu's blue gun button: " << gunButton;
+}
+
+// Three wins unlock the second body; the bot assembles the newest one it owns, and the fourth level is
+// played with it. The stored gun and the owned list, as the sqlite3 tool reads them, agree.
+TEST(PlayTest, TheBodyUnlockedByTheThirdWinIsAssembledAndPlayedWith) {
+    if (!Has("sqlite3")) {
+        GTEST_SKIP() << "the sqlite3 tool is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempDir dir("longshot-e2e-unlocked-body");
+    const auto report = dir.Path() / "report.json";
+    const auto outcome = testing_support::RunGame("--headless --autoplay 4 --seed 3 --data-dir " +
+                                                  dir.Path().string() + " --report " + report.string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json played = ReadJson(report);
+    ASSERT_EQ(played["levels"].size(), 4u) << played.dump();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(played["levels"][i]["gun"]["GunId"], 0) << "level " << i + 1;
+    }
+    EXPECT_EQ(played["levels"][3]["gun"]["GunId"], 1);
+    EXPECT_EQ(Stored(dir.Path(), "UnlockedGuns"), R"({"_indices":[0,1]})");
+    EXPECT_EQ(Stored(dir.Path(), "GunData"), R"({"GunId":1,"AimId":0,"PowerId":0})");
+}
+
+}  // namespace

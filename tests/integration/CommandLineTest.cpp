@@ -96,6 +96,34 @@ TEST(CommandLineTest, CheckContentPassesOnShippedContentAndNamesFileAndPointerOn
     EXPECT_NE(start.output.find("not starting"), std::string::npos) << start.output;
 }
 
+// A gun catalogue without parts leaves nothing to build and nothing to fall back to: the check names each
+// emptied catalogue and the game refuses to start.
+TEST(CommandLineTest, AnEmptiedGunCatalogueIsAContentError) {
+    testing_support::TempDir broken;
+    std::filesystem::copy(LONGSHOT_CONTENT_DIR, broken.Path(), std::filesystem::copy_options::recursive);
+    const struct {
+        const char* file;
+        const char* json;
+    } catalogues[] = {
+        {"lobby/Guns.json",
+         R"({"asset": "GunPartsSet", "listKey": "UnlockedGuns", "Type": "Gun", "parts": []})"},
+        {"lobby/Aims.json",
+         R"({"asset": "GunPartsSet", "listKey": "UnlockedAims", "Type": "Aim", "parts": []})"},
+        {"lobby/Powers.json",
+         R"({"asset": "GunPartsSet", "listKey": "UnlockedPowers", "Type": "Power", "parts": []})"},
+    };
+    for (const auto& catalogue : catalogues) {
+        broken.Write(catalogue.file, catalogue.json);
+    }
+    const Outcome check = RunGame("--check-content --content " + broken.Path().string());
+    EXPECT_NE(check.exitCode, 0);
+    for (const auto& catalogue : catalogues) {
+        EXPECT_NE(check.output.find(std::string(catalogue.file) + ": /parts: the catalogue has no parts"),
+                  std::string::npos)
+            << check.output;
+    }
+}
+
 // Quitting while a level is in play reports that level as left; quitting from the menu reports no finish.
 TEST(CommandLineTest, QuittingMidLevelReportsTheLevelAsLeft) {
     const struct {

@@ -272,7 +272,9 @@ TEST_F(FinalShotSceneTest, TheBulletThatRodeTheReplayComesBackAtTheSizeItWasMade
     events().PushTouchDown(0, MainButton);
     Step();
     events().PushTouchUp(0, MainButton);
-    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Menu; }, 5.0));
+    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Lobby; }, 5.0));
+    ASSERT_TRUE(AssembleFirstParts());
+    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Menu; }, 10.0));
     Step(60);
     EXPECT_FALSE(rode->Object().ActiveSelf()) << "back in the pool";
 

@@ -39,7 +39,6 @@
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/IntValueHolder.h"
 #include "game/flow/TransitionPanel.h"
-#include "game/flow/TutorialDataHolder.h"
 #include "game/flow/VictoryPanel.h"
 #include "game/flow/VictoryState.h"
 #include "game/levels/IndicesList.h"
@@ -47,6 +46,7 @@
 #include "game/levels/LevelsLoader.h"
 #include "game/levels/LevelsManager.h"
 #include "game/levels/LocationEnvironmentCustomizer.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "game/levels/UnlockItemProgression.h"
 #include "game/levels/UnlockItemProgressionData.h"
 #include "game/services/MediationAdvertisingProvider.h"
@@ -191,6 +191,11 @@ protected:
             30.0));
         ASSERT_EQ(ButtonAt(MainButtonCentre), button);
         Tap(MainButtonCentre);
+        if (win) {
+            // A win leads through the lobby.
+            ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Lobby; }, 10.0));
+            ASSERT_TRUE(AssembleFirstParts());
+        }
         ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu && !Shown(transition); }, 10.0));
     }
 
@@ -213,7 +218,7 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     EXPECT_TRUE(Shown(menuPanel) && Shown(sharedGameplay) && Shown(zoomButton));
     EXPECT_FALSE(Shown(gameplayPanel) || Shown(victoryPanel) || Shown(gameOverPanel) || Shown(transition));
     EXPECT_EQ(caption->text, "LEVEL 1");
-    EXPECT_FALSE(scene().Find("Canvas/MenuPanel/LobbyButton")->ActiveInHierarchy());
+    EXPECT_TRUE(scene().Find("Canvas/MenuPanel/LobbyButton")->ActiveInHierarchy()) << "the gun button";
     EXPECT_TRUE(Live("Cameras/MenuCamera"));
     EXPECT_FALSE(Live("Cameras/GameCamera") || Live("Cameras/FinishCamera"));
     EXPECT_EQ(ShownView(), Rig("Cameras/MenuCamera")) << "the menu view wins over the level's cameras";
@@ -266,10 +271,13 @@ TEST_F(GameplaySceneTest, WinningMovesOnToTheNextLevel) {
     Tap(MainButtonCentre);
     EXPECT_TRUE(Shown(transition));
     EXPECT_EQ(Top(), GameStateName::Victory);  // the change waits for the blackout
-    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu; }, 5.0));
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Lobby; }, 5.0));
     // The change runs at the blackout: the curtain covers the whole screen then.
     EXPECT_TRUE(Shown(transition));
     EXPECT_FLOAT_EQ(transition->Object().GetTransform().LocalScale().y, 1.0f);
+    EXPECT_FALSE(Shown(victoryPanel) || Shown(menuPanel));
+    ASSERT_TRUE(AssembleFirstParts());
+    ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu; }, 5.0));
     EXPECT_TRUE(Shown(menuPanel));
     EXPECT_FALSE(Shown(victoryPanel));
     EXPECT_EQ(caption->text, "LEVEL 2");

@@ -8,12 +8,16 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Container.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/SdkSetup.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
 #include "game/common/DataSaver.h"
+#include "game/lobby/GunPartMover.h"
+#include "game/lobby/GunPartsLoader.h"
+#include "game/lobby/LobbyGunHolder.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
@@ -72,6 +76,67 @@ protected:
             }
         }
         return false;
+    }
+
+    // In the lobby: the finger goes down on `part` and moves up the screen towards the gun until the part
+    // flies on by itself, then lifts once the next step is ready. False if it never got there.
+    bool DragPartOntoGun(game::GunPart& part) {
+        auto* mover = scene().FindComponent<game::GunPartMover>();
+        game::LobbyGunHolder* holder = mover != nullptr ? mover->gunHolder.Get() : nullptr;
+        if (holder == nullptr) {
+            return false;
+        }
+        const engine::Camera& view = *mover->camera;
+        const auto* box = part.Object().GetComponent<engine::BoxCollider>();
+        const glm::vec3 centre =
+            box != nullptr ? part.GetTransform().TransformPoint(box->center) : part.GetTransform().Position();
+        finger = glm::vec2(view.WorldToScreenPoint(centre));
+        events().PushTouchDown(0, finger);
+        Step();
+        if (mover->CurrentPart() != &part) {
+            events().PushTouchUp(0, finger);
+            Step();
+            return false;
+        }
+        const glm::vec2 gun = glm::vec2(view.WorldToScreenPoint(holder->GetPlacePoint(part.Type).Position()));
+        for (int frame = 0; frame < 200 && mover->CurrentPart() != nullptr; ++frame) {
+            finger += glm::normalize(gun - finger) * 25.0f;
+            events().PushTouchMove(0, finger);
+            Step();
+        }
+        const bool flying = mover->CurrentPart() == nullptr && !mover->IsActive();
+        events().PushTouchUp(0, finger);
+        Step();
+        return flying && StepUntil([&] { return mover->IsActive(); }, 2.0);
+    }
+    // The lobby's part with catalogue index `id` in the step laid out now, or null.
+    game::GunPart* LaidOutPart(int id) {
+        auto* loader = scene().FindComponent<game::GunPartsLoader>();
+        for (const auto& part :
+             loader != nullptr ? loader->Parts() : std::vector<engine::Ref<game::GunPart>>{}) {
+            if (part && part->Id == id && part->IsUnlocked) {
+                return part.Get();
+            }
+        }
+        return nullptr;
+    }
+    // Through the lobby the way the next-level button leads: part 0 of every step onto the gun, the
+    // volley, and on until the lobby has handed over. False if a step could not be assembled.
+    bool AssembleFirstParts() {
+        auto* loader = scene().FindComponent<game::GunPartsLoader>();
+        if (loader == nullptr) {
+            return false;
+        }
+        const std::size_t steps = loader->steps.size();
+        for (std::size_t step = 0; step < steps; ++step) {
+            // The step's colliders take their places with the next physics step.
+            Step(3);
+            game::GunPart* part = LaidOutPart(0);
+            if (part == nullptr || !DragPartOntoGun(*part)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     engine::TypeRegistry types;

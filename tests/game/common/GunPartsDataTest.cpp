@@ -94,19 +94,34 @@ TEST(GunPartsSetTest, CataloguesLoadFromContentWithTheirShopPictures) {
     EXPECT_EQ(dynamic_cast<const game::IShopItem*>(rifle), nullptr) << "gun bodies are not sold";
 }
 
-TEST(GunPartsSetTest, AnUnknownPartKindIsAContentError) {
-    engine::World world;
-    world.GetLog().SetCapture(true);
-    world.GetLog().SetConsole(false);
-    engine::TypeRegistry types;
-    game::RegisterCommonTypes(types);
-    testing_support::TempDir dir("gun-parts-bad");
-    dir.Write("lobby/Stocks.json", R"({"asset": "GunPartsSet", "listKey": "Stocks", "Type": "Stock"})");
-    engine::ContentDatabase content(world, types);
-    EXPECT_FALSE(content.Load(dir.Path()));
-    ASSERT_EQ(content.Errors().size(), 1u);
-    EXPECT_NE(content.Errors()[0].ToString().find("lobby/Stocks.json: /Type: unknown"), std::string::npos)
-        << content.Errors()[0].ToString();
+TEST(GunPartsSetTest, AnUnknownPartKindOrACatalogueWithoutPartsIsAContentError) {
+    const struct {
+        const char* catalogue;
+        const char* error;
+    } cases[] = {
+        {R"({"asset": "GunPartsSet", "listKey": "Stocks", "Type": "Stock", "parts": ["lobby/parts/Part"]})",
+         "lobby/Set.json: /Type: unknown"},
+        {R"({"asset": "GunPartsSet", "listKey": "Aims", "Type": "Aim", "parts": []})",
+         "lobby/Set.json: /parts: the catalogue has no parts"},
+        {R"({"asset": "GunPartsSet", "listKey": "Aims", "Type": "Aim"})",
+         "lobby/Set.json: /parts: the catalogue has no parts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        engine::World world;
+        world.GetLog().SetCapture(true);
+        world.GetLog().SetConsole(false);
+        engine::TypeRegistry types;
+        game::RegisterCommonTypes(types);
+        testing_support::TempDir dir("gun-parts-bad");
+        dir.Write("lobby/parts/Part.json", R"({"asset": "GunPartData"})");
+        dir.Write("lobby/Set.json", c.catalogue);
+        engine::ContentDatabase content(world, types);
+        EXPECT_FALSE(content.Load(dir.Path()));
+        ASSERT_EQ(content.Errors().size(), 1u) << content.Errors()[0].ToString();
+        EXPECT_NE(content.Errors()[0].ToString().find(c.error), std::string::npos)
+            << content.Errors()[0].ToString();
+    }
 }
 
 }  // namespace

@@ -178,3 +178,24 @@ TEST_F(GameFlowTest, InstallersBindEveryServiceAndTheContainerInitialisesThem) {
 }
 
 }  // namespace
+
+// A scene without a lobby never strands the player there: the next-level button goes straight to the
+// menu, and a control that leads to the lobby anyway comes back to the menu on the next frame.
+TEST_F(GameFlowTest, WithoutALobbyEveryWayInLeadsBackToTheMenu) {
+    BuildScene();
+    victory->nextLevelThroughLobby = true;
+    Step();
+    manager->ToLobby();
+    EXPECT_EQ(Top(), GameStateName::Lobby);
+    EXPECT_EQ(Count("Unload"), 0) << "the level stays while there is nothing to show instead";
+    Step(2);
+    ASSERT_EQ(Top(), GameStateName::Menu);
+    EXPECT_TRUE(Shown(menuPanel));
+
+    manager->TryStartGame();
+    resultChannel.CallCompleted();
+    StepSeconds(1.1 + AppearLength + 0.1);
+    victory->StartTransitionToMenu();
+    StepSeconds(TransitionLength * 0.5 + 0.05);
+    EXPECT_EQ(Top(), GameStateName::Menu);
+}

@@ -9,7 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/AddRewardForEnemy.h"
 #include "game/flow/IntValueHolder.h"
-#include "game/flow/TutorialDataHolder.h"
+#include "game/levels/TutorialDataHolder.h"
 #include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
@@ -99,7 +100,7 @@ TEST_F(GunConfiguratorTest, WithNothingStoredPartZeroOfEachCatalogueIsBuilt) {
     ASSERT_NE(gun->aimPoint.Get(), nullptr);
     ASSERT_EQ(gun->aimPoint->ChildCount(), 1);
     EXPECT_EQ(gun->aimPoint->GetChild(0)->Object().Name(), "Scope");
-    EXPECT_EQ(aimView->sprite, "sprites/ScopeIcon");
+    EXPECT_EQ(aimView->sprite, "sprites/ScopeReticle");
     // Power 0: its bullet template and a hidden muzzle flash under the muzzle point.
     ASSERT_NE(gun->GetBullet(), nullptr);
     EXPECT_EQ(gun->GetBullet()->Object().Name(), "Bullet");
@@ -117,29 +118,65 @@ TEST_F(GunConfiguratorTest, WithNothingStoredPartZeroOfEachCatalogueIsBuilt) {
 }
 
 TEST_F(GunConfiguratorTest, TheStoredCompositionIsBuilt) {
-    saver->Save(game::GunData{1, 1, 1});
+    saver->Save(game::GunData{1, 2, 2});
     configurator->LoadGun();
-    EXPECT_EQ(configurator->LoadedGunData(), (game::GunData{1, 1, 1}));
-    EXPECT_EQ(aimView->sprite, "sprites/RedDotIcon");
-    ASSERT_NE(configurator->CurrentGun(), nullptr);
+    EXPECT_EQ(configurator->LoadedGunData(), (game::GunData{1, 2, 2}));
+    game::Gun* gun = configurator->CurrentGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->Object().Name(), "Carbine");
+    ASSERT_EQ(gun->aimPoint->ChildCount(), 1);
+    EXPECT_EQ(gun->aimPoint->GetChild(0)->Object().Name(), "LongScope");
+    ASSERT_NE(gun->Lens(), nullptr);
+    EXPECT_FLOAT_EQ(gun->Lens()->fieldOfView, 9.0f);
+    EXPECT_EQ(aimView->sprite, "sprites/LongScopeReticle");
+    ASSERT_NE(gun->GetBullet(), nullptr);
+    EXPECT_EQ(gun->GetBullet()->Object().Name(), "SabotBullet");
+    EXPECT_EQ(gun->ShootEffect()->Object().Name(), "SabotFlash");
     EXPECT_FALSE(Logged("GunConfigurator"));
 }
 
-TEST_F(GunConfiguratorTest, AStoredIndexOutsideItsCatalogueFallsBackToPartZeroWithAnError) {
+TEST_F(GunConfiguratorTest, AStoredIndexOutsideItsCatalogueFallsBackToPartZeroWithAWarning) {
     struct Case {
         game::GunData stored;
-        const char* kind;
+        std::vector<const char*> warned;
+        const char* gun;
+        const char* reticle;
+        const char* bullet;
     };
-    const Case cases[] = {{{7, 0, 0}, "gun"}, {{0, -1, 0}, "aim"}, {{0, 0, 99}, "power"}};
+    const Case cases[] = {
+        {{7, 1, 1}, {"Stored gun index 7"}, "Rifle", "sprites/RedDotReticle", "TracerBullet"},
+        {{2, -1, 2}, {"Stored aim index -1"}, "Marksman", "sprites/ScopeReticle", "SabotBullet"},
+        {{1, 2, 3}, {"Stored power index 3"}, "Carbine", "sprites/LongScopeReticle", "Bullet"},
+        {{-5, 99, 2147483647},
+         {"Stored gun index -5", "Stored aim index 99", "Stored power index 2147483647"},
+         "Rifle",
+         "sprites/ScopeReticle",
+         "Bullet"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.gun);
         world.GetLog().ClearCaptured();
         saver->Save(c.stored);
         configurator->LoadGun();
-        ASSERT_NE(configurator->CurrentGun(), nullptr);
-        EXPECT_TRUE(Logged(std::string("Stored ") + c.kind + " index"));
-        EXPECT_EQ(aimView->sprite, "sprites/ScopeIcon");
-        EXPECT_NE(configurator->CurrentGun()->GetBullet(), nullptr);
+        game::Gun* gun = configurator->CurrentGun();
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->Object().Name(), c.gun);
+        EXPECT_EQ(aimView->sprite, c.reticle);
+        ASSERT_NE(gun->GetBullet(), nullptr);
+        EXPECT_EQ(gun->GetBullet()->Object().Name(), c.bullet);
+        EXPECT_EQ(taker->gun, gun) << "the fallen-back gun is still handed over";
+        std::vector<std::string> warnings;
+        for (const auto& record : world.GetLog().Captured()) {
+            EXPECT_NE(record.level, engine::LogLevel::Error) << record.text;
+            if (record.level == engine::LogLevel::Warning) {
+                warnings.push_back(record.text);
+            }
+        }
+        ASSERT_EQ(warnings.size(), c.warned.size());
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            EXPECT_NE(warnings[i].find(c.warned[i]), std::string::npos) << warnings[i];
+            EXPECT_NE(warnings[i].find("using 0"), std::string::npos) << warnings[i];
+        }
     }
 }
 

@@ -226,6 +226,7 @@ struct LastShotCase {
     float distance;
     float bossHealth;
     bool enemiesLeft;
+    float damage;
     bool lastShot;
 };
 
@@ -237,6 +238,7 @@ TEST_P(ShootControllerLastShotTest, OnlyAFarKillingShotAtTheLastBossIsHandedToTh
     target->Object().GetTransform().SetPosition({0.0f, 0.0f, c.distance});
     target->health = c.bossHealth;
     enemies->enemiesLeft = c.enemiesLeft;
+    settings.Damage = c.damage;
     settings.ShotsInRow = 3;
     gun->gunPoints.emplace_back(&gun->GetTransform());
     gun->gunPoints.emplace_back(&gun->GetTransform());
@@ -263,10 +265,13 @@ TEST_P(ShootControllerLastShotTest, OnlyAFarKillingShotAtTheLastBossIsHandedToTh
 
 INSTANTIATE_TEST_SUITE_P(
     Shots, ShootControllerLastShotTest,
-    testing::Values(LastShotCase{"FarAndKilling", 30.0f, 1.0f, false, true},
-                    LastShotCase{"FifteenUnitsOrLessIsOrdinary", 14.0f, 1.0f, false, false},
-                    LastShotCase{"AnEnemyLeftIsOrdinary", 30.0f, 1.0f, true, false},
-                    LastShotCase{"NotKillingIsOrdinary", 30.0f, 3.0f, false, false}),
+    testing::Values(LastShotCase{"FarAndKilling", 30.0f, 1.0f, false, 1.0f, true},
+                    LastShotCase{"FifteenUnitsOrLessIsOrdinary", 14.0f, 1.0f, false, 1.0f, false},
+                    LastShotCase{"AnEnemyLeftIsOrdinary", 30.0f, 1.0f, true, 1.0f, false},
+                    LastShotCase{"NotKillingIsOrdinary", 30.0f, 3.0f, false, 1.0f, false},
+                    LastShotCase{"AHeavyRoundKillsWhereAPlainOneWouldNot", 30.0f, 2.0f, false, 2.0f, true},
+                    LastShotCase{"ALightRoundDoesNotKillWhatAPlainOneWould", 30.0f, 1.0f, false, 0.75f,
+                                 false}),
     [](const testing::TestParamInfo<LastShotCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ShootControllerSniperTest, ADisabledControllerHearsNoRelease) {

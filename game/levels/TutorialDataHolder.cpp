@@ -1,4 +1,4 @@
-#include "game/flow/TutorialDataHolder.h"
+#include "game/levels/TutorialDataHolder.h"
 
 #include "engine/core/Container.h"
 #include "game/common/DataSaver.h"

@@ -1,0 +1,31 @@
+#include "game/lobby/LobbyTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/lobby/GunPart.h"
+#include "game/lobby/GunPartMover.h"
+#include "game/lobby/GunPartsLoader.h"
+#include "game/lobby/GunPlacePartTweenAnimation.h"
+#include "game/lobby/Lobby.h"
+#include "game/lobby/LobbyGun.h"
+#include "game/lobby/LobbyGunHolder.h"
+#include "game/lobby/LobbyGunPoints.h"
+#include "game/lobby/LobbyGunShooting.h"
+#include "game/lobby/LobbyPanel.h"
+
+namespace game {
+
+void RegisterLobbyTypes(engine::TypeRegistry& types) {
+    types.Register<GunPart>();
+    types.Register<GunPower>();
+    types.Register<LobbyGunPoints>();
+    types.Register<LobbyGun>();
+    types.Register<LobbyGunHolder>();
+    types.Register<GunPartsLoader>();
+    types.Register<GunPlacePartTweenAnimation>();
+    types.Register<GunPartMover>();
+    types.Register<LobbyGunShooting>();
+    types.Register<Lobby>();
+    types.Register<LobbyPanel>();
+}
+
+}  // namespace game
