@@ -13,6 +13,7 @@
 #include "app/bot/AutoPlay.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/PlatformInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -84,9 +85,14 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     int frames = 0;
     SceneWatch watch(options.untilScene);
     bool wasFocused = true;
-    while (stopRequested == 0 && !screen.CloseRequested() && (frameLimit < 0 || frames < frameLimit)) {
+    // -1 while the game goes on; the exit code once a frame ends it.
+    int exitCode = -1;
+    auto frame = [&]() -> bool {
+        if (stopRequested != 0 || screen.CloseRequested() || (frameLimit >= 0 && frames >= frameLimit)) {
+            return false;
+        }
         if (!window.PumpEvents(screen)) {
-            break;
+            return false;
         }
         // Before the frame, so its input phase sees what happened since the last one.
         engine::ForwardToInput(window.Events(), input);
@@ -99,7 +105,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         if (sleeping && !ignoreFocus) {
             window.WaitForEvent(PausedWaitMilliseconds);
             last = Clock::now();
-            continue;
+            return true;
         }
         const Clock::time_point now = Clock::now();
         const float wall = std::chrono::duration<float>(now - last).count();
@@ -112,19 +118,22 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         ++frames;
         if (const std::string moment = autoplay.AfterFrame(); !moment.empty() && options.moments) {
             if (!SavePicture(renderer, *options.moments / (moment + ".png"), out, err)) {
-                return 1;
+                exitCode = 1;
+                return false;
             }
         }
 
         if (screenshot && frames == frameLimit && !SavePicture(renderer, *options.screenshot, out, err)) {
-            return 1;
+            exitCode = 1;
+            return false;
         }
         window.SwapBuffers();
         if (!watch.AfterFrame(world, out, err)) {
-            return 1;
+            exitCode = 1;
+            return false;
         }
         if (watch.Reached() || autoplay.Done()) {
-            break;
+            return false;
         }
 
         if (options.stats) {
@@ -136,17 +145,24 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         }
         // Pace to the target frame rate where vertical sync does not (virtual displays never block).
         const int target = screen.TargetFrameRate();
-        if (!fixedClock && target > 0) {
+        if (!fixedClock && target > 0 && !engine::PlatformPacesFrames()) {
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
                                                     std::chrono::duration<double>(1.0 / target)));
         }
-    }
-    if (options.stats) {
-        out << "longshot: stats: " << stats.Summary(&renderer.LastStats()) << " over the run, last render "
-            << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
-    }
-    out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
-    return autoplay.Finish(out, err) ? 0 : 1;
+        return true;
+    };
+    auto finish = [&]() -> int {
+        if (exitCode >= 0) {
+            return exitCode;
+        }
+        if (options.stats) {
+            out << "longshot: stats: " << stats.Summary(&renderer.LastStats()) << " over the run, last render "
+                << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
+        }
+        out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
+        return autoplay.Finish(out, err) ? 0 : 1;
+    };
+    return engine::RunMainLoop(frame, finish);
 }
 
 }  // namespace app

@@ -15,7 +15,14 @@ endif()
 
 # Platform libraries the engine keeps to itself: game code never includes their headers.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet>=3.24)
-pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# GL: libepoxy loads desktop GL; the browser's WebGL 2 is emscripten's own GLES 3 headers and library.
+add_library(longshot_gl INTERFACE)
+if(EMSCRIPTEN)
+  target_link_options(longshot_gl INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+else()
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+  target_link_libraries(longshot_gl INTERFACE PkgConfig::EPOXY)
+endif()
 find_package(SDL2 REQUIRED CONFIG)
 
 # Debian's Recast/Detour ships headers and libraries but no CMake or pkg-config file.

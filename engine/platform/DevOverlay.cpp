@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
-// The game's shaders target GLSL 3.30; the overlay's do too.
+// The overlay's shaders take the same version line as the game's.
+#ifdef __EMSCRIPTEN__
+constexpr const char* GlslVersion = "#version 300 es";
+#else
 constexpr const char* GlslVersion = "#version 330 core";
+#endif
 
 bool IsPointerEvent(Uint32 type) {
     switch (type) {

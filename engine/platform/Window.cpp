@@ -1,7 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include "engine/platform/Screen.h"
 
@@ -54,6 +54,8 @@ struct Window::Impl {
     PlatformEvents events;
     WindowOverlay* overlay = nullptr;
     bool focused = true;
+    // A hidden window (a browser tab in the background, a minimised window) is paused as if unfocused.
+    bool hidden = false;
     bool quit = false;
     bool fullscreen = false;
 
@@ -109,9 +111,17 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 is GLES 3.0; the canvas takes its size from the page (it fills the screen) at the device's
+    // pixel ratio, and follows it on resize and orientation changes.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -133,6 +143,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
+#ifndef __EMSCRIPTEN__
+    // The browser paces frames itself (one a display refresh).
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     if (epoxy_gl_version() < 33) {
         outError = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) +
@@ -140,6 +152,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
                    ". Run with --headless to play without graphics.";
         return nullptr;
     }
+#endif
     impl->focused = !options.hidden;
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -148,6 +161,10 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 bool Window::PumpEvents(Screen& screen) {
+    // A focus loss and its return in the same pump (a tab away and back, during which the browser ran no
+    // frames) still reads as one unfocused pump, so the loop restarts its clock instead of counting the
+    // time away as one long frame.
+    bool lostThisPump = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         PlatformEvent raw;
@@ -160,8 +177,16 @@ bool Window::PumpEvents(Screen& screen) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     impl_->focused = false;
+                    lostThisPump = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     impl_->focused = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                           event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    impl_->hidden = true;
+                    lostThisPump = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    impl_->hidden = false;
                 } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                     impl_->quit = true;
                 }
@@ -225,7 +250,7 @@ bool Window::PumpEvents(Screen& screen) {
     const glm::ivec2 window = WindowSize();
     screen.SetSize(drawable);
     screen.SetDpiScale(static_cast<float>(drawable.x) / static_cast<float>(std::max(window.x, 1)));
-    screen.SetFocused(impl_->focused);
+    screen.SetFocused(Focused() && !lostThisPump);
     return !impl_->quit;
 }
 
@@ -246,7 +271,7 @@ glm::ivec2 Window::WindowSize() const {
 }
 
 bool Window::Focused() const {
-    return impl_->focused;
+    return impl_->focused && !impl_->hidden;
 }
 bool Window::QuitRequested() const {
     return impl_->quit;
@@ -265,7 +290,12 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::WaitForEvent(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    // The page's main thread must not block; the browser calls the next frame when it is due.
+    static_cast<void>(milliseconds);
+#else
     SDL_WaitEventTimeout(nullptr, milliseconds);
+#endif
 }
 
 PlatformEvents& Window::Events() {

@@ -7,7 +7,7 @@ namespace {
 
 GLuint Compile(GLenum stage, const char* source, std::string& outError) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[2] = {shaders::DesktopHeader, source};
+    const char* parts[2] = {shaders::VersionHeader, source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

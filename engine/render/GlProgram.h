@@ -1,7 +1,7 @@
 #pragma once
 
 // Internal to the renderer: includes GL, so only engine/render sources include it.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <string>
 #include <unordered_map>

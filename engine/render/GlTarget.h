@@ -1,7 +1,7 @@
 #pragma once
 
 // Internal to the renderer.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <glm/glm.hpp>
 

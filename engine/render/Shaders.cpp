@@ -2,7 +2,11 @@
 
 namespace engine::shaders {
 
-const char* const DesktopHeader = "#version 330 core\n";
+#ifdef __EMSCRIPTEN__
+const char* const VersionHeader = "#version 300 es\n";
+#else
+const char* const VersionHeader = "#version 330 core\n";
+#endif
 
 // Shared fog: linear in the distance from the eye.
 #define LONGSHOT_FOG_GLSL                                                                                 \

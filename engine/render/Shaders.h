@@ -2,9 +2,9 @@
 
 namespace engine::shaders {
 
-// Every effect's source in the common subset of GLSL 3.30 and GLSL ES 3.00: the desktop build prefixes
-// "#version 330 core", a phone build would prefix "#version 300 es".
-extern const char* const DesktopHeader;
+// Every effect's source in the common subset of GLSL 3.30 and GLSL ES 3.00, prefixed with the version line
+// of the platform's GL: "#version 330 core" on the desktop, "#version 300 es" in the browser.
+extern const char* const VersionHeader;
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 extern const char* const SkyVertex;

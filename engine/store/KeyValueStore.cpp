@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/PersistWrites.h"
 #include "engine/store/SqliteFile.h"
 
 namespace engine {
@@ -289,9 +290,13 @@ bool KeyValueStore::StepRead(sqlite3_stmt* statement, std::string_view key) cons
 
 void KeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view key) {
     // Outside an explicit transaction each statement commits on its own, synced to disk (synchronous=FULL).
-    if (sqlite3_step(statement) != SQLITE_DONE && log_ != nullptr) {
-        log_->Error("progress store: writing '{}' failed: {}", key, sqlite3_errmsg(db_));
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        if (log_ != nullptr) {
+            log_->Error("progress store: writing '{}' failed: {}", key, sqlite3_errmsg(db_));
+        }
+        return;
     }
+    PersistWrites();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace testing_support {
@@ -14,8 +15,11 @@ class TempDir {
 public:
     explicit TempDir(const std::string& prefix = "longshot-test") {
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        // The process id alone does not tell test programs apart where every process has the same one
+        // (the browser build's tests in node); a random part does.
+        static const unsigned salt = std::random_device{}();
+        path_ = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(salt) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
