@@ -16,6 +16,7 @@ void SettingsApplier::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, canvas);
     LONGSHOT_FIELD(fields, mirrored);
     LONGSHOT_FIELD(fields, crosshair);
+    LONGSHOT_FIELD(fields, finalBullet);
     LONGSHOT_FIELD(fields, safeHighlightColor);
     LONGSHOT_FIELD(fields, safeHighlightSprite);
 }
@@ -59,6 +60,9 @@ void SettingsApplier::Apply(const PlayerSettingsData& data) {
     if (auto* audio = GetWorld().Find<engine::Audio>()) {
         audio->SetSoundVolume(data.sound ? 1.0f : 0.0f);
         audio->SetMusicVolume(data.music ? 1.0f : 0.0f);
+    }
+    if (FinalBulletController* replay = finalBullet.Get()) {
+        replay->SetReducedMotion(data.reducedMotion);
     }
     if (auto* impulses = GetWorld().Find<engine::Impulses>()) {
         impulses->SetEnabled(!data.reducedMotion);

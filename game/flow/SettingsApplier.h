@@ -13,13 +13,14 @@
 #include "game/services/HapticsManager.h"
 #include "game/shooting/AimController.h"
 #include "game/shooting/DefaultAim.h"
+#include "game/shooting/FinalBulletController.h"
 
 namespace game {
 
 // Puts the player's settings into effect at start and the moment one changes: the aim's two
 // sensitivities (as multiples of the scene's own), vibration, larger text across the canvas, the
 // left-handed layout (the listed controls mirrored across the screen's middle), the colour-safe
-// crosshair and reduced motion (no camera shake).
+// crosshair and reduced motion (no camera shake, the last shot straight to its fall).
 class SettingsApplier : public engine::Component {
 public:
     static constexpr const char* TypeName = "SettingsApplier";
@@ -30,6 +31,7 @@ public:
     engine::Ref<HapticsManager> haptics;
     engine::Ref<engine::SceneObject> canvas;
     engine::Ref<DefaultAim> crosshair;
+    engine::Ref<FinalBulletController> finalBullet;
     // The colour-safe reticle: over a target the crosshair turns this colour and takes this shape.
     engine::Color safeHighlightColor = engine::Color::FromBytes(0, 0, 0);
     std::string safeHighlightSprite;

@@ -128,6 +128,9 @@ void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbod
                         .SetEase(engine::Ease::Linear)
                         .SetUpdate(engine::TweenTime::Game)
                         .OnComplete([this] { Hit(); }));
+    if (_reducedMotion) {
+        SkipToFall();
+    }
 }
 
 void FinalBulletController::Hit() {

@@ -80,6 +80,9 @@ public:
     void SkipToFall();
     // The player skipped this shot's replay.
     bool Skipped() const override { return _skipped; }
+    // Reduced motion: every replay goes straight from the shot to the fall, as if skipped at once.
+    void SetReducedMotion(bool value) { _reducedMotion = value; }
+    bool ReducedMotion() const { return _reducedMotion; }
 
 protected:
     void OnUpdate() override;
@@ -108,6 +111,7 @@ private:
     engine::Tween _growth;
     bool _playing = false;
     bool _skipped = false;
+    bool _reducedMotion = false;
     // Once the X-ray is gone, until the look freezes: the final camera's eyes go after the falling body.
     bool _lookFollowsBody = false;
     engine::Ref<engine::Transform> _finalLook;

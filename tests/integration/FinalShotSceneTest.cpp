@@ -200,6 +200,26 @@ TEST_P(FinalShotSkipTest, ATapSkipsTheReplayToTheFallAndTheVictoryCards) {
     EXPECT_EQ(manager->TopState()->Name(), GameStateName::Victory);
 }
 
+// With reduced motion the replay skips itself: the bullet strikes at once, at normal speed, no X-ray,
+// and the victory cards follow as after a tap.
+TEST_F(FinalShotSceneTest, ReducedMotionGoesFromTheShotStraightToTheFall) {
+    ASSERT_NO_FATAL_FAILURE(AimTheLastShot(nullptr));
+    finalBullet->SetReducedMotion(true);
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return finalBullet->IsPlaying(); }, 1.0));
+    const double shot = Now();
+    EXPECT_TRUE(finalBullet->Skipped());
+    EXPECT_FALSE(finalBullet->IsFlying());
+    EXPECT_FALSE(boss->IsAlive()) << "the bullet has struck";
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(XRayShown());
+    engine::SceneObject* fade = scene().Find("Canvas/FadeBackground");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return fade->ActiveInHierarchy(); }, 3.0));
+    EXPECT_LT(Now() - shot, 1.0) << "the victory cards";
+    EXPECT_EQ(manager->TopState()->Name(), GameStateName::Victory);
+}
+
 INSTANTIATE_TEST_SUITE_P(When, FinalShotSkipTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& when) {
                              return when.param ? "DuringTheRide" : "AtTheXRay";

@@ -17,6 +17,7 @@
 #include "game/services/SettingsUi.h"
 #include "game/shooting/AimController.h"
 #include "game/shooting/DefaultAim.h"
+#include "game/shooting/FinalBulletController.h"
 #include "tests/integration/GameplayFlowFixture.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
     const float caption = CaptionSize();
     auto* crosshair = Component<game::DefaultAim>("Canvas/GameplayPanel/Aims/Crosshair");
     const engine::Color targetColour = crosshair->highlightColor;
+    auto* replay = Component<game::FinalBulletController>("FinalBullet");
     engine::Audio& audio = world.Get<engine::Audio>();
     EXPECT_EQ(audio.SoundVolume(), 1.0f);
     auto* panel = Component<game::SettingsUi>("Canvas/Settings");
@@ -78,7 +80,7 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
          [&] { return audio.SoundVolume() == 0.0f && audio.MusicVolume() == 1.0f; }},
         {"Music", "MUSIC: OFF", [](auto& s) { return !s.music; }, [&] { return audio.MusicVolume() == 0.0f; }},
         {"ReducedMotion", "REDUCED MOTION: ON", [](auto& s) { return s.reducedMotion; },
-         [&] { return !world.Get<engine::Impulses>().Enabled(); }},
+         [&] { return !world.Get<engine::Impulses>().Enabled() && replay->ReducedMotion(); }},
         {"ColourSafeReticle", "CLEAR RETICLE: ON", [](auto& s) { return s.colourSafeReticle; },
          [&] {
              // Over a target: black and solid instead of red, on the white ring.
@@ -108,6 +110,7 @@ TEST_F(SettingsSceneTest, EachButtonStoresItsSettingAndAppliesItAtOnce) {
     EXPECT_EQ(crosshair->highlightColor, targetColour);
     EXPECT_TRUE(crosshair->highlightSprite.empty());
     EXPECT_TRUE(world.Get<engine::Impulses>().Enabled());
+    EXPECT_FALSE(replay->ReducedMotion());
     ASSERT_NO_FATAL_FAILURE(TapButton(Component<game::Button>("Canvas/Settings/Card/Close")));
     EXPECT_FALSE(panel->IsActive());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
