@@ -156,8 +156,9 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
             return exitCode;
         }
         if (options.stats) {
-            out << "longshot: stats: " << stats.Summary(&renderer.LastStats()) << " over the run, last render "
-                << fmt::format("{:.2f}", renderer.LastStats().renderMs) << " ms\n";
+            out << "longshot: stats: " << stats.Summary(&renderer.LastStats())
+                << " over the run, last render " << fmt::format("{:.2f}", renderer.LastStats().renderMs)
+                << " ms\n";
         }
         out << "longshot: ran " << world.GetTime().FrameCount() << " frames\n";
         return autoplay.Finish(out, err) ? 0 : 1;

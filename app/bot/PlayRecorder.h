@@ -24,7 +24,7 @@ struct LevelRecord {
     int shots = 0;
     int hits = 0;
     int headshots = 0;
-    int coins = 0;      // what the wallet gained
+    int coins = 0;  // what the wallet gained
     int propShots = 0;
     int propKills = 0;
     game::GunData gun;  // the gun it was played with, as stored when play started

@@ -204,8 +204,8 @@ void ObjectBuilder::ApplyProperties(const nlohmann::json& node, SceneObject& obj
     if (read("scale", scale)) {
         // A flat or mirrored object breaks its colliders and the physics that pushes against them. A
         // widget has no collider: a card collapsed to nothing is how a panel waits to grow open.
-        const bool collapsedWidget = HasComponentOfType(node, "RectTransform") &&
-                                     scale.x >= 0.0f && scale.y >= 0.0f && scale.z >= 0.0f;
+        const bool collapsedWidget = HasComponentOfType(node, "RectTransform") && scale.x >= 0.0f &&
+                                     scale.y >= 0.0f && scale.z >= 0.0f;
         if ((scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) || collapsedWidget) {
             object.GetTransform().SetLocalScale(scale);
         } else {

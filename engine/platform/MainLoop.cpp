@@ -9,7 +9,8 @@
 #ifdef __EMSCRIPTEN__
 // The page decides what an ended game shows (the end-to-end test waits for it).
 EM_JS(void, LongshotNotifyGameExit, (int code), {
-    if (Module['onGameExit']) Module['onGameExit'](code);
+    if (Module['onGameExit'])
+        Module['onGameExit'](code);
 });
 #endif
 

@@ -1,9 +1,9 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include "engine/render/Gl.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 

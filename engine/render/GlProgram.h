@@ -1,10 +1,10 @@
 #pragma once
 
 // Internal to the renderer: includes GL, so only engine/render sources include it.
-#include "engine/render/Gl.h"
-
 #include <string>
 #include <unordered_map>
+
+#include "engine/render/Gl.h"
 
 namespace engine {
 

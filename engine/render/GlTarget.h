@@ -1,9 +1,9 @@
 #pragma once
 
 // Internal to the renderer.
-#include "engine/render/Gl.h"
-
 #include <glm/glm.hpp>
+
+#include "engine/render/Gl.h"
 
 namespace engine {
 

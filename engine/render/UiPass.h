@@ -1,12 +1,11 @@
 #pragma once
 
 // Internal to the renderer: includes GL.
-#include "engine/render/Gl.h"
-
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine {

@@ -43,8 +43,8 @@ bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParamet
         if (value.is_boolean()) {
             result.emplace_back(key, value.get<bool>());
         } else if (value.is_number_integer()) {
-            if (!std::in_range<int>(value.get<std::int64_t>()) || (value.is_number_unsigned() &&
-                                                                  value.get<std::uint64_t>() > INT_MAX)) {
+            if (!std::in_range<int>(value.get<std::int64_t>()) ||
+                (value.is_number_unsigned() && value.get<std::uint64_t>() > INT_MAX)) {
                 return false;
             }
             result.emplace_back(key, value.get<int>());

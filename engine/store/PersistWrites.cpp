@@ -5,7 +5,8 @@
 
 // The page's storage script (web/storage.js) owns the mount and the write-back.
 EM_JS(void, LongshotPersistStorage, (), {
-    if (Module['persistStorage']) Module['persistStorage']();
+    if (Module['persistStorage'])
+        Module['persistStorage']();
 });
 #endif
 

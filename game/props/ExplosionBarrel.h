@@ -15,9 +15,9 @@
 namespace game {
 
 // A barrel that blows up when a bullet touches it, whatever the damage: every unit in its sphere is hit
-// with 1 (an enemy dies of it, a boss shrugs it off) and thrown, its body hides and its effect plays. A blast that reaches
-// a barrel still standing sets it off too; a barrel already going off ignores the blast, so a row of
-// barrels that reach each other ends with each exploding once.
+// with 1 (an enemy dies of it, a boss shrugs it off) and thrown, its body hides and its effect plays. A blast
+// that reaches a barrel still standing sets it off too; a barrel already going off ignores the blast, so a
+// row of barrels that reach each other ends with each exploding once.
 class ExplosionBarrel : public engine::Component, public IDamageable, public IExplodable {
 public:
     static constexpr const char* TypeName = "ExplosionBarrel";
