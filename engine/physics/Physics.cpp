@@ -445,7 +445,9 @@ void Physics::Simulate(float deltaTime) {
         return;
     }
     CheckSettings();
+    impl_->syncingForStep = true;
     SyncAll();
+    impl_->syncingForStep = false;
     for (BodyState* body : impl_->writeOrder) {
         body->preStepVelocity = ToGlm(body->rigid->getLinearVelocity());
         body->preStepCentre = body->rigid->getWorldTransform().getOrigin();

@@ -173,8 +173,9 @@ void Victim::OnFixedUpdate() {
     }
     // The same pull on every part, whatever it weighs: the light limbs trail down faster than the hips.
     const glm::vec3 extra = GetWorld().Get<engine::Physics>().Gravity() * gravityModifier;
+    // A part at rest is left alone: the push would keep the settled body awake for good.
     for (const auto& part : ragdoll->RigidbodyParts()) {
-        if (engine::Rigidbody* body = part.Get()) {
+        if (engine::Rigidbody* body = part.Get(); body != nullptr && !body->IsSleeping()) {
             body->AddForce(extra, engine::ForceMode::Force);
         }
     }
