@@ -25,6 +25,12 @@ SceneObject* Collision::Object() const {
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(matrix), std::end(matrix), ~0u);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Room for a busy level's touching pairs and their events, so the first hits of play do not grow them.
+    constexpr size_t ContactRoom = 512;
+    current.reserve(ContactRoom);
+    previous.reserve(ContactRoom);
+    swept.reserve(ContactRoom);
+    events.reserve(ContactRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {
