@@ -138,8 +138,17 @@ sqlite3* CopyIntoMemory(const fs::path& file, std::string& outProblem) {
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     if (rc == SQLITE_OK) {
-        rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        copy = CopyIntoMemory(source, outProblem);
+    } else {
+        outProblem = sqlite3_errstr(rc);
     }
+    sqlite3_close(source);
+    return copy;
+}
+
+sqlite3* CopyIntoMemory(sqlite3* source, std::string& outProblem) {
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
         rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
@@ -151,7 +160,6 @@ sqlite3* CopyIntoMemory(const fs::path& file, std::string& outProblem) {
         sqlite3_close(copy);
         copy = nullptr;
     }
-    sqlite3_close(source);
     return copy;
 }
 
