@@ -99,14 +99,33 @@ sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure
     sqlite3_busy_timeout(db, 2000);
     std::string problem;
     std::string value;
+    // A file that cannot be switched to WAL is kept for later only when it is sound: a read-only one (or
+    // one whose header forbids writing) may be broken as well.
+    auto failUnlessBroken = [&](std::string why) -> sqlite3* {
+        const OpenFailure kind = FailureOf(db);
+        std::string ignored;
+        std::string verdict;
+        if (kind != OpenFailure::Busy) {
+            corrupt = Execute(db, "PRAGMA integrity_check", ignored, &verdict)
+                          ? verdict != "ok"
+                          : FailureOf(db) == OpenFailure::Corrupt;
+        }
+        if (corrupt) {
+            return fail(std::move(why) +
+                        "; integrity check failed: " + (verdict.empty() ? ignored : verdict));
+        }
+        sqlite3* failed = fail(std::move(why));
+        outFailure = kind;
+        return failed;
+    };
     if (!Execute(db, "PRAGMA journal_mode=WAL", problem, &value)) {
-        return fail(problem);
+        return failUnlessBroken(problem);
     }
     if (value != "wal") {
-        return fail("the journal cannot be switched to WAL (got '" + value + "')");
+        return failUnlessBroken("the journal cannot be switched to WAL (got '" + value + "')");
     }
     if (!Execute(db, "PRAGMA synchronous=FULL", problem)) {
-        return fail(problem);
+        return failUnlessBroken(problem);
     }
     if (!Execute(db, "PRAGMA integrity_check", problem, &value)) {
         return fail(problem);

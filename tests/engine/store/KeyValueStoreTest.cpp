@@ -211,6 +211,35 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     EXPECT_TRUE(store->CheckIntegrity());
 }
 
+// A header whose write version is above 2 makes SQLite open the file read-only, as a read-only file would.
+TEST_F(KeyValueStoreTest, AFileItsHeaderMakesReadOnlyIsKeptWhenSoundAndMovedAsideWhenBroken) {
+    Open()->SetInt("LevelKey", 7);
+    {
+        std::fstream header(file, std::ios::binary | std::ios::in | std::ios::out);
+        header.seekp(18);
+        header.put('\x03');
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->InMemory());
+        EXPECT_EQ(store->UnwritableFile(), file);
+        EXPECT_EQ(store->GetInt("LevelKey"), 7) << "a sound file is played on from a copy";
+        EXPECT_TRUE(MovedAside(file.parent_path()).empty());
+    }
+
+    // The same header on a broken file (a fuzzer's find): it is corrupt, not merely unwritable, and a
+    // copy of it would refuse every write.
+    fs::copy_file(
+        fs::path(LONGSHOT_TEST_DATA_DIR).parent_path() / "fuzz/FuzzStoreFile/read-only-header-and-broken",
+        file, fs::copy_options::overwrite_existing);
+    auto store = Open();
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_FALSE(MovedAside(file.parent_path()).empty());
+    store->SetInt("LevelKey", 2);
+    EXPECT_EQ(store->GetInt("LevelKey"), 2);
+    EXPECT_TRUE(store->CheckIntegrity());
+}
+
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndItsProgressIsUsedAgainOnceThereIsRoom) {
     Open()->SetInt("LevelKey", 7);
     const std::string before = ReadFile(file);
