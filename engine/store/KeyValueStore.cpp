@@ -118,7 +118,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenCopyOf(const fs::path& file, c
                                                          Log& log) {
     std::string copyProblem;
     OpenFailure ignored = OpenFailure::None;
-    if (sqlite3* copy = sqlite::CopyIntoMemory(file, copyProblem)) {
+    if (sqlite3* copy = Writable(sqlite::CopyIntoMemory(file, copyProblem), copyProblem)) {
         if (auto store = Create(copy, {}, &log, copyProblem, ignored)) {
             log.Error(
                 "progress store: {} cannot be written ({}); it is kept as it is and this session plays on "
@@ -377,15 +377,43 @@ void KeyValueStore::RetryFile() {
 }
 
 bool KeyValueStore::WriteBack(sqlite3* file, std::string& outProblem) const {
-    if (db_ == nullptr || !Execute(file, "BEGIN IMMEDIATE", outProblem)) {
+    if (db_ == nullptr || !CopyEntries(db_, file, outProblem)) {
+        return false;
+    }
+    PersistWrites();
+    return true;
+}
+
+sqlite3* KeyValueStore::Writable(sqlite3* copy, std::string& outProblem) {
+    // A page-for-page copy keeps the file's header, and a header that forbids writing (a write version
+    // above 2) makes the copy read-only too; then only the entries are copied, into a fresh table.
+    std::string ignored;
+    if (copy == nullptr ||
+        (Execute(copy, "BEGIN IMMEDIATE", ignored) && Execute(copy, "ROLLBACK", ignored))) {
+        return copy;
+    }
+    sqlite3* fresh = nullptr;
+    bool copied = sqlite3_open_v2(":memory:", &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                      SQLITE_OK &&
+                  Execute(fresh, CreateTable, outProblem) && CopyEntries(copy, fresh, outProblem);
+    sqlite3_close(copy);
+    if (!copied) {
+        sqlite3_close(fresh);
+        return nullptr;
+    }
+    return fresh;
+}
+
+bool KeyValueStore::CopyEntries(sqlite3* from, sqlite3* to, std::string& outProblem) {
+    if (!Execute(to, "BEGIN IMMEDIATE", outProblem)) {
         return false;
     }
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* insert = nullptr;
     bool written =
-        Execute(file, "DELETE FROM entries", outProblem) &&
-        sqlite3_prepare_v2(db_, "SELECT key, value FROM entries", -1, &read, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(file, "INSERT INTO entries (key, value) VALUES (?1, ?2)", -1, &insert, nullptr) ==
+        Execute(to, "DELETE FROM entries", outProblem) &&
+        sqlite3_prepare_v2(from, "SELECT key, value FROM entries", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(to, "INSERT INTO entries (key, value) VALUES (?1, ?2)", -1, &insert, nullptr) ==
             SQLITE_OK;
     int rc = SQLITE_DONE;
     while (written && (rc = sqlite3_step(read)) == SQLITE_ROW) {
@@ -396,16 +424,15 @@ bool KeyValueStore::WriteBack(sqlite3* file, std::string& outProblem) const {
     }
     written = written && rc == SQLITE_DONE;
     if (!written && outProblem.empty()) {
-        outProblem = sqlite3_errmsg(file);
+        outProblem = sqlite3_errmsg(to);
     }
     sqlite3_finalize(read);
     sqlite3_finalize(insert);
     std::string ignored;
-    if (!written || !Execute(file, "COMMIT", outProblem)) {
-        Execute(file, "ROLLBACK", ignored);
+    if (!written || !Execute(to, "COMMIT", outProblem)) {
+        Execute(to, "ROLLBACK", ignored);
         return false;
     }
-    PersistWrites();
     return true;
 }
 

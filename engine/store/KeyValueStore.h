@@ -95,6 +95,10 @@ private:
     // writes the copy back into it when it can be written.
     void RetryFile();
     bool WriteBack(sqlite3* file, std::string& outProblem) const;
+    // Every entry of `from` into `to`'s table, replacing what it held, in one transaction.
+    static bool CopyEntries(sqlite3* from, sqlite3* to, std::string& outProblem);
+    // `copy` itself when it can be written, else a fresh copy of its entries (closing `copy`).
+    static sqlite3* Writable(sqlite3* copy, std::string& outProblem);
     // Steps a lookup; true when it found a row, failures other than "no row" are logged.
     bool StepRead(sqlite3_stmt* statement, std::string_view key) const;
 

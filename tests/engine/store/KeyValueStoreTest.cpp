@@ -224,6 +224,9 @@ TEST_F(KeyValueStoreTest, AFileItsHeaderMakesReadOnlyIsKeptWhenSoundAndMovedAsid
         EXPECT_TRUE(store->InMemory());
         EXPECT_EQ(store->UnwritableFile(), file);
         EXPECT_EQ(store->GetInt("LevelKey"), 7) << "a sound file is played on from a copy";
+        store->SetInt("LevelKey", 8);
+        EXPECT_EQ(store->GetInt("LevelKey"), 8)
+            << "the copy takes writes though the file's header forbids them";
         EXPECT_TRUE(MovedAside(file.parent_path()).empty());
     }
 
