@@ -2,9 +2,12 @@
 
 #include <glm/glm.hpp>
 
+#include "support/Checked.h"
 #include "tests/game/units/VictimFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using victim_test::VictimFixture;
 
@@ -23,8 +26,8 @@ TEST_F(VictimTest, EnablingShowsOneBodyStillAnimatedAndIdle) {
     EXPECT_TRUE(chosen->ActiveSelf());
     EXPECT_TRUE(victim.IsAlive());
     ASSERT_NE(victim.Ragdoll(), nullptr);
-    EXPECT_EQ(&victim.Ragdoll()->Object(), chosen) << "the ragdoll of the body shown";
-    EXPECT_FALSE(victim.Ragdoll()->IsActive());
+    EXPECT_EQ(&Checked(victim.Ragdoll()).Object(), chosen) << "the ragdoll of the body shown";
+    EXPECT_FALSE(Checked(victim.Ragdoll()).IsActive());
     EXPECT_TRUE(Chest(victim).isKinematic);
     EXPECT_TRUE(chosen->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_FALSE(Plate(victim).ActiveSelf());
@@ -39,10 +42,12 @@ TEST_F(VictimTest, AKickCostsOneHealthAndThrowsThePaintedRagdollSideways) {
     victim.TakeDamage({30.0f, 500.0f, 40.0f});
     EXPECT_FALSE(victim.IsAlive());
     EXPECT_EQ(PlayerHealth(), 2);
-    EXPECT_TRUE(victim.Ragdoll()->IsActive());
+    EXPECT_TRUE(Checked(victim.Ragdoll()).IsActive());
     EXPECT_FALSE(Agent(victim).Enabled());
-    EXPECT_EQ(victim.Ragdoll()->Chest()->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial(),
-              &deadMaterial);
+    EXPECT_EQ(
+        Checked(Checked(Checked(victim.Ragdoll()).Chest()).Object().GetComponent<engine::MeshRenderer>())
+            .SharedMaterial(),
+        &deadMaterial);
     Step(1, 0.02f);
     const glm::vec3 v = Chest(victim).Velocity();
     EXPECT_NEAR(v.x, 0.6f * 9.0f, 0.05f);
@@ -98,7 +103,8 @@ TEST_F(VictimTest, ActivationRunsTheBodyAndSendsItToAPointOnTheNavmesh) {
     Step();
     victim.Activate(player);
     Step();
-    engine::Animator& animator = *victim.SelectedAppearance()->GetComponent<engine::Animator>();
+    engine::Animator& animator =
+        Checked(Checked(victim.SelectedAppearance()).GetComponent<engine::Animator>());
     EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Running"));
     EXPECT_TRUE(Agent(victim).HasDestination());
     EXPECT_FALSE(Agent(victim).IsStopped());
