@@ -17,7 +17,7 @@ namespace app {
 namespace {
 
 constexpr float PanelWidth = 420.0f;
-constexpr float HierarchyHeight = 220.0f;
+constexpr float HierarchyHeight = 160.0f;
 
 bool Finite(const engine::FieldLimits& limits) {
     return std::isfinite(limits.min) && std::isfinite(limits.max);
@@ -32,10 +32,12 @@ std::string Key(std::size_t component, const std::string& field) {
 InspectorPanel::InspectorPanel(engine::World& world) : world_(world), model_(world) {}
 
 void InspectorPanel::Draw() {
+    // Beside the game on a wide window, over its right-hand part on a portrait one.
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - 8.0f, 120.0f),
+    const float width = std::min(PanelWidth, viewport->WorkSize.x * 0.66f);
+    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - 8.0f, viewport->WorkPos.y + 110.0f),
                             ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));
-    ImGui::SetNextWindowSize(ImVec2(PanelWidth, viewport->WorkSize.y - 140.0f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(width, viewport->WorkSize.y * 0.62f), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Inspector")) {
         PickFromView();
         DrawHierarchy();
