@@ -107,7 +107,8 @@ public:
     // so references to it hold) along with the templates that copy it; a scene is taken for its next
     // load. A file with errors changes nothing; its errors go to `outErrors`. False on errors.
     bool ReloadFile(std::string_view relative, ContentErrors& outErrors);
-    // The editor wrote `text` to the file: it is the version now loaded.
+    // The editor wrote `text` to the file and could not load it: it counts as seen, so the next save does
+    // not take it for a change made by someone else (what is loaded stays as it was).
     void NoteWritten(std::string_view relative, std::string_view text);
 
 private:
