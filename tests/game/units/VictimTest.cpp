@@ -124,4 +124,29 @@ TEST_F(VictimTest, TheRagdollFallsWithExtraGravity) {
     }
 }
 
+// A ragdoll lying still goes to sleep: the extra gravity stops pushing it once it rests, and the pushes
+// before that do not restart its time at rest. A kick wakes it again and the pull comes back.
+TEST_F(VictimTest, ASettledRagdollSleepsAndItsExtraGravityStops) {
+    auto& floor = scene().CreateObject("Floor");
+    floor.GetTransform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
+    game::Victim& victim = SingleVictim();
+    Step();
+    victim.Activate(player);
+    victim.TakeDamage({1, 0, 0});
+    StepSeconds(6.0, 0.02f);
+    EXPECT_TRUE(Chest(victim).IsSleeping()) << "at rest on the floor for seconds";
+    const glm::vec3 resting = Chest(victim).GetTransform().Position();
+    StepSeconds(2.0, 0.02f);
+    EXPECT_TRUE(Chest(victim).IsSleeping());
+    EXPECT_EQ(Chest(victim).GetTransform().Position(), resting);
+
+    Chest(victim).AddForce({0, 4, 0}, engine::ForceMode::VelocityChange);
+    EXPECT_FALSE(Chest(victim).IsSleeping());
+    Step(1, 0.02f);
+    const float mass = Chest(victim).mass;
+    const float pulled = 4.0f + physics().Gravity().y * (1.0f + victim.gravityModifier / mass) * 0.02f;
+    EXPECT_NEAR(Chest(victim).Velocity().y, pulled, 0.05f) << "awake again, the extra pull is back";
+}
+
 }  // namespace
