@@ -11,6 +11,7 @@
 #include "app/DataDirLock.h"
 #include "app/FrameStats.h"
 #include "app/GameContentCheck.h"
+#include "app/HotReload.h"
 #include "app/NavMeshDump.h"
 #include "app/PhysicsDebugView.h"
 #include "app/SceneWatch.h"
@@ -197,6 +198,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     SceneWatch watch(options.untilScene);
+    std::unique_ptr<HotReload> hotReload;
+    if (options.watch) {
+        hotReload = std::make_unique<HotReload>(content, out, err);
+    }
     FrameStats stats(FrameStats::Clock::now());
     const engine::Screen& screen = world.Get<engine::Screen>();
     for (int frame = 0;
@@ -206,6 +211,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         autoplay.BeforeFrame();
         world.Frame(HeadlessFrameTime);
         autoplay.AfterFrame();
+        if (hotReload) {
+            hotReload->AfterFrame(HeadlessFrameTime);
+        }
         if (!watch.AfterFrame(world, out, err)) {
             return 1;
         }

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/HotReload.h"
+#include "app/inspector/InspectorPanel.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -39,6 +41,7 @@ DevPanels::DevPanels(engine::World& world, engine::Window& window, bool shown, s
         err << "longshot: no developer panels: " << error << "\n";
         return;
     }
+    inspector_ = std::make_unique<InspectorPanel>(world_);
     SetShown(shown);
 }
 
@@ -64,6 +67,13 @@ void DevPanels::Frame() {
         if (game::DeveloperPanel* developerPanel = developerPanel_.Get()) {
             DrawAimTuning(*developerPanel);
         }
+        if (!inspectPath_.empty() && inspector_->PickPath(inspectPath_)) {
+            inspectPath_.clear();
+        }
+        inspector_->Draw();
+    }
+    if (hotReload_ != nullptr && !hotReload_->Failing().empty()) {
+        DrawReloadErrors();
     }
     overlay_->EndFrame();
 }
@@ -208,6 +218,29 @@ void DevPanels::DrawAimTuning(game::DeveloperPanel& developerPanel) {
         if (ImGui::IsItemDeactivatedAfterEdit()) {
             developerPanel.zoomDistance = zoomInput_.data();
             developerPanel.ZoomValueChanged(developerPanel.zoomDistance);
+        }
+    }
+    ImGui::End();
+}
+
+void DevPanels::Inspect(std::string path) {
+    inspectPath_ = std::move(path);
+}
+
+void DevPanels::DrawReloadErrors() {
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x * 0.5f,
+                                   viewport->WorkPos.y + viewport->WorkSize.y - Margin),
+                            ImGuiCond_Always, ImVec2(0.5f, 1.0f));
+    ImGui::SetNextWindowBgAlpha(0.85f);
+    if (ImGui::Begin("Content errors", nullptr,
+                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse)) {
+        ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.35f, 1.0f),
+                           "Not taken; the game plays the last good version:");
+        for (const auto& [file, errors] : hotReload_->Failing()) {
+            for (const auto& error : errors) {
+                ImGui::BulletText("%s", error.ToString().c_str());
+            }
         }
     }
     ImGui::End();

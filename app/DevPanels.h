@@ -3,6 +3,7 @@
 #include <array>
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "game/flow/DebugPanel.h"
@@ -17,11 +18,14 @@ class DevOverlay;
 
 namespace app {
 
+class HotReload;
+class InspectorPanel;
+
 // The developer windows over the game, F1 shows and hides them: "Level select" jumps to any catalogue
 // level, "Debug" steps the level and kills every enemy during play, "Aim tuning" sets the two aim
-// sensitivities and the scope's field of view. They drive the scene's LevelSelect, DebugPanel and
-// DeveloperPanel components, whose objects are active only while the windows are shown. Window runs
-// only: the headless game never makes one.
+// sensitivities and the scope's field of view, "Inspector" shows and edits the scene's objects. They drive
+// the scene's LevelSelect, DebugPanel and DeveloperPanel components, whose objects are active only while the
+// windows are shown. Window runs only: the headless game never makes one.
 class DevPanels {
 public:
     // Without a working overlay (a note on `err`) the game runs on with no panels.
@@ -33,6 +37,10 @@ public:
     // After the game's frame and before the swap: reads F1, then draws the windows while shown.
     void Frame();
     bool Shown() const { return shown_; }
+    // Lists the files --watch could not take, shown or not, until they load.
+    void ShowReloadErrors(const HotReload* hotReload) { hotReload_ = hotReload; }
+    // Picks the object at this scene path in the inspector as soon as it exists.
+    void Inspect(std::string path);
 
 private:
     void SetShown(bool shown);
@@ -42,9 +50,13 @@ private:
     void DrawDebug(game::DebugPanel& debugPanel);
     void DrawAimTuning(game::DeveloperPanel& developerPanel);
     void CopyFields(const game::DeveloperPanel& developerPanel);
+    void DrawReloadErrors();
 
     engine::World& world_;
     std::unique_ptr<engine::DevOverlay> overlay_;
+    std::unique_ptr<InspectorPanel> inspector_;
+    const HotReload* hotReload_ = nullptr;
+    std::string inspectPath_;
     bool shown_ = false;
     engine::Ref<game::LevelSelect> levelSelect_;
     engine::Ref<game::DebugPanel> debugPanel_;

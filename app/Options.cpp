@@ -32,6 +32,10 @@ std::string UsageText() {
            "  --dump-navmesh FILE bake the first level's navmesh, write it as OBJ and exit (no window)\n"
            "  --debug-physics     draw colliders and the navmesh as lines in the window\n"
            "  --dev-panels        open the developer windows at start (F1 shows and hides them)\n"
+           "  --watch             take content files changed on disk while the game runs (a broken file\n"
+           "                      is reported and the game keeps its last good version)\n"
+           "  --inspect PATH      open the developer windows with the object at PATH (\"Level/Barn\")\n"
+           "                      picked in the inspector once it exists\n"
            "  --autoplay N        the bot plays N levels from the stored progress, then the game exits\n"
            "  --bot play|idle|weakspot\n"
            "                      how the bot plays: aims and fires (default), never fires, or goes for\n"
@@ -116,6 +120,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args,
         } else if (arg == "--debug-physics") {
             options.debugPhysics = true;
         } else if (arg == "--dev-panels") {
+            options.devPanels = true;
+        } else if (arg == "--watch") {
+            options.watch = true;
+        } else if (arg == "--inspect") {
+            if (!value(text))
+                break;
+            options.inspect = text;
             options.devPanels = true;
         } else if (arg == "--scene") {
             if (!value(text))

@@ -37,6 +37,10 @@ struct Options {
     bool debugPhysics = false;
     // Opens the developer windows (F1 toggles them) at start.
     bool devPanels = false;
+    // Takes content files changed on disk while the game runs.
+    bool watch = false;
+    // Opens the developer windows with the object at this scene path picked in the inspector.
+    std::optional<std::string> inspect;
     // The bot plays this many levels from the stored progress, then the game exits.
     std::optional<int> autoplay;
     BotMode botMode = BotMode::Play;

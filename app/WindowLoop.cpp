@@ -9,8 +9,10 @@
 
 #include "app/DevPanels.h"
 #include "app/FrameStats.h"
+#include "app/HotReload.h"
 #include "app/SceneWatch.h"
 #include "app/bot/AutoPlay.h"
+#include "engine/assets/ContentDatabase.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MainLoop.h"
@@ -83,6 +85,14 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     engine::InputEvents& input = world.Get<engine::Input>().Events();
     // Destroyed before the window it draws in.
     DevPanels devPanels(world, window, options.devPanels, err);
+    if (options.inspect) {
+        devPanels.Inspect(*options.inspect);
+    }
+    std::unique_ptr<HotReload> hotReload;
+    if (options.watch) {
+        hotReload = std::make_unique<HotReload>(world.Get<engine::ContentDatabase>(), out, err);
+        devPanels.ShowReloadErrors(hotReload.get());
+    }
     FrameStats stats(Clock::now());
     Clock::time_point last = Clock::now();
     int frames = 0;
@@ -116,6 +126,9 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         last = now;
         autoplay.BeforeFrame();
         world.Frame(realDelta);
+        if (hotReload) {
+            hotReload->AfterFrame(wall);
+        }
         // Over the game's picture, before it is read or shown.
         devPanels.Frame();
         ++frames;

@@ -104,10 +104,21 @@ bool ContentDatabase::Load(const fs::path& root) {
 }
 
 void ContentDatabase::ReadFile(const fs::path& path) {
+    File file;
+    if (ParseFile(path, file)) {
+        files_[file.id] = std::move(file);
+    }
+}
+
+std::size_t ContentDatabase::HashText(std::string_view text) {
+    return std::hash<std::string_view>{}(text);
+}
+
+bool ContentDatabase::ParseFile(const fs::path& path, File& file) {
     std::string relative = path.lexically_relative(root_).generic_string();
     if (!ResolvePath(relative)) {
         AddError(ContentError{relative, "", "the file leaves the content folder"});
-        return;
+        return false;
     }
     std::error_code sizeError;
     if (const auto size = fs::file_size(path, sizeError); !sizeError && size > MaxFileBytes) {
@@ -115,17 +126,17 @@ void ContentDatabase::ReadFile(const fs::path& path) {
                               "the file is " + std::to_string(size) +
                                   " bytes, more than a content file may be (" + std::to_string(MaxFileBytes) +
                                   ")"});
-        return;
+        return false;
     }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    File file;
     file.relative = relative;
+    file.textHash = HashText(text.str());
     file.id = relative.substr(0, relative.size() - std::string_view(".json").size());
     if (JsonReadError error; !ReadJson(text.str(), file.json, error)) {
         AddError(ContentError{relative, error.pointer, "not valid JSON: " + error.message});
-        return;
+        return false;
     }
     const nlohmann::json& json = file.json;
     const int kinds = (json.is_object() && json.contains("asset") ? 1 : 0) +
@@ -133,12 +144,12 @@ void ContentDatabase::ReadFile(const fs::path& path) {
                       (json.is_object() && json.contains("scene") ? 1 : 0);
     if (kinds != 1) {
         AddError(ContentError{relative, "", "a content file holds one \"asset\", \"template\" or \"scene\""});
-        return;
+        return false;
     }
     if (json.contains("asset")) {
         if (!json["asset"].is_string()) {
             AddError(ContentError{relative, "/asset", "expected an asset type name"});
-            return;
+            return false;
         }
         file.kind = Kind::Asset;
     } else if (json.contains("template")) {
@@ -162,7 +173,7 @@ void ContentDatabase::ReadFile(const fs::path& path) {
             AddError(ContentError{relative, "/objects", "expected an array of objects"});
         }
     }
-    files_[file.id] = std::move(file);
+    return true;
 }
 
 void ContentDatabase::ReadAssetFields(File& file, Asset& asset) {
@@ -217,6 +228,15 @@ SceneObject* ContentDatabase::Template(std::string_view id) {
 bool ContentDatabase::HasScene(std::string_view id) const {
     auto it = files_.find(id);
     return it != files_.end() && it->second.kind == Kind::Scene;
+}
+
+const ContentDatabase::File* ContentDatabase::FindFile(std::string_view relative) const {
+    for (const auto& [id, file] : files_) {
+        if (file.relative == relative) {
+            return &file;
+        }
+    }
+    return nullptr;
 }
 
 const ContentDatabase::File* ContentDatabase::SceneFile(std::string_view id) const {

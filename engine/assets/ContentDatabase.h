@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentOrigins.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Asset.h"
@@ -88,20 +89,45 @@ public:
         std::string relative;
         nlohmann::json json;
         Kind kind = Kind::Asset;
+        // Of the text last read or written, to tell when the file changed on disk.
+        std::size_t textHash = 0;
     };
     // The scene file `id`, or nothing (SceneBuild reads it a piece at a time).
     const File* SceneFile(std::string_view id) const;
+    // Any file by its path below the folder ("levels/Village/Level1.json").
+    const File* FindFile(std::string_view relative) const;
+    static std::size_t HashText(std::string_view text);
+
+    // The node each built object and component came from.
+    ContentOrigins& Origins() { return origins_; }
+    const ContentOrigins& Origins() const { return origins_; }
+
+    // A file changed on disk: it is checked and, only when it has no errors, taken. An asset's fields are
+    // read again into the same asset; a template is rebuilt in place (its root and root components stay,
+    // so references to it hold) along with the templates that copy it; a scene is taken for its next
+    // load. A file with errors changes nothing; its errors go to `outErrors`. False on errors.
+    bool ReloadFile(std::string_view relative, ContentErrors& outErrors);
+    // The editor wrote `text` to the file and could not load it: it counts as seen, so the next save does
+    // not take it for a change made by someone else (what is loaded stays as it was).
+    void NoteWritten(std::string_view relative, std::string_view text);
 
 private:
     enum class BuildState { NotBuilt, Building, Built, Failed };
 
     void ReadFile(const std::filesystem::path& path);
+    bool ParseFile(const std::filesystem::path& path, File& outFile);
+    bool ReloadAsset(File& file, File& fresh, ContentErrors& outErrors);
+    bool ReloadTemplate(const std::string& id, const nlohmann::json& json, ContentErrors& outErrors);
+    bool CheckScene(File& fresh, ContentErrors& outErrors);
+    // The errors added since `mark`, moved out of the database's own list.
+    void TakeErrorsSince(std::size_t mark, ContentErrors& outErrors);
     void ReadAssetFields(File& file, Asset& asset);
 
     World& world_;
     const TypeRegistry& types_;
     std::filesystem::path root_;
     ContentErrors errors_;
+    ContentOrigins origins_;
     std::map<std::string, File, std::less<>> files_;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     std::map<std::string, BuildState, std::less<>> templateStates_;

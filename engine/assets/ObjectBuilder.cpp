@@ -97,12 +97,15 @@ SceneObject* ObjectBuilder::Build(const nlohmann::json& node, Transform* parent)
             return nullptr;
         }
         object = &database_.GetWorld().InstantiateInto(scene_, *prototype, parent);
+        database_.Origins().Record(*object, ContentOrigin{reader_.GetFile().relative, reader_.Pointer(),
+                                                          instance->get<std::string>()});
     } else {
         std::string name = "Object";
         if (auto it = node.find("name"); it != node.end() && it->is_string()) {
             name = it->get<std::string>();
         }
         object = &scene_.CreateObject(std::move(name), parent);
+        database_.Origins().Record(*object, ContentOrigin{reader_.GetFile().relative, reader_.Pointer(), {}});
     }
     ApplyProperties(node, *object);
     if (auto it = node.find("components"); it != node.end()) {
@@ -249,6 +252,7 @@ void ObjectBuilder::AddComponents(const nlohmann::json& list, SceneObject& objec
             }
         }
         Component* added = object.AddComponent(std::move(component), *info);
+        database_.Origins().Record(*added, ContentOrigin{reader_.GetFile().relative, reader_.Pointer(), {}});
         pending_.push_back(Pending{&entry, added, reader_.Tokens()});
         reader_.Leave();
     }

@@ -38,6 +38,7 @@ public:
     std::vector<std::string>& Tokens() { return tokens_; }
     std::string Pointer() const;
     std::size_t ErrorCount() const { return errors_; }
+    const ContentDatabase::File& GetFile() const { return file_; }
 
 private:
     ContentDatabase& database_;

@@ -60,12 +60,39 @@ private:
     std::unordered_map<const Trackable*, Trackable*> map_;
 };
 
+// What a field holds, for editors that pick a widget by it.
+enum class FieldKind : std::uint8_t {
+    Other,
+    Bool,
+    Integer,
+    Float,
+    String,
+    Vector,
+    Rotation,
+    Color,
+    Enum,
+    Reference,
+    AssetReference,
+    List,
+    Record
+};
+
 struct FieldOps {
     std::string (*typeName)() = nullptr;
     void (*copy)(void* destination, const void* source, const CloneContext& context) = nullptr;
     void (*read)(const nlohmann::json& json, void* value, FieldReader& reader,
                  const FieldLimits& limits) = nullptr;
     nlohmann::json (*write)(const void* value) = nullptr;
+    FieldKind kind = FieldKind::Other;
+    // Vectors: how many components.
+    int size = 0;
+    // Enumerations with names: every name, in declaration order.
+    void (*names)(std::vector<std::string>& out) = nullptr;
+    // References: whether the object can be the target; asset fields: whether the asset fits.
+    bool (*acceptsObject)(SceneObject& object) = nullptr;
+    bool (*acceptsAsset)(Asset& asset) = nullptr;
+    // References: the object the value points at now (nothing when unset or gone).
+    SceneObject* (*targetObject)(const void* value) = nullptr;
 };
 
 // Enumerations read from their names: specialise with
@@ -180,6 +207,7 @@ std::string TypeNameOf() {
 
 template <>
 struct FieldTraits<bool> {
+    static constexpr FieldKind Kind = FieldKind::Bool;
     static std::string Name() { return "bool"; }
     static void Copy(bool& d, const bool& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, bool& v, FieldReader& r, const FieldLimits&) {
@@ -194,6 +222,7 @@ struct FieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static constexpr FieldKind Kind = FieldKind::Integer;
     static std::string Name() { return "int"; }
     static void Copy(T& d, const T& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits& limits) {
@@ -216,6 +245,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static constexpr FieldKind Kind = FieldKind::Float;
     static std::string Name() { return "float"; }
     static void Copy(T& d, const T& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits& limits) {
@@ -233,6 +263,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 
 template <>
 struct FieldTraits<std::string> {
+    static constexpr FieldKind Kind = FieldKind::String;
     static std::string Name() { return "string"; }
     static void Copy(std::string& d, const std::string& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, std::string& v, FieldReader& r, const FieldLimits&) {
@@ -251,6 +282,8 @@ requires std::is_same_v<T, float> || std::is_same_v<T, int>
 struct FieldTraits<glm::vec<N, T, Q>> {
     using V = glm::vec<N, T, Q>;
     static constexpr bool Integer = std::is_same_v<T, int>;
+    static constexpr FieldKind Kind = FieldKind::Vector;
+    static constexpr int Size = N;
     static std::string Name() { return (Integer ? "ivec" : "vec") + std::to_string(N); }
     static void Copy(V& d, const V& s, const CloneContext&) { d = s; }
     // Limits, when given, hold for every component.
@@ -290,6 +323,7 @@ struct FieldTraits<glm::vec<N, T, Q>> {
 // Rotations: Euler degrees [x, y, z] or a quaternion [x, y, z, w].
 template <>
 struct FieldTraits<glm::quat> {
+    static constexpr FieldKind Kind = FieldKind::Rotation;
     static std::string Name() { return "rotation"; }
     static void Copy(glm::quat& d, const glm::quat& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, glm::quat& v, FieldReader& r, const FieldLimits&);
@@ -299,6 +333,7 @@ struct FieldTraits<glm::quat> {
 // Colours: "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1.
 template <>
 struct FieldTraits<Color> {
+    static constexpr FieldKind Kind = FieldKind::Color;
     static std::string Name() { return "color"; }
     static void Copy(Color& d, const Color& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, Color& v, FieldReader& r, const FieldLimits&);
@@ -307,7 +342,15 @@ struct FieldTraits<Color> {
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static constexpr FieldKind Kind = FieldKind::Enum;
     static std::string Name() { return detail::TypeNameOf<E>(); }
+    static void Names(std::vector<std::string>& out) {
+        if constexpr (requires { EnumNames<E>::values; }) {
+            for (const auto& [value, name] : EnumNames<E>::values) {
+                out.emplace_back(name);
+            }
+        }
+    }
     static void Copy(E& d, const E& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, E& v, FieldReader& r, const FieldLimits&) {
         if constexpr (requires { EnumNames<E>::values; }) {
@@ -359,6 +402,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
+    static constexpr FieldKind Kind = FieldKind::List;
     static std::string Name() { return "list of " + FieldTraits<T>::Name(); }
     static void Copy(std::vector<T>& d, const std::vector<T>& s, const CloneContext& c) {
         d.resize(s.size());
@@ -393,7 +437,10 @@ Component* FindComponentOfType(SceneObject& object, bool (*matches)(Component*))
 
 template <class T>
 struct FieldTraits<Ref<T>> {
+    static constexpr FieldKind Kind = FieldKind::Reference;
     static std::string Name() { return "reference to " + detail::TypeNameOf<T>(); }
+    static bool Accepts(SceneObject& object);
+    static SceneObject* Target(const Ref<T>& v);
     static void Copy(Ref<T>& d, const Ref<T>& s, const CloneContext& c) { d = c.Remap(s); }
     static void Read(const nlohmann::json& j, Ref<T>& v, FieldReader& r, const FieldLimits&);
     static nlohmann::json Write(const Ref<T>& v);
@@ -402,7 +449,9 @@ struct FieldTraits<Ref<T>> {
 // Configuration assets by id: "levels/LevelsSettings".
 template <class T>
 struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static constexpr FieldKind Kind = FieldKind::AssetReference;
     static std::string Name() { return "asset " + detail::TypeNameOf<T>(); }
+    static bool Accepts(Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }
     static void Copy(T*& d, T* const& s, const CloneContext&) { d = s; }
     static void Read(const nlohmann::json& j, T*& v, FieldReader& r, const FieldLimits&) {
         if (j.is_null()) {
@@ -434,6 +483,7 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
 template <class T>
 struct FieldTraits<
     T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>>> {
+    static constexpr FieldKind Kind = FieldKind::Record;
     static std::string Name() { return detail::TypeNameOf<T>(); }
     static void Copy(T& d, const T& s, const CloneContext& c) { CopyFields(d, s, c); }
     static void Read(const nlohmann::json& j, T& v, FieldReader& r, const FieldLimits&) {
@@ -450,16 +500,38 @@ struct FieldTraits<
 
 template <class T>
 const FieldOps& FieldOpsOf() {
-    static const FieldOps ops{
-        []() { return FieldTraits<T>::Name(); },
-        [](void* d, const void* s, const CloneContext& c) {
-            FieldTraits<T>::Copy(*static_cast<T*>(d), *static_cast<const T*>(s), c);
-        },
-        [](const nlohmann::json& j, void* v, FieldReader& r, const FieldLimits& l) {
-            FieldTraits<T>::Read(j, *static_cast<T*>(v), r, l);
-        },
-        [](const void* v) -> nlohmann::json { return FieldTraits<T>::Write(*static_cast<const T*>(v)); },
-    };
+    using Traits = FieldTraits<T>;
+    static const FieldOps ops = [] {
+        FieldOps made{
+            []() { return Traits::Name(); },
+            [](void* d, const void* s, const CloneContext& c) {
+                Traits::Copy(*static_cast<T*>(d), *static_cast<const T*>(s), c);
+            },
+            [](const nlohmann::json& j, void* v, FieldReader& r, const FieldLimits& l) {
+                Traits::Read(j, *static_cast<T*>(v), r, l);
+            },
+            [](const void* v) -> nlohmann::json { return Traits::Write(*static_cast<const T*>(v)); },
+        };
+        if constexpr (requires { Traits::Kind; }) {
+            made.kind = Traits::Kind;
+        }
+        if constexpr (requires { Traits::Size; }) {
+            made.size = Traits::Size;
+        }
+        if constexpr (requires(std::vector<std::string> & out) { Traits::Names(out); }) {
+            made.names = &Traits::Names;
+        }
+        if constexpr (requires(SceneObject & object) { Traits::Accepts(object); }) {
+            made.acceptsObject = &Traits::Accepts;
+        }
+        if constexpr (requires(Asset & asset) { Traits::Accepts(asset); }) {
+            made.acceptsAsset = &Traits::Accepts;
+        }
+        if constexpr (requires(const T& v) { Traits::Target(v); }) {
+            made.targetObject = [](const void* v) { return Traits::Target(*static_cast<const T*>(v)); };
+        }
+        return made;
+    }();
     return ops;
 }
 

@@ -55,6 +55,25 @@ void FieldTraits<Ref<T>>::Read(const nlohmann::json& j, Ref<T>& v, FieldReader& 
 }
 
 template <class T>
+bool FieldTraits<Ref<T>>::Accepts(SceneObject& object) {
+    if constexpr (std::is_same_v<T, SceneObject> || std::is_same_v<T, Transform>) {
+        return true;
+    } else {
+        return object.GetComponent<T>() != nullptr;
+    }
+}
+
+template <class T>
+SceneObject* FieldTraits<Ref<T>>::Target(const Ref<T>& v) {
+    T* target = v.Get();
+    if constexpr (std::is_same_v<std::remove_const_t<T>, SceneObject>) {
+        return const_cast<SceneObject*>(target);
+    } else {
+        return target != nullptr ? &const_cast<std::remove_const_t<T>*>(target)->Object() : nullptr;
+    }
+}
+
+template <class T>
 nlohmann::json FieldTraits<Ref<T>>::Write(const Ref<T>& v) {
     T* target = v.Get();
     if (target == nullptr) {

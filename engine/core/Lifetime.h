@@ -69,6 +69,18 @@ public:
     LifeHandle Handle() const { return handle_; }
     const LifeRegistry* Registry() const { return registry_; }
 
+    // What this was copied from (a template's object or component) while that still exists: the
+    // inspector follows it back to the content file a copy came from.
+    const Trackable* Prototype() const {
+        return prototypeRegistry_ != nullptr && prototypeRegistry_->IsAlive(prototypeHandle_) ? prototype_
+                                                                                              : nullptr;
+    }
+    void SetPrototype(const Trackable& original) {
+        prototype_ = &original;
+        prototypeRegistry_ = original.registry_;
+        prototypeHandle_ = original.handle_;
+    }
+
 protected:
     Trackable() = default;
     virtual ~Trackable() {
@@ -89,6 +101,9 @@ protected:
 private:
     LifeRegistry* registry_ = nullptr;
     LifeHandle handle_;
+    const Trackable* prototype_ = nullptr;
+    const LifeRegistry* prototypeRegistry_ = nullptr;
+    LifeHandle prototypeHandle_;
 };
 
 }  // namespace engine

@@ -232,4 +232,20 @@ std::size_t RoutineScheduler::ActiveCount() const {
         active_.begin(), active_.end(), [this](std::uint32_t slot) { return states_[slot].active; }));
 }
 
+void RoutineScheduler::ListOwnedBy(const Component& owner, std::vector<RoutineInfo>& out) const {
+    for (const std::uint32_t slot : active_) {
+        const RoutineState& state = states_[slot];
+        if (!state.active || state.owner != &owner) {
+            continue;
+        }
+        RoutineInfo info{state.wait, 0.0};
+        if (state.wait == WaitKind::GameTime) {
+            info.secondsLeft = std::max(0.0, state.deadline - time_.GameTime());
+        } else if (state.wait == WaitKind::RealTime) {
+            info.secondsLeft = std::max(0.0, state.deadline - time_.RealTime());
+        }
+        out.push_back(info);
+    }
+}
+
 }  // namespace engine

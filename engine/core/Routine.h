@@ -175,6 +175,12 @@ struct RoutineState {
     bool stopRequested = false;
 };
 
+// A running routine as the inspector lists it: what it waits for and, for timed waits, how long yet.
+struct RoutineInfo {
+    WaitKind wait = WaitKind::None;
+    double secondsLeft = 0.0;
+};
+
 // Runs every started routine: new ones at once up to their first wait, the rest once per frame when
 // their wait is over. Owners are components; a routine never outlives the component that runs it.
 class RoutineScheduler {
@@ -192,6 +198,8 @@ public:
 
     bool IsRunning(const RoutineHandle& handle) const;
     std::size_t ActiveCount() const;
+    // The routines `owner` runs now.
+    void ListOwnedBy(const Component& owner, std::vector<RoutineInfo>& out) const;
     const Time& GetTime() const { return time_; }
 
 private:

@@ -86,6 +86,7 @@ SceneObject& CloneTree(const SceneObject& original, Scene& scene, Transform* par
     to.SetLocalPositionAndRotation(from.LocalPosition(), from.LocalRotation());
     to.SetLocalScale(from.LocalScale());
     context.Map(&original, &copy);
+    copy.SetPrototype(original);
     for (const auto& component : original.Components()) {
         if (component->IsDestroyed() || component->Type().create == nullptr) {
             continue;
@@ -94,6 +95,7 @@ SceneObject& CloneTree(const SceneObject& original, Scene& scene, Transform* par
         fresh->SetEnabled(component->Enabled());
         Component* added = copy.AddComponent(std::move(fresh), component->Type());
         context.Map(component.get(), added);
+        added->SetPrototype(*component);
         pairs.emplace_back(component.get(), added);
     }
     for (Transform* child : from.Children()) {

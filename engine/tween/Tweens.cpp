@@ -230,6 +230,17 @@ int Tweens::Kill(const Trackable& target, bool complete) {
     return killed;
 }
 
+void Tweens::ListTargeting(const std::vector<const void*>& targets, std::vector<TweenInfo>& out) const {
+    for (const std::uint32_t slot : roots_) {
+        const TweenRecord& r = records_[slot];
+        if (r.alive && !r.nested && std::find(targets.begin(), targets.end(), r.targetKey) != targets.end()) {
+            out.push_back(TweenInfo{r.kind, r.position,
+                                    r.kind == TweenKind::Sequence ? r.sequenceLength : r.duration, r.loops,
+                                    r.paused});
+        }
+    }
+}
+
 void Tweens::KillAll(bool complete) {
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         KillSlot(roots_[i], complete);

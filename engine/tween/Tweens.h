@@ -18,6 +18,15 @@ class World;
 class Transform;
 class Trackable;
 
+// A playing tween as the inspector lists it.
+struct TweenInfo {
+    TweenKind kind = TweenKind::Callback;
+    float position = 0.0f;
+    float duration = 0.0f;
+    int loops = 1;
+    bool paused = false;
+};
+
 // The world's tweens, played in the tween phase of every frame (after routines). Tween records are pooled:
 // once warmed up, starting and playing tweens allocates nothing beyond what a callback itself needs.
 // A tween of a transform dies with the transform's scene object; other tweens can be bound with SetLink.
@@ -60,6 +69,9 @@ public:
     void KillAll(bool complete = false);
     // Tweens alive (sequences count once, with their inner tweens).
     std::size_t ActiveCount() const { return activeCount_; }
+    // The playing tweens aimed at any of `targets` (a transform, an object or a component set with
+    // SetTarget).
+    void ListTargeting(const std::vector<const void*>& targets, std::vector<TweenInfo>& out) const;
 
     // Plays every tween one frame on; the world calls it in the tween phase.
     void Update();

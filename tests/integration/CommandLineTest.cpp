@@ -52,6 +52,16 @@ TEST(OptionsTest, ParsesEveryFlagAndRejectsBadInput) {
     }
 }
 
+TEST(OptionsTest, WatchAndInspectAreParsedAndInspectOpensTheDeveloperWindows) {
+    const auto parsed = app::ParseOptions({"--watch", "--inspect", "VillageLevel1/Barn"}, "default");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_TRUE(parsed.options.watch);
+    EXPECT_EQ(parsed.options.inspect, "VillageLevel1/Barn");
+    EXPECT_TRUE(parsed.options.devPanels);
+    EXPECT_FALSE(app::ParseOptions({"--inspect"}, "default").Ok());
+    EXPECT_FALSE(app::ParseOptions({}, "default").options.watch);
+}
+
 TEST(CommandLineTest, HeadlessRunLoadsContentRunsFramesAndExitsCleanly) {
     testing_support::TempDir data;
     const Outcome run = RunGame("--headless --frames 30 --seed 7 --data-dir " + data.Path().string());

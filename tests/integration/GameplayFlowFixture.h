@@ -31,6 +31,8 @@ protected:
     static constexpr glm::vec2 ZoomButtonCentre{540.0f, 330.0f};
 
     explicit GameplayFlowFixture(const char* dataDirName) : RealContentFixture(dataDirName) {}
+    GameplayFlowFixture(const char* dataDirName, const std::filesystem::path& contentDir)
+        : RealContentFixture(dataDirName, contentDir) {}
 
     void LoadGameplay() {
         ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));

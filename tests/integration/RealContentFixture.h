@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/EngineTypes.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/SceneLoader.h"
@@ -29,11 +31,15 @@ namespace testing_support {
 // itself, and a fresh container for the scene's installers.
 class RealContentFixture : public WorldFixture {
 protected:
-    explicit RealContentFixture(const char* dataDirName) : dataDir(dataDirName) {
+    explicit RealContentFixture(const char* dataDirName)
+        : RealContentFixture(dataDirName, LONGSHOT_CONTENT_DIR) {}
+    // The same on a copy of the content (tests that change files).
+    RealContentFixture(const char* dataDirName, const std::filesystem::path& contentDir)
+        : dataDir(dataDirName) {
         engine::RegisterEngineTypes(types);
         game::RegisterGameTypes(types);
         content = &world.Emplace<engine::ContentDatabase>(world, types);
-        content->Load(LONGSHOT_CONTENT_DIR);
+        content->Load(contentDir);
         content->CheckAll();
         auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
         world.Emplace<game::DataSaver>(store, world.GetLog());

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/core/World.h"
+#include "support/TempDir.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::ContentDatabase;
+using engine::Ref;
+using engine::SceneObject;
+
+class Knobs : public engine::Asset {
+public:
+    float speed = 1.0f;
+    int count = 2;
+    void Reflect(engine::Fields& f) override {
+        LONGSHOT_FIELD(f, speed, {0, 100});
+        LONGSHOT_FIELD(f, count);
+    }
+};
+
+class Tip : public engine::Component {
+public:
+    float length = 1.0f;
+    Ref<SceneObject> owner;
+    void Reflect(engine::Fields& f) override {
+        LONGSHOT_FIELD(f, length);
+        LONGSHOT_FIELD(f, owner);
+    }
+};
+
+class ContentReloadTest : public testing_support::WorldFixture {
+protected:
+    ContentReloadTest() {
+        types.Register<Tip>();
+        types.RegisterAsset<Knobs>();
+        dir.Write("settings/Knobs.json",
+                  "// tuned by hand\n{\"asset\": \"Knobs\", \"speed\": 4, \"count\": 5}");
+        dir.Write("templates/Stick.json", R"({"template": {"name": "Stick", "children": [
+            {"name": "End", "components": [{"type": "Tip", "length": 2, "owner": "."}]}]}})");
+        dir.Write("templates/Bundle.json", R"({"template": {"name": "Bundle", "children": [
+            {"instance": "templates/Stick", "name": "First"}]}})");
+        content = std::make_unique<ContentDatabase>(world, types);
+        EXPECT_TRUE(content->Load(dir.Path()));
+        content->CheckAll();
+        EXPECT_TRUE(content->Ok());
+    }
+    bool Reload(const std::string& file, const std::string& text) {
+        dir.Write(file, text);
+        errors.clear();
+        return content->ReloadFile(file, errors);
+    }
+
+    engine::TypeRegistry types;
+    testing_support::TempDir dir;
+    std::unique_ptr<ContentDatabase> content;
+    engine::ContentErrors errors;
+};
+
+TEST_F(ContentReloadTest, BuiltObjectsAndTheirCopiesTraceBackToTheirNodes) {
+    SceneObject* bundle = content->Template("templates/Bundle");
+    ASSERT_NE(bundle, nullptr);
+    SceneObject& first = bundle->GetTransform().Find("First")->Object();
+    const engine::ContentOrigin* placed = content->Origins().Find(first);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->file, "templates/Bundle.json");
+    EXPECT_EQ(placed->pointer, "/template/children/0");
+    EXPECT_EQ(placed->instanceOf, "templates/Stick");
+
+    // A copy made in play traces through the template it came from; a part of an inner copy, to the
+    // inner template's file.
+    SceneObject& copy = world.Instantiate(*bundle);
+    int copies = 0;
+    const engine::ContentOrigin* end =
+        content->Origins().Trace(copy.GetTransform().Find("First/End")->Object(), &copies);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->file, "templates/Stick.json");
+    EXPECT_EQ(end->pointer, "/template/children/0");
+    EXPECT_EQ(copies, 2);
+    const Tip* tip = copy.GetTransform().Find("First/End")->Object().GetComponent<Tip>();
+    const engine::ContentOrigin* component = content->Origins().Trace(*tip);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->pointer, "/template/children/0/components/0");
+    EXPECT_EQ(content->Origins().Trace(scene().CreateObject("MadeInPlay")), nullptr);
+}
+
+TEST_F(ContentReloadTest, AnAssetIsReadAgainInPlaceAndFieldsNoLongerSetGoBackToTheirDefaults) {
+    auto* knobs = content->Get<Knobs>("settings/Knobs");
+    ASSERT_NE(knobs, nullptr);
+    ASSERT_TRUE(Reload("settings/Knobs.json", R"({"asset": "Knobs", "speed": 7})"));
+    EXPECT_EQ(content->Get<Knobs>("settings/Knobs"), knobs);
+    EXPECT_FLOAT_EQ(knobs->speed, 7.0f);
+    EXPECT_EQ(knobs->count, 2);
+
+    EXPECT_FALSE(Reload("settings/Knobs.json", R"({"asset": "Knobs", "speed": 700})"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].pointer, "/speed");
+    EXPECT_FLOAT_EQ(knobs->speed, 7.0f) << "a file with errors changes nothing";
+    EXPECT_TRUE(content->Ok());
+
+    std::filesystem::remove(dir.Path() / "settings/Knobs.json");
+    EXPECT_FALSE(content->ReloadFile("settings/Knobs.json", errors));
+    EXPECT_FALSE(content->ReloadFile("../outside.json", errors));
+    EXPECT_FLOAT_EQ(knobs->speed, 7.0f);
+}
+
+TEST_F(ContentReloadTest, ATemplateIsRebuiltUnderItsRootWithTheCopiesOfItInOtherTemplates) {
+    SceneObject* stick = content->Template("templates/Stick");
+    SceneObject* bundle = content->Template("templates/Bundle");
+    ASSERT_NE(stick, nullptr);
+    const Tip* oldTip = stick->GetTransform().Find("End")->Object().GetComponent<Tip>();
+
+    // Same shape: the old objects take the new values, so everything holding them holds on.
+    ASSERT_TRUE(Reload("templates/Stick.json", R"({"template": {"name": "Stick", "children": [
+        {"name": "End", "components": [{"type": "Tip", "length": 3, "owner": "."}]}]}})"))
+        << (errors.empty() ? std::string() : errors[0].ToString());
+    EXPECT_EQ(content->Template("templates/Stick"), stick);
+    EXPECT_EQ(stick->GetTransform().Find("End")->Object().GetComponent<Tip>(), oldTip);
+    EXPECT_FLOAT_EQ(oldTip->length, 3.0f);
+    EXPECT_EQ(oldTip->owner.Get(), stick);
+    const Tip* inBundle = bundle->GetTransform().Find("First/End")->Object().GetComponent<Tip>();
+    EXPECT_FLOAT_EQ(inBundle->length, 3.0f) << "the bundle's copy follows its template";
+
+    // A new shape: new children under the same root, their references to the root pointing at it.
+    ASSERT_TRUE(Reload("templates/Stick.json", R"({"template": {"name": "Stick", "children": [
+        {"name": "Grip"}, {"name": "End", "components": [{"type": "Tip", "length": 4, "owner": "."}]}]}})"));
+    EXPECT_EQ(content->Template("templates/Stick"), stick);
+    world.Frame(0.0f);
+    ASSERT_NE(stick->GetTransform().Find("Grip"), nullptr);
+    const Tip* newTip = stick->GetTransform().Find("End")->Object().GetComponent<Tip>();
+    EXPECT_FLOAT_EQ(newTip->length, 4.0f);
+    EXPECT_EQ(newTip->owner.Get(), stick);
+    EXPECT_NE(bundle->GetTransform().Find("First/Grip"), nullptr);
+
+    // Broken: the last good build stays.
+    EXPECT_FALSE(Reload("templates/Stick.json", R"({"template": {"name": "Stick", "children": [
+        {"name": "End", "components": [{"type": "Tip", "length": "long"}]}]}})"));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].pointer, "/template/children/0/components/0/length");
+    world.Frame(0.0f);
+    EXPECT_NE(stick->GetTransform().Find("Grip"), nullptr);
+    EXPECT_TRUE(content->Ok());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/HotReload.h"
+#include "engine/assets/JsonSpanEdit.h"
+#include "game/levels/LevelInfo.h"
+#include "game/units/EnemySettings.h"
+#include "game/units/SingleEnemy.h"
+#include "tests/integration/ContentCopy.h"
+#include "tests/integration/GameplayFlowFixture.h"
+
+namespace {
+
+constexpr const char* SettingsFile = "settings/Enemies/Thrower.json";
+
+class HotReloadSceneTest : public testing_support::ContentCopy, public testing_support::GameplayFlowFixture {
+protected:
+    HotReloadSceneTest() : GameplayFlowFixture("longshot-hot-reload", ContentDir()) {}
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LoadGameplay());
+        reload = std::make_unique<app::HotReload>(*content, out, err);
+        thrower = scene().Find("VillageLevel1/Enemies/Thrower1")->GetComponent<game::SingleEnemy>();
+        ASSERT_NE(thrower, nullptr);
+        ASSERT_NE(thrower->Settings, nullptr);
+    }
+    // The file with one value replaced, as an editor would save it.
+    void Edit(const std::string& file, const std::string& pointer, const std::string& value) {
+        std::string text = ReadContent(file);
+        std::string error;
+        ASSERT_TRUE(engine::SetJsonValue(text, pointer, value, error)) << error;
+        WriteContent(file, text);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    std::unique_ptr<app::HotReload> reload;
+    game::SingleEnemy* thrower = nullptr;
+};
+
+TEST_F(HotReloadSceneTest, AChangedSettingsFileReachesTheRunningWorld) {
+    Tap(MainButtonCentre);
+    ASSERT_EQ(Top(), game::GameStateName::Gameplay);
+    const game::EnemySettings* settings = thrower->Settings;
+    EXPECT_FLOAT_EQ(settings->MovementSpeed, 2.2f);
+
+    Edit(SettingsFile, "/MovementSpeed", "4.5");
+    reload->Poll();
+    EXPECT_TRUE(reload->Failing().empty()) << err.str();
+    // The same asset, read again: everyone holding it sees the new value while the level plays on.
+    EXPECT_EQ(thrower->Settings, settings);
+    EXPECT_FLOAT_EQ(settings->MovementSpeed, 4.5f);
+    Step(30);
+    EXPECT_EQ(Top(), game::GameStateName::Gameplay);
+    EXPECT_NE(out.str().find("reloaded settings/Enemies/Thrower.json"), std::string::npos) << out.str();
+}
+
+TEST_F(HotReloadSceneTest, AFileWithErrorsIsReportedWithWhereAndTheLastGoodVersionKept) {
+    const game::EnemySettings* settings = thrower->Settings;
+    struct Case {
+        const char* text;
+        const char* pointer;
+    };
+    const Case broken[] = {
+        {R"({"asset": "EnemySettings", "MovementSpeed": })", ""},
+        {R"({"asset": "EnemySettings", "MovementSpeed": "fast"})", "/MovementSpeed"},
+        {R"({"asset": "EnemySettings", "Speed": 3})", "/Speed"},
+        {R"({"asset": "Nonsense"})", "/asset"},
+    };
+    const std::string good = ReadContent(SettingsFile);
+    for (const Case& c : broken) {
+        WriteContent(SettingsFile, c.text);
+        reload->Poll();
+        ASSERT_EQ(reload->Failing().count(SettingsFile), 1u) << c.text;
+        const engine::ContentErrors& errors = reload->Failing().at(SettingsFile);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front().file, SettingsFile);
+        if (*c.pointer != '\0') {
+            EXPECT_EQ(errors.front().pointer, c.pointer) << c.text;
+        }
+        EXPECT_FLOAT_EQ(settings->MovementSpeed, 2.2f) << c.text;
+        EXPECT_TRUE(content->Ok()) << "the loaded content keeps no errors of a file it did not take";
+        Step(5);
+    }
+    // Fixed again, it is taken and no longer listed.
+    WriteContent(SettingsFile, good);
+    Edit(SettingsFile, "/MovementSpeed", "3");
+    reload->Poll();
+    EXPECT_TRUE(reload->Failing().empty());
+    EXPECT_FLOAT_EQ(settings->MovementSpeed, 3.0f);
+}
+
+TEST_F(HotReloadSceneTest, AChangedLevelIsTakenForItsNextBuildAndTheCopiesOfAChangedTemplateFollow) {
+    engine::SceneObject* placed = scene().Find("VillageLevel1/Farmhouse");
+    ASSERT_NE(placed, nullptr);
+    const glm::vec3 before = placed->GetTransform().LocalPosition();
+    engine::SceneObject* level = content->Template("levels/Village/Level1");
+    ASSERT_NE(level, nullptr);
+
+    Edit("levels/Village/Level1.json", "/template/children/2/position", "[-13, 2.5, 14]");
+    reload->Poll();
+    ASSERT_TRUE(reload->Failing().empty()) << err.str();
+    EXPECT_EQ(content->Template("levels/Village/Level1"), level)
+        << "the level's root stays: the catalogue holds it";
+    EXPECT_EQ(level->GetTransform().Find("Farmhouse")->LocalPosition(), glm::vec3(-13, 2.5f, 14));
+    EXPECT_EQ(placed->GetTransform().LocalPosition(), before)
+        << "the level in play stays until the next build";
+
+    // A new object in the level changes its shape: the level is rebuilt under the same root.
+    std::string text = ReadContent("levels/Village/Level1.json");
+    const std::size_t ground = text.find(R"({"name": "Ground")");
+    ASSERT_NE(ground, std::string::npos);
+    text.insert(ground, R"({"name": "Signpost", "position": [1, 0, 2]}, )");
+    WriteContent("levels/Village/Level1.json", text);
+    reload->Poll();
+    ASSERT_TRUE(reload->Failing().empty()) << err.str();
+    EXPECT_EQ(content->Template("levels/Village/Level1"), level);
+    Step();
+    EXPECT_NE(level->GetTransform().Find("Signpost"), nullptr);
+    EXPECT_NE(level->GetTransform().Find("Farmhouse"), nullptr);
+    auto* info = level->GetComponent<game::LevelInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->EnemiesContainer.Get(), nullptr) << "the root's references point into the new build";
+    EXPECT_EQ(&info->EnemiesContainer->Object().GetTransform(), level->GetTransform().Find("Enemies"));
+
+    // A character template: the levels that copy it copy the new version.
+    Edit("templates/characters/Thrower.json", "/template/scale", "[1.5, 1.5, 1.5]");
+    reload->Poll();
+    ASSERT_TRUE(reload->Failing().empty()) << err.str();
+    EXPECT_EQ(level->GetTransform().Find("Enemies/Thrower1")->LocalScale(), glm::vec3(1.5f));
+}
+
+}  // namespace
