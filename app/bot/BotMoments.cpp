@@ -174,7 +174,8 @@ std::string BotMoments::AfterFrame() {
     const bool inLobby = top == game::GameStateName::Lobby && lobby != nullptr;
     lobbyVisited_ = lobbyVisited_ || inLobby;
     lobbySince_ = inLobby ? (lobbySince_ < 0.0 ? now : lobbySince_) : -1.0;
-    if (Once("lobby", inLobby && !lobby->IsShooting() && now - lobbySince_ > LobbySeconds, moment)) {
+    if (Once("lobby", inLobby && !shopOpen && !lobby->IsShooting() && now - lobbySince_ > LobbySeconds,
+             moment)) {
         return moment;
     }
     // After a purchase: the step after the scope's, the bought scope on the gun.
