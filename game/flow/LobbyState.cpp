@@ -60,6 +60,7 @@ void LobbyState::Enter(GameState* /*from*/) {
     if (ShopController* store = shop.Get()) {
         store->ItemPurchased().Subscribe(this, &LobbyState::TryShowBackTutorial);
         store->OnHide().Subscribe(this, &LobbyState::ShopClosed);
+        store->OnShow().Subscribe(this, &LobbyState::ShopOpened);
     }
     if (GunPartsLoader* loader = live->partsLoader.Get()) {
         loader->PartPlaced().Subscribe(this, &LobbyState::TryActivateShopTutorial);
@@ -124,6 +125,7 @@ void LobbyState::Unsubscribe() {
     if (ShopController* store = shop.Get()) {
         store->ItemPurchased().Unsubscribe(this, &LobbyState::TryShowBackTutorial);
         store->OnHide().Unsubscribe(this, &LobbyState::ShopClosed);
+        store->OnShow().Unsubscribe(this, &LobbyState::ShopOpened);
     }
     if (GunPartsLoader* loader = live != nullptr ? live->partsLoader.Get() : nullptr) {
         loader->PartPlaced().Unsubscribe(this, &LobbyState::TryActivateShopTutorial);
@@ -144,8 +146,8 @@ void LobbyState::ShowShop() {
 
 void LobbyState::ShowShop(LobbyGunPartType type) {
     ShopController* store = shop.Get();
-    // The volley is under way: the gun is finished.
-    if (store == nullptr || (lobby.Get() != nullptr && lobby->IsShooting())) {
+    // Already open (a tap through it on a crate), or the volley under way: the gun is finished.
+    if (store == nullptr || store->IsOpen() || (lobby.Get() != nullptr && lobby->IsShooting())) {
         return;
     }
     store->Show(type);
@@ -162,7 +164,17 @@ void LobbyState::ShowShop(LobbyGunPartType type) {
     }
 }
 
+void LobbyState::ShopOpened() {
+    // The shop covers the table: a finger on it must not pick up the parts underneath.
+    if (GunPartMover* mover = partMover.Get()) {
+        mover->SetEnabled(false);
+    }
+}
+
 void LobbyState::ShopClosed() {
+    if (GunPartMover* mover = partMover.Get()) {
+        mover->SetEnabled(true);
+    }
     // A hand that pointed into the shop has nothing left to point at; the shop hand may come back.
     if (LobbyPanel* panel = lobbyPanel.Get();
         panel != nullptr && Level() != TutorialDataHolder::ShowLobbyDragHandLevel) {

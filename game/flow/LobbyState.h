@@ -65,6 +65,7 @@ protected:
 private:
     int Level() const;
     bool CanShowBuyNewItemTutorialHand() const;
+    void ShopOpened();
     // What the shop sold is laid out at once when it closes.
     void ShopClosed();
     void Unsubscribe();

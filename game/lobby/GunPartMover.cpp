@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/UiSystem.h"
 #include "game/lobby/GunPartsLoader.h"
 #include "game/lobby/LobbyGunHolder.h"
 #include "game/shooting/InputHandler.h"
@@ -42,11 +41,6 @@ void GunPartMover::OnDisable() {
 void GunPartMover::TryPickPart(InputResult input) {
     const engine::Camera* view = camera.Get();
     if (!_isActive || view == nullptr || partsFinder == nullptr) {
-        return;
-    }
-    // A finger on the screen's controls (the shop over the stage, its button) is not on the table.
-    const engine::UiSystem* ui = GetWorld().Find<engine::UiSystem>();
-    if (ui != nullptr && ui->Raycast(glm::vec2(input.Position.Current)) != nullptr) {
         return;
     }
     const engine::Ray ray = view->ScreenPointToRay(glm::vec2(input.Position.Current));

@@ -50,9 +50,8 @@ void ShopController::Show(LobbyGunPartType currentStep) {
         default:
             return;
     }
+    // A tap that reaches a locked crate through the open shop means nothing.
     if (IsOpen()) {
-        // Already open (a second way in): just turn to the tab.
-        TrySelectTab(tab);
         return;
     }
     _currentTabIndex = tab;

@@ -46,8 +46,8 @@ public:
     int CurrentTabIndex() const { return _currentTabIndex; }
     ShopTab* CurrentTab() const;
 
-    // Opens on the tab that sells `currentStep`'s kind (bodies and aims: 0, powers: 1); other kinds leave
-    // the shop as it is.
+    // Opens on the tab that sells `currentStep`'s kind (bodies and aims: 0, powers: 1); other kinds, and
+    // a shop already open, leave it as it is.
     void Show(LobbyGunPartType currentStep);
     void Close() { Object().SetActive(false); }
     void TrySelectTab(int index);

@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -48,13 +47,7 @@ bool ClickHandler3D::PointerIsOnObject() const {
     if (camera == nullptr || physics == nullptr) {
         return false;
     }
-    const glm::vec2 pointer = world.Get<engine::Input>().PointerPosition();
-    // Controls drawn over the object take the finger first.
-    if (const engine::UiSystem* ui = world.Find<engine::UiSystem>();
-        ui != nullptr && ui->Raycast(pointer) != nullptr) {
-        return false;
-    }
-    const engine::Ray ray = camera->ScreenPointToRay(pointer);
+    const engine::Ray ray = camera->ScreenPointToRay(world.Get<engine::Input>().PointerPosition());
     engine::RaycastHit hit;
     if (!physics->Raycast(ray, hit, camera->farClipPlane)) {
         return false;

@@ -117,6 +117,8 @@ TEST_F(ShopSceneTest, OnLevelTwoTheHandsLeadThroughTheFirstPurchaseWhichTheLobby
     ASSERT_TRUE(shop->IsOpen());
     EXPECT_EQ(shop->CurrentTabIndex(), 0) << "the gun body's step opens the scopes";
     EXPECT_FALSE(Object("Canvas/LobbyPanel/ShopButton").ActiveInHierarchy());
+    auto* mover = scene().FindComponent<game::GunPartMover>();
+    EXPECT_FALSE(mover->Enabled()) << "no part is picked up through the shop";
     ASSERT_TRUE(Playing("Canvas/TutorialHand/BuyClick"));
     Step(2);
     EXPECT_LT(glm::distance(HandAt(), CentreOf("Canvas/Shop/Panel/UnlockButton")), 2.0f);
@@ -157,6 +159,7 @@ TEST_F(ShopSceneTest, OnLevelTwoTheHandsLeadThroughTheFirstPurchaseWhichTheLobby
     EXPECT_FALSE(shop->IsOpen());
     EXPECT_EQ(Hint(), nullptr) << "no hand once the tutorial is done";
     EXPECT_TRUE(Object("Canvas/LobbyPanel/ShopButton").ActiveInHierarchy());
+    EXPECT_TRUE(mover->Enabled());
 
     // The scope step lays out the bought scope as a part to drag.
     Step(3);
