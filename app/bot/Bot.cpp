@@ -53,6 +53,10 @@ constexpr glm::vec2 TurnStart{0.5f, 0.62f};
 constexpr float PartDragPerFrame = 30.0f;
 // Real seconds a newly laid-out step is left alone before the finger reaches for it.
 constexpr double PartSettleSeconds = 0.3;
+// What the bot remembers of a tab whose parts are all owned.
+constexpr int SoldOut = -2;
+// Real seconds the bot looks at the shop before it buys, and again before it goes back.
+constexpr double ShopLookSeconds = 0.8;
 
 }  // namespace
 
@@ -111,9 +115,13 @@ void Bot::BeforeFrame() {
     }
     const std::optional<game::GameStateName> top = view_.TopState();
     if (top == game::GameStateName::Lobby) {
-        Assemble();
+        if (!Shop()) {
+            Assemble();
+        }
         return;
     }
+    shopVisited_ = false;
+    boughtThisVisit_ = false;
     if (top == game::GameStateName::Menu) {
         // Play starts with the finger down on the zoom button, the scope up.
         if (game::Button* zoom = view_.ZoomButton(); zoom != nullptr && !finger_.Down()) {
@@ -329,6 +337,52 @@ bool Bot::ClearShot(const engine::Camera& camera, const BotTarget& target) const
     }
     const float distance = glm::distance(target.AimPoint(), ray.origin);
     return hit.distance > distance - 0.5f;
+}
+
+bool Bot::Shop() {
+    game::ShopController* shop = view_.Shop();
+    if (shop == nullptr || gesture_ == Gesture::Part) {
+        return false;
+    }
+    if (shop->IsOpen()) {
+        shopOpenedAt_ = shopOpenedAt_ < 0.0 ? Now() : shopOpenedAt_;
+        // A look at the page before each tap, as a player reads the price.
+        if (finger_.Down() || Now() - shopOpenedAt_ < ShopLookSeconds) {
+            return true;
+        }
+        const game::ShopTab* tab = shop->CurrentTab();
+        const auto index = static_cast<std::size_t>(shop->CurrentTabIndex());
+        if (tab != nullptr) {
+            seenPrices_.resize(std::max(seenPrices_.size(), index + 1), -1);
+            seenPrices_[index] =
+                tab->ButtonState() == game::ShopButtonState::Hidden ? SoldOut : tab->UnlockPrice();
+        }
+        if (game::Button* unlock = view_.UnlockButton(); unlock != nullptr && !boughtThisVisit_) {
+            Tap(CentreOf(unlock->Object()));
+            boughtThisVisit_ = true;
+            shopOpenedAt_ = Now();
+        } else if (game::Button* back = view_.ShopBackButton()) {
+            Tap(CentreOf(back->Object()));
+            lobbyPressAfter_ = Now() + PartSettleSeconds;
+        }
+        return true;
+    }
+    shopOpenedAt_ = -1.0;
+    // Only before the first part goes on, as a player shops for the gun about to be built.
+    const game::GunPartsLoader* loader = view_.PartsLoader();
+    game::Button* button = view_.ShopButton();
+    if (shopVisited_ || button == nullptr || finger_.Down() || loader == nullptr ||
+        loader->CurrentStepIndex() != 0 || Now() < lobbyPressAfter_) {
+        return false;
+    }
+    // The lobby's first step (the gun body) opens the first tab; a price not seen yet is looked up there.
+    const int price = seenPrices_.empty() ? -1 : seenPrices_[0];
+    if (price == SoldOut || (price >= 0 && view_.StoredWallet() < price)) {
+        return false;
+    }
+    Tap(CentreOf(button->Object()));
+    shopVisited_ = true;
+    return true;
 }
 
 void Bot::Assemble() {

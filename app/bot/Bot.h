@@ -37,6 +37,9 @@ private:
     void Play(const engine::Camera& camera);
     // In the lobby: drags the newest owned part of the step onto the gun.
     void Assemble();
+    // In the lobby, before the first part: opens the shop when the wallet covers the price last seen there,
+    // buys the next part and goes back. True while the shop has the finger.
+    bool Shop();
     void Turn(const engine::Camera& camera, const BotTarget& target);
     void Scope(const engine::Camera& camera, const BotTarget& target);
     // Drags so that `point` comes to the middle of the screen; false when the screen's edge stops the finger.
@@ -69,6 +72,12 @@ private:
     double stuckSince_ = -1.0;
     // The lobby's next press waits for the step's parts to settle.
     double lobbyPressAfter_ = 0.0;
+    // This lobby visit has opened the shop, and has bought in it.
+    bool shopVisited_ = false;
+    bool boughtThisVisit_ = false;
+    double shopOpenedAt_ = -1.0;
+    // The unlock price the shop showed last time, per tab; -1 before the first look.
+    std::vector<int> seenPrices_;
 };
 
 }  // namespace app

@@ -18,8 +18,9 @@
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu",  "aim",   "ride",   "xray",     "final",    "victory",
-                                 "blast", "lobby", "volley", "nextmenu", "weakspot", "flash"};
+constexpr const char* Names[] = {"menu",     "aim",   "ride",  "xray",   "final",
+                                 "victory",  "blast", "lobby", "volley", "nextmenu",
+                                 "weakspot", "flash", "hand",  "shop",   "newpart"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
@@ -35,6 +36,11 @@ constexpr double LobbySeconds = 0.6;
 constexpr double VolleySeconds = 1.5;
 // The red flash of a hit is at its strongest this long after it starts.
 constexpr double FlashSeconds = 0.12;
+// The hand has pressed in and let go once; the shop's page has come up; the bought part has settled on
+// the gun.
+constexpr double HandSeconds = 0.4;
+constexpr double ShopSeconds = 0.6;
+constexpr double NewPartSeconds = 0.25;
 
 // A boss's weak-spot marker lit by the crosshair (green) while the scope is up.
 bool WeakSpotLit(const engine::Scene& scene) {
@@ -90,10 +96,29 @@ bool BotMoments::OncePerLevel(const char* name, bool now, std::string& out) {
 }
 
 std::string BotMoments::AfterFrame() {
+    if (game::ShopController* live = view_.Shop(); live != attachedShop_.Get()) {
+        attachedShop_ = live;
+        purchased_ = live != nullptr ? live->ItemPurchased().Connect([this] { bought_ = true; })
+                                     : engine::ScopedConnection();
+    }
     std::string moment;
     const double now = view_.World().GetTime().RealTime();
     const std::optional<game::GameStateName> top = view_.TopState();
     if (Once("menu", top == game::GameStateName::Menu && view_.ZoomButton() != nullptr, moment)) {
+        return moment;
+    }
+    // The first level's hand on the AIM button: it stays on through the first level's play.
+    const game::TutorialHand* hand = view_.Hand();
+    const bool handShown = hand != nullptr && view_.StoredLevel() == 1 &&
+                           hand->Object().ActiveInHierarchy() && hand->CurrentAnimation() != nullptr;
+    handSince_ = handShown ? (handSince_ < 0.0 ? now : handSince_) : -1.0;
+    if (Once("hand", handShown && now - handSince_ > HandSeconds, moment)) {
+        return moment;
+    }
+    const game::ShopController* shop = view_.Shop();
+    const bool shopOpen = shop != nullptr && shop->IsOpen();
+    shopSince_ = shopOpen ? (shopSince_ < 0.0 ? now : shopSince_) : -1.0;
+    if (Once("shop", shopOpen && now - shopSince_ > ShopSeconds, moment)) {
         return moment;
     }
     if (Once("blast", propShotAt_ >= 0.0 && now - propShotAt_ > BlastSeconds, moment)) {
@@ -151,7 +176,16 @@ std::string BotMoments::AfterFrame() {
     const bool inLobby = top == game::GameStateName::Lobby && lobby != nullptr;
     lobbyVisited_ = lobbyVisited_ || inLobby;
     lobbySince_ = inLobby ? (lobbySince_ < 0.0 ? now : lobbySince_) : -1.0;
-    if (Once("lobby", inLobby && !lobby->IsShooting() && now - lobbySince_ > LobbySeconds, moment)) {
+    if (Once("lobby", inLobby && !shopOpen && !lobby->IsShooting() && now - lobbySince_ > LobbySeconds,
+             moment)) {
+        return moment;
+    }
+    // After a purchase: the step after the scope's, the bought scope on the gun.
+    const game::GunPartsLoader* loader = view_.PartsLoader();
+    const bool placed = bought_ && inLobby && !shopOpen && !lobby->IsShooting() && loader != nullptr &&
+                        loader->CurrentStepIndex() >= 2;
+    newPartSince_ = placed ? (newPartSince_ < 0.0 ? now : newPartSince_) : -1.0;
+    if (Once("newpart", placed && now - newPartSince_ > NewPartSeconds, moment)) {
         return moment;
     }
     const bool shooting = inLobby && lobby->IsShooting();

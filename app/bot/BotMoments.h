@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/lobby/ShopController.h"
 
 namespace app {
 
@@ -12,7 +14,8 @@ class GameView;
 // just before the first shot, the ride beside the last bullet, the X-ray at the hit, the final camera
 // on the falling boss (these three on every level), the victory panel, the first prop going off, the
 // lobby's first step, its test volley and the menu after it; a boss's weak spot lit green in the scope
-// and the red flash of a hit taken, when they happen.
+// and the red flash of a hit taken, when they happen; the tutorial hand on the first menu, the open shop
+// and the bought part on the gun.
 class BotMoments {
 public:
     explicit BotMoments(GameView& view);
@@ -34,10 +37,16 @@ private:
     double propShotAt_ = -1.0;
     double lobbySince_ = -1.0;
     double volleySince_ = -1.0;
+    double handSince_ = -1.0;
+    double shopSince_ = -1.0;
+    double newPartSince_ = -1.0;
     bool lobbyVisited_ = false;
+    bool bought_ = false;
     unsigned taken_ = 0;
     int replayLevel_ = -1;
     engine::ScopedConnection propShot_;
+    engine::ScopedConnection purchased_;
+    engine::Ref<game::ShopController> attachedShop_;
 };
 
 }  // namespace app

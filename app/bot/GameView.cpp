@@ -6,6 +6,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AdPanel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/common/DataSaver.h"
 #include "game/flow/GameOverPanel.h"
 #include "game/flow/GameState.h"
@@ -56,6 +57,11 @@ void GameView::Refresh() {
     lobby_ = scene.FindComponent<game::Lobby>(true);
     partMover_ = scene.FindComponent<game::GunPartMover>(true);
     partsLoader_ = scene.FindComponent<game::GunPartsLoader>(true);
+    shop_ = scene.FindComponent<game::ShopController>(true);
+    hand_ = scene.FindComponent<game::TutorialHand>(true);
+    const auto* lobbyPanel = scene.FindComponent<game::LobbyPanel>(true);
+    engine::SceneObject* shopObject = lobbyPanel != nullptr ? lobbyPanel->shopButton.Get() : nullptr;
+    shopButton_ = shopObject != nullptr ? shopObject->GetComponent<game::Button>() : nullptr;
     engine::SceneObject* zoomObject = zoom_ ? zoom_->zoomButton.Get() : nullptr;
     zoomButton_ = zoomObject != nullptr ? zoomObject->GetComponent<game::Button>() : nullptr;
     auto* unlock = scene.FindComponent<game::UnlockNewItemPanel>(true);
@@ -84,6 +90,35 @@ game::Button* GameView::ResultButton() const {
         }
     }
     return nullptr;
+}
+
+bool GameView::Uncovered(const game::Button& button) const {
+    const engine::UiSystem* ui = world_.Find<engine::UiSystem>();
+    const auto* rect = button.Object().GetComponent<engine::RectTransform>();
+    if (ui == nullptr || rect == nullptr) {
+        return true;
+    }
+    const engine::Graphic* hit = ui->Raycast(rect->ScreenRect().Center());
+    return hit != nullptr && hit->GetTransform().IsChildOf(button.GetTransform());
+}
+
+game::Button* GameView::ShopButton() const {
+    game::Button* button = shopButton_.Get();
+    return Pressable(button) && Uncovered(*button) ? button : nullptr;
+}
+
+game::Button* GameView::UnlockButton() const {
+    const game::ShopController* shop = shop_.Get();
+    const game::ShopTab* tab = shop != nullptr && shop->IsOpen() ? shop->CurrentTab() : nullptr;
+    const game::ShopView* page = tab != nullptr ? tab->shopView.Get() : nullptr;
+    game::Button* button = page != nullptr ? page->unlockRandomButton.Get() : nullptr;
+    return Pressable(button) && Uncovered(*button) ? button : nullptr;
+}
+
+game::Button* GameView::ShopBackButton() const {
+    const game::ShopController* shop = shop_.Get();
+    game::Button* button = shop != nullptr && shop->IsOpen() ? shop->closeButton.Get() : nullptr;
+    return Pressable(button) && Uncovered(*button) ? button : nullptr;
 }
 
 const game::SphereCastFinder* GameView::AimFinder() const {

@@ -11,10 +11,13 @@
 #include "game/lobby/GunPartMover.h"
 #include "game/lobby/GunPartsLoader.h"
 #include "game/lobby/Lobby.h"
+#include "game/lobby/LobbyPanel.h"
+#include "game/lobby/ShopController.h"
 #include "game/shooting/FinalBulletController.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/ZoomController.h"
 #include "game/ui/Button.h"
+#include "game/ui/TutorialHand.h"
 #include "game/units/EnemiesManager.h"
 
 namespace engine {
@@ -45,6 +48,8 @@ public:
     game::Lobby* Lobby() const { return lobby_.Get(); }
     game::GunPartMover* PartMover() const { return partMover_.Get(); }
     game::GunPartsLoader* PartsLoader() const { return partsLoader_.Get(); }
+    game::ShopController* Shop() const { return shop_.Get(); }
+    game::TutorialHand* Hand() const { return hand_.Get(); }
     // What the crosshair's ray meets, as the gun judges it; null without a gun.
     const game::SphereCastFinder* AimFinder() const;
 
@@ -54,6 +59,10 @@ public:
     game::Button* ResultButton() const;
     // The close control of a full-screen advert once it can be pressed; null otherwise.
     engine::SceneObject* AdvertClose() const;
+    // The lobby's shop button, the shop's unlock button and its back button, each when it can be pressed.
+    game::Button* ShopButton() const;
+    game::Button* UnlockButton() const;
+    game::Button* ShopBackButton() const;
     bool AdvertShowing() const;
 
     // Progress as stored: the level counter and the wallet.
@@ -63,6 +72,9 @@ public:
     game::GunData StoredGun() const;
 
 private:
+    // Nothing drawn over the button's middle takes the finger (the transition, a panel over it).
+    bool Uncovered(const game::Button& button) const;
+
     engine::World& world_;
     const engine::Scene* scene_ = nullptr;
     engine::Ref<game::GameStatesManager> states_;
@@ -75,6 +87,9 @@ private:
     engine::Ref<game::Lobby> lobby_;
     engine::Ref<game::GunPartMover> partMover_;
     engine::Ref<game::GunPartsLoader> partsLoader_;
+    engine::Ref<game::ShopController> shop_;
+    engine::Ref<game::TutorialHand> hand_;
+    engine::Ref<game::Button> shopButton_;
     engine::Ref<game::Button> zoomButton_;
     engine::Ref<game::Button> claimButton_;
     engine::Ref<game::Button> nextButton_;

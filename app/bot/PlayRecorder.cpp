@@ -16,6 +16,15 @@ namespace {
 // A rise of the gun's cool-down by more than this between two frames is a shot leaving.
 constexpr float ShotCooldownRise = 0.05f;
 
+nlohmann::ordered_json Bought(const std::vector<Purchase>& purchases) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Purchase& purchase : purchases) {
+        list.push_back(
+            {{"catalogue", purchase.catalogue}, {"index", purchase.index}, {"price", purchase.price}});
+    }
+    return list;
+}
+
 }  // namespace
 
 PlayRecorder::PlayRecorder(GameView& view) : view_(view), props_(view.World()) {}
@@ -25,6 +34,25 @@ double PlayRecorder::PlayingSeconds() const {
 }
 
 void PlayRecorder::Attach() {
+    if (game::ShopController* shop = view_.Shop(); shop != attachedShop_.Get()) {
+        attachedShop_ = shop;
+        purchased_.Disconnect();
+        if (shop != nullptr) {
+            purchased_ = shop->ItemPurchased().Connect([this] {
+                const game::ShopController* live = attachedShop_.Get();
+                const game::ShopTab* tab = live != nullptr ? live->CurrentTab() : nullptr;
+                const game::AShopItemsDataProvider* items =
+                    tab != nullptr ? tab->dataProvider.Get() : nullptr;
+                Purchase purchase;
+                purchase.catalogue = items != nullptr ? items->ListKey() : std::string();
+                const game::IndicesList& owned =
+                    tab != nullptr ? tab->unlockedIndices : game::IndicesList({0});
+                purchase.index = owned.Count() > 0 ? owned[owned.Count() - 1] : 0;
+                purchase.price = walletBefore_ - view_.StoredWallet();
+                bought_.push_back(purchase);
+            });
+        }
+    }
     game::GameResult* result = view_.Result();
     if (result == attachedResult_.Get()) {
         return;
@@ -61,6 +89,8 @@ void PlayRecorder::Start() {
     props_.Reset();
     walletAtStart_ = view_.StoredWallet();
     current_.gun = view_.StoredGun();
+    current_.bought = std::move(bought_);
+    bought_.clear();
     shooter_ = view_.Shooter();
     lastCooldown_ = shooter_ ? shooter_->ElapsedTime() : 0.0f;
 }
@@ -78,6 +108,7 @@ void PlayRecorder::SetResult(const char* result) {
 
 void PlayRecorder::Finish() {
     current_.coins = view_.StoredWallet() - walletAtStart_;
+    current_.wallet = view_.StoredWallet();
     levels_.push_back(current_);
     playing_ = false;
     hasResult_ = false;
@@ -86,6 +117,7 @@ void PlayRecorder::Finish() {
 void PlayRecorder::AfterFrame() {
     view_.Refresh();
     Attach();
+    walletBefore_ = view_.StoredWallet();
     const std::optional<game::GameStateName> top = view_.TopState();
     if (!playing_) {
         if (top == game::GameStateName::Gameplay) {
@@ -128,7 +160,9 @@ nlohmann::ordered_json PlayRecorder::Report() const {
              {"propShots", record.propShots},
              {"propKills", record.propKills},
              {"gun",
-              {{"GunId", record.gun.GunId}, {"AimId", record.gun.AimId}, {"PowerId", record.gun.PowerId}}}});
+              {{"GunId", record.gun.GunId}, {"AimId", record.gun.AimId}, {"PowerId", record.gun.PowerId}}},
+             {"bought", Bought(record.bought)},
+             {"wallet", record.wallet}});
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);

@@ -9,11 +9,19 @@
 #include "engine/core/Ref.h"
 #include "game/common/GunData.h"
 #include "game/levels/GameResult.h"
+#include "game/lobby/ShopController.h"
 #include "game/shooting/ShootControllerSniper.h"
 
 namespace app {
 
 class GameView;
+
+// A part bought in the shop: the catalogue's stored list, the part's index and what it cost.
+struct Purchase {
+    std::string catalogue;
+    int index = 0;
+    int price = 0;
+};
 
 // One level as it was played, from play starting to its result panel's button.
 struct LevelRecord {
@@ -27,7 +35,9 @@ struct LevelRecord {
     int coins = 0;  // what the wallet gained
     int propShots = 0;
     int propKills = 0;
-    game::GunData gun;  // the gun it was played with, as stored when play started
+    game::GunData gun;             // the gun it was played with, as stored when play started
+    std::vector<Purchase> bought;  // in the lobby before it
+    int wallet = 0;                // stored once it was over
 };
 
 // Watches the game being played, by the bot or by a person, and keeps a record per level: counts shots
@@ -70,6 +80,11 @@ private:
     engine::ScopedConnection won_;
     engine::ScopedConnection lost_;
     engine::ScopedConnection damage_;
+    engine::ScopedConnection purchased_;
+    engine::Ref<game::ShopController> attachedShop_;
+    // Bought since the last level started, and the wallet before this frame.
+    std::vector<Purchase> bought_;
+    int walletBefore_ = 0;
 };
 
 }  // namespace app

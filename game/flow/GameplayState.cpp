@@ -49,7 +49,9 @@ void GameplayState::Exit(GameState* /*to*/) {
     if (_panelsHolder != nullptr) {
         _panelsHolder->HidePanels({PanelName::Gameplay});
     }
-    SetInterfaceObjectActive(InterfaceOn<ITutorialHand>(hand), false);
+    if (TutorialHand* tutorial = hand.Get()) {
+        tutorial->Hide();
+    }
 }
 
 void GameplayState::Tick() {
@@ -62,7 +64,9 @@ void GameplayState::HideGameUI() {
     if (_panelsHolder != nullptr) {
         _panelsHolder->HidePanels({PanelName::SharedGameplay, PanelName::Gameplay});
     }
-    SetInterfaceObjectActive(InterfaceOn<ITutorialHand>(hand), false);
+    if (TutorialHand* tutorial = hand.Get()) {
+        tutorial->Hide();
+    }
 }
 
 void GameplayState::Subscribe() {

@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "game/flow/GameState.h"
 #include "game/levels/GameResult.h"
-#include "game/lobby/ITutorialHand.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/TutorialHand.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class GameplayState : public GameState {
 public:
     static constexpr const char* TypeName = "GameplayState";
 
-    engine::Ref<engine::SceneObject> hand;  // carries the ITutorialHand
+    engine::Ref<TutorialHand> hand;
 
     void Reflect(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/ui/IntValueSource.h"
+#include "game/lobby/ICurrencyHolder.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class DataSaver;
 
 // One stored integer, the coin wallet. Loaded ahead of ordinary components so that they read the stored
 // balance, and written (hex-encoded) at every change.
-class IntValueHolder : public IntValueSource {
+class IntValueHolder : public ICurrencyHolder {
 public:
     static constexpr const char* TypeName = "IntValueHolder";
     static constexpr int ExecutionOrder = -100;
@@ -31,7 +31,7 @@ public:
     // balance stops at the largest int rather than wrapping negative.
     void Add(int amount);
     // False, changing nothing, when the balance is short or the amount is negative.
-    bool TrySpend(int amount);
+    bool TrySpend(int amount) override;
     void Save();
 
 protected:

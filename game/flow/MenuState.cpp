@@ -64,10 +64,10 @@ void MenuState::Enter(GameState* /*from*/) {
         _levelsLoader->LoadLevel();
     }
     const int level = _levelsManager != nullptr ? _levelsManager->Level() : 1;
-    if (ITutorialHand* hand = InterfaceOn<ITutorialHand>(tutorialHand);
+    if (TutorialHand* hand = tutorialHand.Get();
         hand != nullptr && TutorialDataHolder::CanShowZoomButtonTutorialHand(level)) {
-        SetInterfaceObjectActive(hand, true);
-        hand->PlayZoomButtonClick();
+        hand->Show();
+        hand->ActivateZoomButtonClick();
     }
 }
 

@@ -4,9 +4,9 @@
 #include "game/flow/GameState.h"
 #include "game/levels/ILevelsLoader.h"
 #include "game/levels/TutorialDataHolder.h"
-#include "game/lobby/ITutorialHand.h"
 #include "game/shooting/IGunConfigurator.h"
 #include "game/shooting/IShootController.h"
+#include "game/ui/TutorialHand.h"
 #include "game/units/IEnemiesManager.h"
 
 namespace game {
@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::SceneObject> gameplayCamera;
     engine::Ref<engine::SceneObject> gunConfigurator;  // carries the IGunConfigurator
     engine::Ref<TutorialDataHolder> tutorialDataHolder;
-    engine::Ref<engine::SceneObject> tutorialHand;  // carries the ITutorialHand
+    engine::Ref<TutorialHand> tutorialHand;
     engine::Ref<engine::SceneObject> gameplaySettingsItems;
 
     void Reflect(engine::Fields& fields) override;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/flow/GameOverState.h"
 #include "game/flow/GameStatesManager.h"
+#include "game/flow/LobbyState.h"
 #include "game/flow/VictoryState.h"
 
 namespace game {
@@ -49,6 +50,11 @@ void StateButtonBinding::Perform() {
         case StateButtonAction::Restart:
             if (auto* defeat = dynamic_cast<GameOverState*>(states->FindState(GameStateName::GameOver))) {
                 defeat->StartTransitionToMenu();
+            }
+            break;
+        case StateButtonAction::ShowShop:
+            if (auto* lobby = dynamic_cast<LobbyState*>(states->FindState(GameStateName::Lobby))) {
+                lobby->ShowShop();
             }
             break;
     }

@@ -10,6 +10,7 @@ void Lobby::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, lobbyGunShooting);
     LONGSHOT_FIELD(fields, lobbyCamera);
     LONGSHOT_FIELD(fields, shootingCamera);
+    LONGSHOT_FIELD(fields, hand);
     LONGSHOT_FIELD(fields, stepText);
     LONGSHOT_FIELD(fields, stepCaptions);
     LONGSHOT_FIELD(fields, volleyCaption);
@@ -75,6 +76,9 @@ void Lobby::SetShowShopAction(std::function<void(LobbyGunPartType)> action) {
 }
 
 void Lobby::StartTransitionToGameplay() {
+    if (TutorialHand* tutorial = hand.Get()) {
+        tutorial->Hide();
+    }
     if (LobbyGunHolder* holder = gunHolder.Get()) {
         holder->SaveData();
     }

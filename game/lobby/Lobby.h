@@ -12,6 +12,7 @@
 #include "game/lobby/ILobby.h"
 #include "game/lobby/LobbyGunHolder.h"
 #include "game/lobby/LobbyGunShooting.h"
+#include "game/ui/TutorialHand.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
     engine::Ref<LobbyGunShooting> lobbyGunShooting;
     engine::Ref<engine::SceneObject> lobbyCamera;
     engine::Ref<engine::SceneObject> shootingCamera;
+    engine::Ref<TutorialHand> hand;
     // Optional: says what the step asks for, by kind (body, aim, power), and what the volley is.
     engine::Ref<engine::Text> stepText;
     std::vector<std::string> stepCaptions;

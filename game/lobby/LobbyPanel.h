@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/ui/Panel.h"
+#include "game/ui/TutorialHand.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ class LobbyPanel : public Panel {
 public:
     static constexpr const char* TypeName = "LobbyPanel";
 
+    engine::Ref<TutorialHand> tutorialHand;
     engine::Ref<engine::SceneObject> shopButton;
     // The object carrying the location's progress bar.
     engine::Ref<engine::SceneObject> locationsProgressBar;
@@ -21,6 +23,15 @@ public:
     void HideShopButton() { SetActive(shopButton, false); }
     void ShowLocationsProgressBar() { SetActive(locationsProgressBar, true); }
     void HideLocationsProgressBar() { SetActive(locationsProgressBar, false); }
+    void ShowTutorialHand();
+    void HideTutorialHand();
+    void ActivateHandDragTutorial();
+    void DeactivateHandDragTutorial();
+    void ActivateHandShopClick();
+    void ShowShopBuyButtonTutorialHand();
+    void ShowShopBackButtonTutorialHand();
+    // The hand goes with the panel, its drag hint stopped.
+    void Hide() override;
 
 private:
     static void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {

@@ -11,6 +11,9 @@
 #include "game/lobby/LobbyGunPoints.h"
 #include "game/lobby/LobbyGunShooting.h"
 #include "game/lobby/LobbyPanel.h"
+#include "game/lobby/ShopController.h"
+#include "game/lobby/ShopItemsDataProvider.h"
+#include "game/lobby/ShopTab.h"
 
 namespace game {
 
@@ -26,6 +29,9 @@ void RegisterLobbyTypes(engine::TypeRegistry& types) {
     types.Register<LobbyGunShooting>();
     types.Register<Lobby>();
     types.Register<LobbyPanel>();
+    types.Register<GunPartsShopItemsDataProvider>();
+    types.Register<ShopTab>();
+    types.Register<ShopController>();
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ enum class PanelName {
     Victory = 3,
     Shared = 4,
     SharedGameplay = 5,
-    Lobby = 6
+    Lobby = 6,
+    // A page of the shop; the shop shows its own pages, the registry never does.
+    Shop = 7
 };
 
 }  // namespace game
@@ -27,7 +29,7 @@ struct EnumNames<game::PanelName> {
         {game::PanelName::Menu, "Menu"},         {game::PanelName::Gameplay, "Gameplay"},
         {game::PanelName::GameOver, "GameOver"}, {game::PanelName::Victory, "Victory"},
         {game::PanelName::Shared, "Shared"},     {game::PanelName::SharedGameplay, "SharedGameplay"},
-        {game::PanelName::Lobby, "Lobby"},
+        {game::PanelName::Lobby, "Lobby"},       {game::PanelName::Shop, "Shop"},
     };
 };
 

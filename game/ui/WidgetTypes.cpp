@@ -20,10 +20,15 @@
 #include "game/ui/PerfectScaleAnimation.h"
 #include "game/ui/PlayerHealthPresenter.h"
 #include "game/ui/SharedPanel.h"
+#include "game/ui/ShopItemCell.h"
+#include "game/ui/ShopTabsView.h"
+#include "game/ui/ShopView.h"
 #include "game/ui/SnapPoint.h"
 #include "game/ui/SnapUiToWorldPoint.h"
 #include "game/ui/TargetDirectionMark.h"
 #include "game/ui/TargetsDirectionController.h"
+#include "game/ui/TutorialHand.h"
+#include "game/ui/TutorialHandAnimations.h"
 
 namespace game {
 
@@ -56,6 +61,14 @@ void RegisterWidgetTypes(engine::TypeRegistry& types) {
     types.Register<RadiusAnchoredPositionClamp>();
     types.Register<TargetDirectionMark>();
     types.Register<TargetsDirectionController>();
+    types.Register<ShopItemCell>();
+    types.Register<ShopView>();
+    types.Register<ShopTabView>();
+    types.Register<ShopTabsView>();
+    types.Register<TutorialHandClickAnimation>();
+    types.Register<TutorialHandWithButtonClickAnimation>();
+    types.Register<TutorialHandDragAnimation>();
+    types.Register<TutorialHand>();
 }
 
 }  // namespace game

@@ -161,6 +161,10 @@ TEST(PlayTest, TwoWonLevelsAreStoredAsTheToolReadsThem) {
         EXPECT_EQ(played["levels"][i]["result"], "win");
         EXPECT_EQ(played["levels"][i]["level"], i + 1);
         coins += played["levels"][i]["coins"].get<int>();
+        // What the bot spent in the shop before the level.
+        for (const auto& purchase : played["levels"][i]["bought"]) {
+            coins -= purchase["price"].get<int>();
+        }
     }
     EXPECT_GT(coins, 0);
     EXPECT_EQ(played["store"]["wallet"], coins);
@@ -201,8 +205,9 @@ TEST(PlayTest, IdlingLosesTheFirstLevelAndLeavesTheCounter) {
 
 namespace {
 
-// A fresh game in the window: menu, level 1 won, NEXT into the lobby where the bot drags a body, a scope
-// and a power onto the gun, the test volley, then the menu and level 2. The pictures show each stop.
+// A fresh game in the window: menu, level 1 won, NEXT into the lobby where the bot buys a scope in the
+// shop and drags a body, that scope and a power onto the gun, the test volley, then the menu and level 2. The
+// pictures show each stop.
 TEST(PlayTest, AFreshGameGoesThroughTheLobbyBetweenTheFirstTwoLevels) {
     if (!Has("xvfb-run") || !Has("sqlite3")) {
         GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
@@ -217,8 +222,9 @@ TEST(PlayTest, AFreshGameGoesThroughTheLobbyBetweenTheFirstTwoLevels) {
     const nlohmann::json played = ReadJson(report);
     ASSERT_EQ(played["levels"].size(), 2u) << played.dump();
     EXPECT_EQ(played["levels"][1]["level"], 2);
-    EXPECT_EQ(played["levels"][1]["gun"], (nlohmann::json{{"GunId", 0}, {"AimId", 0}, {"PowerId", 0}}));
-    EXPECT_EQ(Stored(dir.Path(), "GunData"), R"({"GunId":0,"AimId":0,"PowerId":0})");
+    // Level 1's coins bought the second scope in the lobby's shop, and it went on the gun.
+    EXPECT_EQ(played["levels"][1]["gun"], (nlohmann::json{{"GunId", 0}, {"AimId", 1}, {"PowerId", 0}}));
+    EXPECT_EQ(Stored(dir.Path(), "GunData"), R"({"GunId":0,"AimId":1,"PowerId":0})");
 
     // The lobby: the title over the stage, the table's dark mat under the laid-out parts.
     const Picture lobby(moments / "lobby.png");
@@ -261,7 +267,8 @@ TEST(PlayTest, TheBodyUnlockedByTheThirdWinIsAssembledAndPlayedWith) {
     }
     EXPECT_EQ(played["levels"][3]["gun"]["GunId"], 1);
     EXPECT_EQ(Stored(dir.Path(), "UnlockedGuns"), R"({"_indices":[0,1]})");
-    EXPECT_EQ(Stored(dir.Path(), "GunData"), R"({"GunId":1,"AimId":0,"PowerId":0})");
+    // The scope the bot bought before level 2 stays on.
+    EXPECT_EQ(Stored(dir.Path(), "GunData"), R"({"GunId":1,"AimId":1,"PowerId":0})");
 }
 
 }  // namespace
