@@ -24,7 +24,9 @@ struct LevelRecord {
     int shots = 0;
     int hits = 0;
     int headshots = 0;
-    int coins = 0;  // what the wallet gained
+    int kills = 0;          // opponents that died, throwers and bosses
+    double healthLeft = 0;  // the player's health when the result came
+    int coins = 0;          // what the wallet gained
     int propShots = 0;
     int propKills = 0;
     game::GunData gun;  // the gun it was played with, as stored when play started
@@ -70,6 +72,7 @@ private:
     engine::ScopedConnection won_;
     engine::ScopedConnection lost_;
     engine::ScopedConnection damage_;
+    engine::ScopedConnection dead_;
 };
 
 }  // namespace app

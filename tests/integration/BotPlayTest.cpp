@@ -1,6 +1,6 @@
 // The bot through the real gameplay scene, headless: it plays each catalogue level from the stored
-// progress with the finger alone and wins it within two minutes of game time; idling, it loses the first
-// level and the level counter stays where it was.
+// progress with the finger alone and wins it within two minutes of game time; idling, it loses every
+// level, and the level counter stays where it was.
 #include <gtest/gtest.h>
 
 #include "app/bot/Bot.h"
@@ -58,9 +58,28 @@ TEST_P(BotWinsEveryLevel, WithinTwoMinutesOfGameTime) {
     EXPECT_GE(record->hits, 1);
     EXPECT_LE(record->hits, record->shots);
     EXPECT_GT(record->coins, 0);
+    EXPECT_GT(record->healthLeft, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, BotWinsEveryLevel, ::testing::Range(1, 16));
+INSTANTIATE_TEST_SUITE_P(Catalogue, BotWinsEveryLevel, ::testing::Range(1, 31));
+
+// No level wins itself: left alone, the throwers and the bosses bring the player down.
+class BotIdleLosesEveryLevel : public BotPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotIdleLosesEveryLevel, WithoutAShotFired) {
+    const int level = GetParam();
+    const app::LevelRecord* record = PlayOne(level, app::BotMode::Idle, 200.0);
+    const int total = view->Levels() != nullptr ? view->Levels()->TotalLevels() : 0;
+    if (level > total) {
+        GTEST_SKIP() << "the catalogue has " << total << " levels";
+    }
+    ASSERT_NE(record, nullptr) << "level " << level << " never ended";
+    EXPECT_EQ(record->result, "lose") << "level " << level;
+    EXPECT_EQ(record->shots, 0);
+    EXPECT_EQ(record->healthLeft, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BotIdleLosesEveryLevel, ::testing::Range(1, 31));
 
 TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEndIt) {
     world.Find<game::DataSaver>()->SaveProperty(game::LevelsManager::LevelKey, 2);
