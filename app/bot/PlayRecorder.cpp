@@ -51,8 +51,9 @@ void PlayRecorder::Attach() {
                     current_.headshots += isHead ? 1 : 0;
                 }
             });
+        // The last death ends the level before this hears of it: it counts while the record is open.
         dead_ = enemies->enemyEventChannel->Dead().Connect([this](game::Unit*) {
-            if (playing_ && !hasResult_) {
+            if (playing_) {
                 current_.kills += 1;
             }
         });

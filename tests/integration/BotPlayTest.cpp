@@ -10,6 +10,8 @@
 #include "game/levels/LevelsManager.h"
 #include "game/shooting/DamagePointVisual.h"
 #include "game/ui/Button.h"
+#include "game/units/BossesSpawner.h"
+#include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesManager.h"
 #include "tests/integration/RealContentFixture.h"
 
@@ -113,6 +115,9 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
 
     // Every opponent falls (the developer's kill-all): the win is recorded once the NEXT button is up.
     ASSERT_NE(view->Enemies(), nullptr);
+    const game::EnemiesHolder* throwers = view->Enemies()->enemies.Get();
+    ASSERT_NE(throwers, nullptr);
+    const int opponents = static_cast<int>(throwers->enemies.size()) + view->Enemies()->Bosses()->Count();
     view->Enemies()->KillAll();
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -123,6 +128,7 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
     const app::LevelRecord& record = recorder->Levels().front();
     EXPECT_EQ(record.result, "win");
     EXPECT_EQ(record.shots, 1);
+    EXPECT_EQ(record.kills, opponents) << "the last one too, though the level ends with it";
     EXPECT_GT(record.coins, 0);
     EXPECT_EQ(recorder->Report()["store"]["LevelKey"], 3);
 }
