@@ -13,9 +13,12 @@
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesManager.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 class BotPlayTest : public testing_support::RealContentFixture {
 protected:
@@ -115,10 +118,10 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
 
     // Every opponent falls (the developer's kill-all): the win is recorded once the NEXT button is up.
     ASSERT_NE(view->Enemies(), nullptr);
-    const game::EnemiesHolder* throwers = view->Enemies()->enemies.Get();
-    ASSERT_NE(throwers, nullptr);
-    const int opponents = static_cast<int>(throwers->enemies.size()) + view->Enemies()->Bosses()->Count();
-    view->Enemies()->KillAll();
+    game::EnemiesManager& enemies = Checked(view->Enemies());
+    const game::EnemiesHolder& throwers = Checked(enemies.enemies.Get(), "the throwers' holder");
+    const int opponents = static_cast<int>(throwers.enemies.size()) + Checked(enemies.Bosses()).Count();
+    enemies.KillAll();
     ASSERT_TRUE(StepUntil(
         [&] {
             recorder->AfterFrame();
