@@ -11,6 +11,7 @@
 #include "app/DataDirLock.h"
 #include "app/FrameStats.h"
 #include "app/GameContentCheck.h"
+#include "app/GameContentCheckLevels.h"
 #include "app/HotReload.h"
 #include "app/NavMeshDump.h"
 #include "app/PhysicsDebugView.h"
@@ -118,6 +119,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // The start scenes matter to a game that starts from the loader, and to the check.
     CheckGameContent(content, StartScene,
                      options.checkContent || (!options.dumpNavMesh && !options.scene.has_value()));
+    // The level checker bakes every navmesh up front: worth it for the check, not for every start.
+    if (options.checkContent) {
+        engine::BuildEngineSystems(world);
+        CheckLevels(world, content);
+    }
 
     if (options.checkContent) {
         PrintErrors(content, err);

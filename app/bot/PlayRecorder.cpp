@@ -1,5 +1,7 @@
 #include "app/bot/PlayRecorder.h"
 
+#include <algorithm>
+
 #include "app/bot/GameView.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@
 #include "game/levels/LevelsManager.h"
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/units/EnemiesManager.h"
+#include "game/units/Player.h"
 
 namespace app {
 namespace {
@@ -61,6 +64,7 @@ void PlayRecorder::Attach() {
     won_.Disconnect();
     lost_.Disconnect();
     damage_.Disconnect();
+    dead_.Disconnect();
     if (result == nullptr) {
         return;
     }
@@ -75,6 +79,12 @@ void PlayRecorder::Attach() {
                     current_.headshots += isHead ? 1 : 0;
                 }
             });
+        // The last death ends the level before this hears of it: it counts while the record is open.
+        dead_ = enemies->enemyEventChannel->Dead().Connect([this](game::Unit*) {
+            if (playing_) {
+                current_.kills += 1;
+            }
+        });
     }
 }
 
@@ -104,6 +114,10 @@ void PlayRecorder::SetResult(const char* result) {
     current_.seconds = view_.World().GetTime().GameTime() - startTime_;
     current_.propShots = props_.Shots();
     current_.propKills = props_.Kills();
+    const game::EnemiesManager* enemies = view_.Enemies();
+    const game::Player* player = enemies != nullptr ? enemies->player.Get() : nullptr;
+    const game::Health* health = player != nullptr ? player->GetHealth() : nullptr;
+    current_.healthLeft = health != nullptr ? std::max(0.0f, health->Value()) : 0.0;
 }
 
 void PlayRecorder::Finish() {
@@ -156,6 +170,8 @@ nlohmann::ordered_json PlayRecorder::Report() const {
              {"shots", record.shots},
              {"hits", record.hits},
              {"headshots", record.headshots},
+             {"kills", record.kills},
+             {"healthLeft", record.healthLeft},
              {"coins", record.coins},
              {"propShots", record.propShots},
              {"propKills", record.propKills},

@@ -32,7 +32,9 @@ struct LevelRecord {
     int shots = 0;
     int hits = 0;
     int headshots = 0;
-    int coins = 0;  // what the wallet gained
+    int kills = 0;          // opponents that died, throwers and bosses
+    double healthLeft = 0;  // the player's health when the result came
+    int coins = 0;          // what the wallet gained
     int propShots = 0;
     int propKills = 0;
     game::GunData gun;             // the gun it was played with, as stored when play started
@@ -85,6 +87,7 @@ private:
     // Bought since the last level started, and the wallet before this frame.
     std::vector<Purchase> bought_;
     int walletBefore_ = 0;
+    engine::ScopedConnection dead_;
 };
 
 }  // namespace app

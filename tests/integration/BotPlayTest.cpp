@@ -1,6 +1,6 @@
 // The bot through the real gameplay scene, headless: it plays each catalogue level from the stored
-// progress with the finger alone and wins it within two minutes of game time; idling, it loses the first
-// level and the level counter stays where it was.
+// progress with the finger alone and wins it within two minutes of game time; idling, it loses every
+// level, and the level counter stays where it was.
 #include <gtest/gtest.h>
 
 #include "app/bot/Bot.h"
@@ -10,6 +10,8 @@
 #include "game/levels/LevelsManager.h"
 #include "game/shooting/DamagePointVisual.h"
 #include "game/ui/Button.h"
+#include "game/units/BossesSpawner.h"
+#include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesManager.h"
 #include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
@@ -61,9 +63,28 @@ TEST_P(BotWinsEveryLevel, WithinTwoMinutesOfGameTime) {
     EXPECT_GE(record->hits, 1);
     EXPECT_LE(record->hits, record->shots);
     EXPECT_GT(record->coins, 0);
+    EXPECT_GT(record->healthLeft, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, BotWinsEveryLevel, ::testing::Range(1, 16));
+INSTANTIATE_TEST_SUITE_P(Catalogue, BotWinsEveryLevel, ::testing::Range(1, 31));
+
+// No level wins itself: left alone, the throwers and the bosses bring the player down.
+class BotIdleLosesEveryLevel : public BotPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotIdleLosesEveryLevel, WithoutAShotFired) {
+    const int level = GetParam();
+    const app::LevelRecord* record = PlayOne(level, app::BotMode::Idle, 200.0);
+    const int total = view->Levels() != nullptr ? view->Levels()->TotalLevels() : 0;
+    if (level > total) {
+        GTEST_SKIP() << "the catalogue has " << total << " levels";
+    }
+    ASSERT_NE(record, nullptr) << "level " << level << " never ended";
+    EXPECT_EQ(record->result, "lose") << "level " << level;
+    EXPECT_EQ(record->shots, 0);
+    EXPECT_EQ(record->healthLeft, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BotIdleLosesEveryLevel, ::testing::Range(1, 31));
 
 TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEndIt) {
     world.Find<game::DataSaver>()->SaveProperty(game::LevelsManager::LevelKey, 2);
@@ -97,7 +118,10 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
 
     // Every opponent falls (the developer's kill-all): the win is recorded once the NEXT button is up.
     ASSERT_NE(view->Enemies(), nullptr);
-    Checked(view->Enemies()).KillAll();
+    game::EnemiesManager& enemies = Checked(view->Enemies());
+    const game::EnemiesHolder& throwers = Checked(enemies.enemies.Get(), "the throwers' holder");
+    const int opponents = static_cast<int>(throwers.enemies.size()) + Checked(enemies.Bosses()).Count();
+    enemies.KillAll();
     ASSERT_TRUE(StepUntil(
         [&] {
             recorder->AfterFrame();
@@ -107,6 +131,7 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
     const app::LevelRecord& record = recorder->Levels().front();
     EXPECT_EQ(record.result, "win");
     EXPECT_EQ(record.shots, 1);
+    EXPECT_EQ(record.kills, opponents) << "the last one too, though the level ends with it";
     EXPECT_GT(record.coins, 0);
     EXPECT_EQ(recorder->Report()["store"]["LevelKey"], 3);
 }

@@ -278,7 +278,7 @@ TEST_P(TwoBossLevelTest, TheSecondBossLooksDifferentFromTheFirst) {
     ExpectNoWarnings();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TwoBossLevelTest, testing::Values(10, 13, 15));
+INSTANTIATE_TEST_SUITE_P(Levels, TwoBossLevelTest, testing::Values(10, 13, 15, 18, 30));
 
 TEST_F(EnemiesSceneTest, TheUndefendedFirstLevelIsLost) {
     PlayUndefended(1);
@@ -296,7 +296,12 @@ TEST_F(EnemiesSceneTest, EveryCatalogueLevelPlacesItsOpponentsWherePlayReachesTh
         "levels/Village/Level4",    "levels/Village/Level5",    "levels/Winter/Level1",
         "levels/Winter/Level2",     "levels/Winter/Level3",     "levels/Winter/Level4",
         "levels/Winter/Level5",     "levels/Tumbleweed/Level1", "levels/Tumbleweed/Level2",
-        "levels/Tumbleweed/Level3", "levels/Tumbleweed/Level4", "levels/Tumbleweed/Level5"};
+        "levels/Tumbleweed/Level3", "levels/Tumbleweed/Level4", "levels/Tumbleweed/Level5",
+        "levels/Marsh/Level1",      "levels/Marsh/Level2",      "levels/Marsh/Level3",
+        "levels/Marsh/Level4",      "levels/Marsh/Level5",      "levels/Marsh/Level6",
+        "levels/Marsh/Level7",      "levels/Cinder/Level1",     "levels/Cinder/Level2",
+        "levels/Cinder/Level3",     "levels/Cinder/Level4",     "levels/Cinder/Level5",
+        "levels/Cinder/Level6",     "levels/Cinder/Level7",     "levels/Cinder/Level8"};
     auto& nav = world.Get<engine::NavigationService>();
     for (const char* id : levels) {
         SCOPED_TRACE(id);

@@ -19,7 +19,8 @@ TEST(NavMeshDumpTest, WritesTheFirstLevelsNavMeshAsObjWithFacesOnItsOwnVertices)
     const std::filesystem::path obj = dir.Path() / "yard.obj";
     const Outcome run = RunGame("--dump-navmesh " + obj.string() + " --data-dir " + dir.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("levels/TestYard"), std::string::npos) << run.output;
+    // The first level template in path order.
+    EXPECT_NE(run.output.find("levels/Cinder/Level1"), std::string::npos) << run.output;
 
     std::ifstream file(obj);
     ASSERT_TRUE(file) << "no file at " << obj;

@@ -59,14 +59,15 @@ protected:
     game::LevelsSettings* catalogue = nullptr;
 };
 
-TEST_F(LevelCatalogueContentTest, ThreeLocationsOfFiveLevelsEachWithTheirOwnSkyAndFog) {
+TEST_F(LevelCatalogueContentTest, FiveLocationsOfThirtyLevelsEachWithTheirOwnSkyAndFog) {
     EXPECT_TRUE(catalogue->Problems().empty());
-    ASSERT_EQ(catalogue->SetCount(), 3);
+    ASSERT_EQ(catalogue->SetCount(), 5);
+    const int levels[] = {5, 5, 5, 7, 8};
     std::set<const engine::Material*> skies;
     std::set<std::string> fogs;
     for (int s = 0; s < catalogue->SetCount(); ++s) {
         const game::LevelsSet* set = catalogue->Set(s);
-        EXPECT_EQ(set->Count(), 5) << set->Id();
+        EXPECT_EQ(set->Count(), levels[s]) << set->Id();
         const game::LocationEnvironmentData* environment = set->locationEnvironmentData;
         ASSERT_NE(environment, nullptr) << set->Id();
         ASSERT_NE(environment->skyBoxMaterial, nullptr) << set->Id();
@@ -77,8 +78,8 @@ TEST_F(LevelCatalogueContentTest, ThreeLocationsOfFiveLevelsEachWithTheirOwnSkyA
         const engine::Color& c = environment->fogInfo.color;
         fogs.insert(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
     }
-    EXPECT_EQ(skies.size(), 3u);
-    EXPECT_EQ(fogs.size(), 3u);
+    EXPECT_EQ(skies.size(), 5u);
+    EXPECT_EQ(fogs.size(), 5u);
 }
 
 // Every level stands on solid, visible ground with buildings, and its navmesh is cached under its own id.
@@ -111,7 +112,7 @@ TEST_F(LevelCatalogueContentTest, EveryLevelHasDrawnCollidingGeometryAndBakesIts
             copy.Destroy();
         }
     }
-    EXPECT_EQ(nav.BakeCount(), 15);
+    EXPECT_EQ(nav.BakeCount(), 30);
 }
 
 // Every level is shot from its own firing position: a wide and a scope camera inside the level, both
