@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class SpriteShape { Rect, Circle, Ring, RoundedRect, Triangle };
+enum class SpriteShape { Rect, Circle, Ring, RoundedRect, Triangle, Heart };
 
 template <>
 struct EnumNames<SpriteShape> {
@@ -16,11 +16,12 @@ struct EnumNames<SpriteShape> {
         {SpriteShape::Circle, "Circle"},
         {SpriteShape::Ring, "Ring"},
         {SpriteShape::RoundedRect, "RoundedRect"},
-        {SpriteShape::Triangle, "Triangle"}};
+        {SpriteShape::Triangle, "Triangle"},
+        {SpriteShape::Heart, "Heart"}};
 };
 
 // The drawing of a vector sprite: white with antialiased edges, so images tint it with their colour.
-// Sizes are pixels. A triangle points up. `border` marks the edge that sliced images keep unstretched
+// Sizes are pixels. A triangle points up; a heart stands on its point. `border` marks the edge that sliced images keep unstretched
 // (rounded corners).
 struct VectorShape {
     SpriteShape shape = SpriteShape::Rect;
