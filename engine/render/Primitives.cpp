@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <glm/gtc/constants.hpp>
+#include <initializer_list>
 
 #include "engine/render/Mesh.h"
 

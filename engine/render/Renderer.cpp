@@ -162,8 +162,8 @@ struct Renderer::Impl {
             !sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment, error) ||
             !billboard.Build("billboard", shaders::BillboardVertex, shaders::BillboardFragment, error) ||
             !post.Build("post", shaders::PostVertex, shaders::PostFragment, error) ||
-            !shadowDepth.Build("shadow", shaders::ShadowVertex, shaders::ShadowFragment, error) || !ui.Build(error) ||
-            !lines.Build(error)) {
+            !shadowDepth.Build("shadow", shaders::ShadowVertex, shaders::ShadowFragment, error) ||
+            !ui.Build(error) || !lines.Build(error)) {
             return false;
         }
         glGenBuffers(1, &instanceBuffer);
@@ -324,7 +324,8 @@ struct Renderer::Impl {
         shadowDepth.Use();
         shadowDepth.SetMatrix("u_lightViewProjection", glm::value_ptr(lightViewProjection));
         for (const DrawBatch& batch : batches) {
-            if (batch.transparent || (batch.material != nullptr && batch.material->shader == ShaderKind::Unlit)) {
+            if (batch.transparent ||
+                (batch.material != nullptr && batch.material->shader == ShaderKind::Unlit)) {
                 continue;
             }
             DrawBatchInstances(batch);
@@ -432,9 +433,10 @@ struct Renderer::Impl {
         const glm::vec4 ridge = material.HasColor("_RidgeColor")
                                     ? ToVec4(material.GetColor("_RidgeColor"))
                                     : glm::vec4(glm::vec3(glm::mix(horizon, top, 0.5f)) * 0.8f, 1.0f);
-        const glm::vec4 sun = material.HasColor("_SunColor")
-                                  ? ToVec4(material.GetColor("_SunColor"))
-                                  : glm::vec4(glm::vec3(glm::mix(horizon, glm::vec4(1.0f, 0.97f, 0.88f, 1.0f), 0.75f)), 1.0f);
+        const glm::vec4 sun =
+            material.HasColor("_SunColor")
+                ? ToVec4(material.GetColor("_SunColor"))
+                : glm::vec4(glm::vec3(glm::mix(horizon, glm::vec4(1.0f, 0.97f, 0.88f, 1.0f), 0.75f)), 1.0f);
         // The sun stands low ahead, to the side the light's shadows point, so the view up the level (+Z)
         // has it in sight.
         glm::vec3 sunDirection(0.4f * lightDirection.x, 0.0f, std::abs(lightDirection.z));
