@@ -144,8 +144,8 @@ void main() {
                       : mix(u_horizonColor.rgb, u_bottomColor.rgb, pow(-h, 0.6));
     c = mix(c, u_bandColor.rgb, u_bandColor.a * exp(-abs(h) * 14.0));
     float toSun = dot(direction, u_sunDirection);
-    float disc = smoothstep(0.9985, 0.9990, toSun);
-    float glow = pow(max(toSun, 0.0), 48.0) * 0.45;
+    float disc = smoothstep(0.99905, 0.99935, toSun);
+    float glow = pow(max(toSun, 0.0), 120.0) * 0.35;
     c = mix(c, u_sunColor.rgb, clamp((disc + glow) * u_sunColor.a, 0.0, 1.0));
     if (u_ridgeColor.a > 0.0) {
         float a = atan(direction.x, direction.z);
