@@ -184,7 +184,7 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_viewProjection;
 uniform vec3 u_cameraPosition;
 out vec4 v_color;
-out vec2 v_uv;
+centroid out vec2 v_uv;
 out float v_distance;
 void main() {
     v_color = a_color;
@@ -196,12 +196,13 @@ void main() {
 
 const char* const BillboardFragment = "precision highp float;\n" LONGSHOT_FOG_GLSL R"(
 in vec4 v_color;
-in vec2 v_uv;
+centroid in vec2 v_uv;
 in float v_distance;
 out vec4 o_color;
 void main() {
     float alpha = v_color.a;
-    // Particles (uv.y >= 0) are soft discs; trails (uv.y < 0) are plain ribbons.
+    // Particles (uv.y >= 0) are soft discs; trails (uv.y < 0) are plain ribbons. The uv is taken at the
+    // centroid: with multisampling a pixel on a disc's edge must not read a uv from outside its quad.
     if (v_uv.y >= 0.0) {
         float r = length(v_uv * 2.0 - 1.0);
         alpha *= 1.0 - smoothstep(0.6, 1.0, r);
@@ -245,7 +246,7 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec2 u_screenSize;
-out vec2 v_uv;
+centroid out vec2 v_uv;
 out vec4 v_color;
 void main() {
     v_uv = a_uv;
@@ -256,7 +257,7 @@ void main() {
 
 // u_mode 0: RGBA sprite atlas or picture, 1: one-channel font coverage (the red channel) as alpha.
 const char* const UiFragment = R"(precision highp float;
-in vec2 v_uv;
+centroid in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 uniform int u_mode;
