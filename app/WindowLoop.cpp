@@ -26,7 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A screenshot run, and a bot run that takes pictures of its moments, step a fixed clock so the pictures
-// are the same on every machine (and as fast as the machine draws).
+// are the same on every machine (and as fast as the machine draws). Any bot run steps the same clock, paced
+// to the frame rate, so a slow machine (software GL in a browser) plays its level in slow motion instead
+// of handing the throwers fifth-of-a-second leaps the bot cannot answer.
 constexpr float ScreenshotFrameTime = 1.0f / 60.0f;
 constexpr int PausedWaitMilliseconds = 100;
 
@@ -73,6 +75,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
     engine::Screen& screen = world.Get<engine::Screen>();
     const bool screenshot = options.screenshot.has_value();
     const bool fixedClock = screenshot || options.moments.has_value();
+    const bool botClock = fixedClock || options.autoplay.has_value();
     const int frameLimit = screenshot ? std::max(1, options.frames.value_or(1)) : options.frames.value_or(-1);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -109,7 +112,7 @@ int RunWindowLoop(engine::World& world, engine::Window& window, engine::Renderer
         }
         const Clock::time_point now = Clock::now();
         const float wall = std::chrono::duration<float>(now - last).count();
-        const float realDelta = fixedClock ? ScreenshotFrameTime : wall;
+        const float realDelta = botClock ? ScreenshotFrameTime : wall;
         last = now;
         autoplay.BeforeFrame();
         world.Frame(realDelta);

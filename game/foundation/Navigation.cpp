@@ -19,7 +19,10 @@ bool InView(const glm::vec3& currentPosition, const glm::vec3& currentForward,
     const float lengths = std::sqrt(glm::dot(toTarget, toTarget) * glm::dot(currentForward, currentForward));
     float angle = 0.0f;
     if (lengths > 1e-15f) {
-        angle = std::acos(std::clamp(glm::dot(toTarget, currentForward) / lengths, -1.0f, 1.0f));
+        // In double, rounded once: some C libraries' float acos is an ulp off (acosf(0) just under the
+        // float pi/2), which would let a target exactly abeam into a 90-degree view.
+        const double cosine = std::clamp(glm::dot(toTarget, currentForward) / lengths, -1.0f, 1.0f);
+        angle = static_cast<float>(std::acos(cosine));
     }
     return angle < viewAngleRadians;
 }

@@ -11,12 +11,17 @@ const site = process.env.LONGSHOT_SITE || 'build/web/app/site';
 let session;
 let context;
 let page;
+// What the game printed (its log and the bot's summary).
+const lines = [];
 
 before(async () => {
   session = await openBrowser(site);
   context = await session.browser.newContext(phone);
   page = await context.newPage();
-  page.on('console', (message) => { if (message.type() === 'error') console.log('page: ' + message.text()); });
+  page.on('console', (message) => {
+    if (message.type() === 'error') console.log('page: ' + message.text());
+    else lines.push(message.text());
+  });
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
 });
 
@@ -62,6 +67,9 @@ test('the bot wins level 1 by touch and a reload finds the level counter at 2', 
   // The reload leaves the level just started: what is stored survives a tab closed mid-level.
   await page.goto(session.base + '?autoplay=1&seed=3');
   assert.equal(await gameExit(300000), 0);
+  // A lost level is the bot's, not the store's: said apart so a failure names the right one.
+  assert.ok(lines.some((line) => line.includes('the bot played 1 level(s), won 1')),
+            'the bot did not win level 1: ' + lines.filter((line) => line.includes('bot')).join(' | '));
   await storageSettled();
   await page.goto(session.base + '?frames=30&report');
   assert.equal(await gameExit(120000), 0);

@@ -44,11 +44,13 @@ protected:
         loader->waitOperations.emplace_back(operation);
         return operation;
     }
-    // One frame and the host's step between frames; the fill is read before a switch can take it away.
+    // One frame and the host's step between frames; the fill and the loader's time are read before a
+    // switch can take them away (the loader is destroyed with its scene).
     void Frame() {
         Step();
         if (InLoader()) {
             fills.push_back(fill->FillAmount());
+            loadingTime = loader->LoadingTime();
             allowed = loader->Operation() != nullptr && loader->Operation()->AllowSceneActivation();
         }
         engine::AdvanceSceneLoading(world);
@@ -71,6 +73,7 @@ protected:
     game::GameLoader* loader = nullptr;
     engine::Image* fill = nullptr;
     std::vector<float> fills;
+    float loadingTime = -1.0f;
     bool allowed = false;
 };
 
@@ -160,7 +163,7 @@ TEST_F(GameLoaderTest, TheMinimumTimeIsSkippedOnlyWhenNothingDrawsTheBar) {
     loader->skipMinTimeWhenUnseen = true;
     EXPECT_LE(FramesUntilGame(10), 4);
     EXPECT_TRUE(InGame());
-    EXPECT_FLOAT_EQ(loader->LoadingTime(), 0.0f);
+    EXPECT_FLOAT_EQ(loadingTime, 0.0f) << "the last time the loader counted before the switch";
     ASSERT_FALSE(fills.empty());
     EXPECT_FLOAT_EQ(fills.back(), 1.0f) << "the bar still ends full";
 }

@@ -122,7 +122,11 @@ TEST_F(RagdollControllerTest, ActivatedItFallsIntoAHeapOnTheGround) {
     EXPECT_FALSE(animator->Enabled());
     EXPECT_TRUE(ragdoll->IsActive());
 
-    StepSeconds(6.0);
+    StepSeconds(5.0);
+    // Still is judged over the last second: a heap of jointed bodies keeps a small jitter, whose speed
+    // at any one instant says little (it spikes to 0.1 m/s) while the parts stay put.
+    const std::vector<glm::vec3> settled = CentresOfMass();
+    StepSeconds(1.0);
 
     const std::vector<glm::vec3> end = CentresOfMass();
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -132,7 +136,7 @@ TEST_F(RagdollControllerTest, ActivatedItFallsIntoAHeapOnTheGround) {
         EXPECT_LT(end[i].y, start[i].y - 0.05f) << name;
         EXPECT_GT(end[i].y, -0.05f) << name << " sank into the ground";
         EXPECT_LT(end[i].y, 0.45f) << name << " is not on the ground";
-        EXPECT_LT(glm::length(bodies[i]->Velocity()), 0.05f) << name << " still moves";
+        EXPECT_LT(glm::length(end[i] - settled[i]), 0.03f) << name << " still moves";
         // The joints hold: no part flew off from the rest.
         EXPECT_LT(glm::length(end[i] - end[0]), 1.2f) << name;
     }
