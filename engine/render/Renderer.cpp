@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -168,6 +169,15 @@ struct Renderer::Impl {
         }
         glGenBuffers(1, &instanceBuffer);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        // A software rasteriser shades every sample: multisampling would more than double its frame, so
+        // there it starts off (a caller may still ask for it).
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view rendererName = name != nullptr ? name : "";
+        for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+            if (rendererName.find(software) != std::string_view::npos) {
+                samples = 1;
+            }
+        }
         // The map exists from the start, so the surface shader's sampler always has a depth texture.
         shadowMap.Ensure(ShadowMapSize);
         glGenVertexArrays(1, &emptyVao);
