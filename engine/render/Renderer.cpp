@@ -453,7 +453,7 @@ struct Renderer::Impl {
         if (glm::dot(sunDirection, sunDirection) < 1e-6f) {
             sunDirection = glm::vec3(0, 0, 1);
         }
-        sunDirection = glm::normalize(glm::normalize(sunDirection) + glm::vec3(0.0f, 0.2f, 0.0f));
+        sunDirection = glm::normalize(glm::normalize(sunDirection) + glm::vec3(0.0f, 0.12f, 0.0f));
         sky.Set4("u_bandColor", glm::value_ptr(band));
         sky.Set4("u_ridgeColor", glm::value_ptr(ridge));
         sky.Set4("u_sunColor", glm::value_ptr(sun));

@@ -1,7 +1,7 @@
 // Every text and button of the menu reads in every location: the game is started in a window on the
 // first level of each location of the catalogue, and the contrast ratio (relative luminance, as the web's
-// accessibility rules define it) is measured on its picture: each text against the plate under it, each
-// button's edge against the scene just outside it.
+// accessibility rules define it) is measured on its picture: each text against the plate under it (4.5:1),
+// each button's edge against the scene just outside it (3:1).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -22,7 +22,11 @@ namespace {
 using testing_support::Picture;
 using testing_support::Rgb;
 
-constexpr float Required = 4.5f;
+// Texts need 4.5:1 against their plate; a control's edge 3:1 against the scene, the accessibility rules
+// figure for what is not text (a one-tone edge cannot reach 4.5:1 against every mid-tone: against a
+// luminance of 0.18 neither black nor white does much better).
+constexpr float RequiredForText = 4.5f;
+constexpr float RequiredForEdge = 3.0f;
 
 bool Has(const char* tool) {
     return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
@@ -156,7 +160,7 @@ TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
         for (const TextCase& text : Texts) {
             const Rgb glyph = picture.Nearest(pixel(text.min), pixel(text.max), text.color);
             const Rgb plate = picture.At(pixel(text.plate).x, pixel(text.plate).y);
-            EXPECT_GE(Contrast(glyph, plate), Required)
+            EXPECT_GE(Contrast(glyph, plate), RequiredForText)
                 << location << ": " << text.name << " " << glyph << " on " << plate;
         }
         for (const ButtonCase& button : Buttons) {
@@ -179,8 +183,8 @@ TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
                     worstOutside = b;
                 }
             }
-            EXPECT_GE(worst, Required) << location << ": " << button.name << "'s edge " << worstInside
-                                       << " against " << worstOutside;
+            EXPECT_GE(worst, RequiredForEdge) << location << ": " << button.name << "'s edge " << worstInside
+                                              << " against " << worstOutside;
         }
         firstLevel += static_cast<int>(levels["levels"].size());
     }
