@@ -1,5 +1,8 @@
 #include "AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -7,9 +10,24 @@
 // Replacing the global allocation functions lets every benchmark report heap allocations per iteration.
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+void Trace() {
+    if (!tracing.load(std::memory_order_relaxed)) {
+        return;
+    }
+    tracing = false;  // the trace itself must not be traced
+    void* frames[16];
+    const int depth = backtrace(frames, 16);
+    backtrace_symbols_fd(frames, depth, 2);
+    static const char end[] = "--\n";
+    (void)!write(2, end, sizeof(end) - 1);
+    tracing = true;
+}
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
@@ -18,6 +36,7 @@ void* Allocate(std::size_t size) {
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded)) {
@@ -30,6 +49,13 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 namespace longshot_bench {
 std::uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+void TraceAllocations(bool on) {
+    if (on) {
+        void* warm[1];
+        backtrace(warm, 1);  // loads the unwinder before the first traced allocation
+    }
+    tracing = on;
 }
 }  // namespace longshot_bench
 

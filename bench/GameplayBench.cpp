@@ -2,155 +2,89 @@
 // catalogue, the finger holding the scope up, throwers walking up and throwing, the bosses hunting the
 // victims. The player is immortal so play never ends. `allocs` is heap allocations per frame after the
 // warm-up (a minute of play: pools filled, everyone throwing); it should be zero. `median_us` and `p99_us`
-// are the median and 99th-percentile frame. BM_GameplayFrameEnemies/N adds throwers to the same level until N
-// of them walk and throw.
+// are the median and 99th-percentile frame in CPU time of the playing thread; `awake` is the dynamic bodies
+// still simulated at the end (the dead lying still should sleep). BM_GameplayFrame measures after the minute,
+// with the victims dead and settled; BM_GameplayFrameHunt measures while every victim is still alive and the
+// bosses hunt them (the level is played again from the start whenever one falls). BM_GameplayFrameEnemies/N
+// adds throwers to the same level until N of them walk and throw.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <filesystem>
+#include <ctime>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/EngineSystems.h"
-#include "engine/EngineTypes.h"
-#include "engine/assets/ContentDatabase.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/assets/TypeRegistry.h"
-#include "engine/core/Container.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/sdk/SdkSetup.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/GameTypes.h"
-#include "game/common/DataSaver.h"
-#include "game/flow/GameStatesManager.h"
-#include "game/levels/LevelInfo.h"
-#include "game/levels/LevelsManager.h"
-#include "game/levels/LevelsSet.h"
-#include "game/levels/LevelsSettings.h"
+#include "GameplayRig.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/units/EnemiesHolder.h"
 #include "game/units/EnemiesManager.h"
-#include "game/units/Player.h"
 #include "game/units/SingleEnemy.h"
+#include "game/units/Victim.h"
+#include "game/units/VictimsHolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr float FrameTime = 1.0f / 60.0f;
-// The zoom button on the reference screen: its press starts play and keeps the scope up.
-constexpr glm::vec2 ZoomButton{540.0f, 330.0f};
+using longshot_bench::FrameTime;
+using longshot_bench::GameplayRig;
 
-int CountObjects(const engine::SceneObject& object) {
-    int count = 1;
-    for (const engine::Transform* child : object.GetTransform().Children()) {
-        count += CountObjects(child->Object());
+// Dynamic bodies the physics still simulates.
+int AwakeBodies(engine::World& world) {
+    std::vector<engine::Rigidbody*> bodies;
+    world.ActiveScene().FindComponents(bodies);
+    int awake = 0;
+    for (const engine::Rigidbody* body : bodies) {
+        awake += !body->isKinematic && !body->IsSleeping() ? 1 : 0;
     }
-    return count;
+    return awake;
 }
 
-struct GameplayRig {
-    explicit GameplayRig(int throwers)
-        : dataDir(fs::temp_directory_path() / ("longshot-bench-play-" + std::to_string(::getpid()))) {
-        world.GetLog().SetConsole(false);
-        engine::RegisterEngineTypes(types);
-        game::RegisterGameTypes(types);
-        content = &world.Emplace<engine::ContentDatabase>(world, types);
-        if (!content->Load(LONGSHOT_CONTENT_DIR)) {
-            return;
-        }
-        engine::BuildEngineSystems(world);
-        auto& store = world.Adopt(engine::KeyValueStore::OpenInMemory());
-        auto& saver = world.Emplace<game::DataSaver>(store, world.GetLog());
-        fs::create_directories(dataDir);
-        engine::SdkOptions sdk;
-        sdk.adsAutoClose = true;
-        engine::InstallSdk(world, content, sdk, dataDir, true);
-        container = &world.Emplace<engine::Container>(world.GetLog());
-
-        levelNumber = HeaviestLevel();
-        saver.SaveProperty("LevelKey", levelNumber);
-        if (!engine::LoadScene(world, *content, "scenes/Gameplay", *container)) {
-            return;
-        }
-        world.Frame(FrameTime);
-        manager = world.ActiveScene().FindComponent<game::EnemiesManager>();
-        level = world.ActiveScene().FindComponent<game::LevelInfo>();
-        player = world.ActiveScene().FindComponent<game::Player>();
-        if (manager == nullptr || level == nullptr || player == nullptr) {
-            return;
-        }
-        if (throwers > 0) {
-            Crowd(throwers);
-        }
-        // The finger goes down on the zoom button and stays there: play starts with the scope up.
-        world.Get<engine::Input>().Events().PushTouchDown(0, ZoomButton);
-        player->ActivateImmortality();
-        ok = true;
+bool AllVictimsAlive(engine::World& world) {
+    const game::VictimsHolder* holder = game::VictimsHolder::Instance(world);
+    if (holder == nullptr) {
+        return false;
     }
-    ~GameplayRig() {
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
+    for (const engine::Ref<game::Victim>& victim : holder->Victims()) {
+        if (victim.Get() == nullptr || !victim->IsAlive()) {
+            return false;
+        }
     }
+    return true;
+}
 
-    // The catalogue number of the level with the most objects.
-    int HeaviestLevel() {
-        auto* catalogue = content->Get<game::LevelsSettings>("settings/Levels");
-        int heaviest = 0;
-        int number = 1;
-        int at = 0;
-        for (int s = 0; catalogue != nullptr && s < catalogue->SetCount(); ++s) {
-            const game::LevelsSet* set = catalogue->Set(s);
-            for (int i = 0; set != nullptr && i < set->Count(); ++i) {
-                ++at;
-                const game::LevelInfo* info = set->Level(i);
-                const int objects = info != nullptr ? CountObjects(info->Object()) : 0;
-                if (objects > heaviest) {
-                    heaviest = objects;
-                    number = at;
-                }
-            }
-        }
-        return number;
+void Report(benchmark::State& state, std::vector<double>& frames, std::uint64_t allocations,
+            std::int64_t count, GameplayRig& rig) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                  static_cast<double>(std::max<std::int64_t>(count, 1)));
+    int walking = 0;
+    for (const engine::Ref<game::SingleEnemy>& ref : rig.manager->enemies->enemies) {
+        walking += ref.Get() != nullptr && ref->IsAlive() ? 1 : 0;
     }
-
-    // Fills the level's enemies container with copies of its first thrower until `count` stand there,
-    // spread over rows across the far end of the level, and hands them to the manager again.
-    void Crowd(int count) {
-        engine::Transform* enemies = level->EnemiesContainer.Get();
-        std::vector<game::SingleEnemy*> placed;
-        enemies->Object().GetComponentsInChildren(placed);
-        if (placed.empty()) {
-            return;
-        }
-        const engine::SceneObject& prototype = placed.front()->Object();
-        for (int i = static_cast<int>(placed.size()); i < count; ++i) {
-            const float x = -26.0f + 52.0f * static_cast<float>(i % 14) / 13.0f;
-            const float z = 30.0f - 2.0f * static_cast<float>(i / 14);
-            world.Instantiate(prototype, glm::vec3(x, 0.0f, z), prototype.GetTransform().Rotation(), enemies);
-        }
-        if (auto* holder = manager->enemies.Get()) {
-            holder->enemies.clear();
-        }
-        manager->LoadLevel(level->EnemiesContainer.Get(), static_cast<int>(level->bossLevelData.size()));
+    state.counters["enemies"] = walking;
+    state.counters["level"] = rig.levelNumber;
+    state.counters["awake"] = AwakeBodies(rig.world);
+    // Per-frame spread: the median frame and the slow ones.
+    if (!frames.empty()) {
+        std::sort(frames.begin(), frames.end());
+        state.counters["median_us"] = frames[frames.size() / 2];
+        state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }
+}
 
-    fs::path dataDir;
-    engine::World world;
-    engine::TypeRegistry types;
-    engine::ContentDatabase* content = nullptr;
-    engine::Container* container = nullptr;
-    game::EnemiesManager* manager = nullptr;
-    game::LevelInfo* level = nullptr;
-    int levelNumber = 1;
-    game::Player* player = nullptr;
-    bool ok = false;
-};
+// The frame's cost in CPU time of this thread: on a shared, loaded machine the wall clock also counts the
+// time the thread waited for a core.
+double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+double TimedFrame(GameplayRig& rig) {
+    const double start = ThreadMicros();
+    rig.world.Frame(FrameTime);
+    return ThreadMicros() - start;
+}
 
 void RunFrames(benchmark::State& state, GameplayRig& rig) {
     // Warm-up: the transition, and a minute of play, so that everyone has walked up and is throwing (the
@@ -163,27 +97,10 @@ void RunFrames(benchmark::State& state, GameplayRig& rig) {
     const std::uint64_t before = longshot_bench::AllocationCount();
     std::int64_t count = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        rig.world.Frame(FrameTime);
-        frames.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(TimedFrame(rig));
         ++count;
     }
-    const std::uint64_t allocations = longshot_bench::AllocationCount() - before;
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                  static_cast<double>(std::max<std::int64_t>(count, 1)));
-    int walking = 0;
-    for (const engine::Ref<game::SingleEnemy>& ref : rig.manager->enemies->enemies) {
-        walking += ref.Get() != nullptr && ref->IsAlive() ? 1 : 0;
-    }
-    state.counters["enemies"] = walking;
-    state.counters["level"] = rig.levelNumber;
-    // Per-frame spread: the median frame and the slow ones.
-    if (!frames.empty()) {
-        std::sort(frames.begin(), frames.end());
-        state.counters["median_us"] = frames[frames.size() / 2];
-        state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    }
+    Report(state, frames, longshot_bench::AllocationCount() - before, count, rig);
 }
 
 void BM_GameplayFrame(benchmark::State& state) {
@@ -195,6 +112,43 @@ void BM_GameplayFrame(benchmark::State& state) {
     RunFrames(state, rig);
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// Seconds of play before the hunt is measured: the transition and the first throwers' walk-up.
+constexpr int HuntWarmUpFrames = 60 * 15;
+
+void BM_GameplayFrameHunt(benchmark::State& state) {
+    std::unique_ptr<GameplayRig> rig;
+    std::vector<double> frames;
+    frames.reserve(1 << 16);
+    std::uint64_t allocations = 0;
+    std::int64_t count = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        if (rig == nullptr || !AllVictimsAlive(rig->world)) {
+            state.PauseTiming();
+            rig.reset();
+            rig = std::make_unique<GameplayRig>(0);
+            for (int i = 0; rig->ok && i < HuntWarmUpFrames; ++i) {
+                rig->world.Frame(FrameTime);
+            }
+            ++rounds;
+            state.ResumeTiming();
+            if (!rig->ok || !AllVictimsAlive(rig->world)) {
+                state.SkipWithError("no victim alive after the walk-up");
+                return;
+            }
+        }
+        const std::uint64_t before = longshot_bench::AllocationCount();
+        frames.push_back(TimedFrame(*rig));
+        allocations += longshot_bench::AllocationCount() - before;
+        ++count;
+    }
+    if (rig != nullptr) {
+        Report(state, frames, allocations, count, *rig);
+    }
+    state.counters["rounds"] = rounds;
+}
+BENCHMARK(BM_GameplayFrameHunt)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 void BM_GameplayFrameEnemies(benchmark::State& state) {
     GameplayRig rig(static_cast<int>(state.range(0)));

@@ -83,7 +83,9 @@ bool BotMoments::OncePerLevel(const char* name, bool now, std::string& out) {
     if (!Once(name, now, out)) {
         return false;
     }
-    out += "-" + std::to_string(level);
+    // Appended in two steps: g++ 12 at -O3 warns (-Wrestrict) on a "-" + string temporary here.
+    out += '-';
+    out += std::to_string(level);
     return true;
 }
 

@@ -356,6 +356,7 @@ bool NavCrowd::TryPlace(NavMeshObstacle& obstacle) {
     }
     obstacle.crowdIndex_ = index;
     obstacle.placed_ = nearest;
+    obstacle.placedFor_ = position;
     return true;
 }
 
@@ -370,12 +371,13 @@ void NavCrowd::RemoveFromCrowd(NavMeshAgent& agent) {
 void NavCrowd::Pin(NavMeshObstacle& obstacle) {
     dtCrowdAgent* member = crowd_->getEditableAgent(obstacle.crowdIndex_);
     const glm::vec3 wanted = obstacle.WorldCenter();
-    const glm::vec3 offset = wanted - obstacle.placed_;
+    const glm::vec3 offset = wanted - obstacle.placedFor_;
     if (glm::dot(offset, offset) > 1e-4f) {
         dtPolyRef ref = 0;
         glm::vec3 nearest;
         if (Nearest(*crowd_, wanted, glm::vec3(1.0f, 2.0f, 1.0f), *crowd_->getFilter(0), ref, nearest)) {
             obstacle.placed_ = nearest;
+            obstacle.placedFor_ = wanted;
             member->corridor.reset(ref, Ptr(nearest));
         }
     }
@@ -391,6 +393,17 @@ void NavCrowd::RequestMove(NavMeshAgent& agent) {
     glm::vec3 nearest;
     const dtQueryFilter& filter = *crowd_->getFilter(member->params.queryFilterType);
     if (Nearest(*crowd_, agent.destination_, AgentExtents(agent), filter, ref, nearest)) {
+        if (member->targetState == DT_CROWDAGENT_TARGET_VALID && member->targetRef == ref &&
+            member->corridor.getLastPoly() == ref) {
+            // The path already ends on the destination's polygon (a target that moves a little each frame):
+            // the path stands, only its end point moves.
+            dtCrowdAgent* editable = crowd_->getEditableAgent(agent.crowdIndex_);
+            dtVcopy(editable->targetPos, Ptr(nearest));
+            // The corridor asks for a mutable query but only reads through it.
+            auto* query = const_cast<dtNavMeshQuery*>(crowd_->getNavMeshQuery());
+            editable->corridor.moveTargetPosition(Ptr(nearest), query, &filter);
+            return;
+        }
         crowd_->requestMoveTarget(agent.crowdIndex_, ref, Ptr(nearest));
         agent.pathPending_ = true;
         agent.remainingDistance_ = std::numeric_limits<float>::infinity();

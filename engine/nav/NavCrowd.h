@@ -50,6 +50,9 @@ public:
     void SetStopped(NavMeshAgent& agent, bool stopped);
     bool Warp(NavMeshAgent& agent, const glm::vec3& position);
 
+    // The Detour crowd underneath (null before there is a navmesh): benchmarks time the same work on it.
+    const dtCrowd* Detour() const { return crowd_.get(); }
+
 private:
     int FilterSlot(int areaMask);
     bool TryPlace(NavMeshAgent& agent);

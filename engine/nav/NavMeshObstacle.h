@@ -44,7 +44,10 @@ protected:
 private:
     friend class NavCrowd;
     int crowdIndex_ = -1;
+    // Its point on the navmesh, and the centre that point was found for: the centre floats above the
+    // mesh, so only a move of the centre asks for a new point.
     glm::vec3 placed_{0.0f};
+    glm::vec3 placedFor_{0.0f};
     bool warnedOffMesh_ = false;
 };
 

@@ -25,6 +25,12 @@ SceneObject* Collision::Object() const {
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(matrix), std::end(matrix), ~0u);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Room for a busy level's touching pairs and their events, so the first hits of play do not grow them.
+    constexpr size_t ContactRoom = 512;
+    current.reserve(ContactRoom);
+    previous.reserve(ContactRoom);
+    swept.reserve(ContactRoom);
+    events.reserve(ContactRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -445,7 +451,9 @@ void Physics::Simulate(float deltaTime) {
         return;
     }
     CheckSettings();
+    impl_->syncingForStep = true;
     SyncAll();
+    impl_->syncingForStep = false;
     for (BodyState* body : impl_->writeOrder) {
         body->preStepVelocity = ToGlm(body->rigid->getLinearVelocity());
         body->preStepCentre = body->rigid->getWorldTransform().getOrigin();

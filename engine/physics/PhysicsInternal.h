@@ -152,6 +152,9 @@ struct PhysicsWorld {
     // Bodies parents first, so writing a pose back never moves an already written child.
     std::vector<BodyState*> writeOrder;
     bool structureDirty = true;
+    // Set while syncing for a step: the step refreshes the bounds of what is awake, so the sync leaves them
+    // to it.
+    bool syncingForStep = false;
     int nextBodyId = 1;
     std::uint32_t queryStamp = 0;
     // Bit b of row a: layers a and b collide.

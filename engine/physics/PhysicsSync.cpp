@@ -41,6 +41,17 @@ BodyState* OwningBody(const Collider& collider) {
     return nullptr;
 }
 
+// The same, without the search for a collider on the object of the body it belongs to (a bone, a rock):
+// that stays its body's while the body is in play. Rebuilds run whenever a pooled rock comes or goes, so
+// searching every collider's parents each time grew with the square of the crowd.
+BodyState* OwnerOf(const ColliderState& c) {
+    if (c.body != nullptr && !c.body->parked &&
+        &c.body->body->GetTransform() == &c.collider->GetTransform()) {
+        return c.body;
+    }
+    return OwningBody(*c.collider);
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
@@ -77,6 +88,7 @@ BodyState* Physics::StateOf(const Rigidbody& body) {
 
 void Physics::SyncAll() {
     PhysicsWorld& w = *impl_;
+    const bool beforeStep = w.syncingForStep;
     // Destroyed components leave at once, not at the end of the frame.
     w.goneColliders.clear();
     for (auto& c : w.colliders) {
@@ -107,7 +119,7 @@ void Physics::SyncAll() {
                 c->scale = scale;
                 c->shapeDirty = true;
             }
-            if (OwningBody(collider) != c->body) {
+            if (OwnerOf(*c) != c->body) {
                 w.structureDirty = true;
             }
         }
@@ -145,7 +157,9 @@ void Physics::SyncAll() {
         if (matrix != c->syncedMatrix) {
             c->syncedMatrix = matrix;
             c->standalone->setWorldTransform(ShapePose(*c->collider));
-            w.world.updateSingleAabb(c->standalone.get());
+            if (!beforeStep || !c->standalone->isActive()) {
+                w.world.updateSingleAabb(c->standalone.get());
+            }
         }
     }
     for (auto& b : w.bodies) {
@@ -163,7 +177,7 @@ void Physics::RebuildStructure() {
     }
     for (auto& c : w.colliders) {
         Collider& collider = *c->collider;
-        BodyState* owner = OwningBody(collider);
+        BodyState* owner = OwnerOf(*c);
         if (c->shapeDirty) {
             c->shapeDirty = false;
             DropStandalone(w, *c);
@@ -446,6 +460,7 @@ void Physics::Refresh(Rigidbody& body) {
 }
 
 void Physics::SyncBodyPose(BodyState& b) {
+    const bool beforeStep = impl_->syncingForStep;
     Transform& t = b.body->GetTransform();
     const glm::mat4& matrix = t.LocalToWorld();
     if (matrix != b.syncedMatrix) {
@@ -463,7 +478,7 @@ void Physics::SyncBodyPose(BodyState& b) {
         if (!b.kinematic) {
             b.rigid->activate(true);
         }
-        if (b.inWorld) {
+        if (b.inWorld && (!beforeStep || !b.rigid->isActive())) {
             impl_->world.updateSingleAabb(b.rigid.get());
         }
     }
@@ -487,7 +502,7 @@ void Physics::SyncBodyPose(BodyState& b) {
     }
     if (changed) {
         b.compound->recalculateLocalAabb();
-        if (b.inWorld) {
+        if (b.inWorld && (!beforeStep || !b.rigid->isActive())) {
             impl_->world.updateSingleAabb(b.rigid.get());
         }
     }

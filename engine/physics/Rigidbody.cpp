@@ -16,6 +16,14 @@ bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// A push wakes a sleeping body; an awake one keeps counting its time at rest, so a body that a steady
+// push holds still (gravity on the ground) can still fall asleep.
+void Wake(btRigidBody& rigid) {
+    if (!rigid.isActive()) {
+        rigid.activate(true);
+    }
+}
+
 }  // namespace
 
 Rigidbody::~Rigidbody() = default;
@@ -138,7 +146,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
             rigid.applyCentralImpulse(f * state_->mass);
             break;
     }
-    rigid.activate(true);
+    Wake(rigid);
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
@@ -162,7 +170,7 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
             rigid.applyTorqueImpulse(rigid.getInvInertiaTensorWorld().inverse() * t);
             break;
     }
-    rigid.activate(true);
+    Wake(rigid);
 }
 
 void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode) {
@@ -180,7 +188,7 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& posi
     } else {
         rigid.applyImpulse(f, relative);
     }
-    rigid.activate(true);
+    Wake(rigid);
 }
 
 void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier,

@@ -118,13 +118,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenCopyOf(const fs::path& file, c
                                                          Log& log) {
     std::string copyProblem;
     OpenFailure ignored = OpenFailure::None;
-    if (sqlite3* copy = sqlite::CopyIntoMemory(file, copyProblem)) {
+    if (sqlite3* copy = Writable(sqlite::CopyIntoMemory(file, copyProblem), copyProblem)) {
         if (auto store = Create(copy, {}, &log, copyProblem, ignored)) {
             log.Error(
                 "progress store: {} cannot be written ({}); it is kept as it is and this session plays on "
-                "from a copy in memory, so progress made now will not be kept",
+                "from a copy in memory, written back into it once it can be written",
                 file.string(), problem);
             store->unwritableFile_ = file;
+            store->copyOfFile_ = true;
             return store;
         }
     }
@@ -159,35 +160,43 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(Log* log) {
 std::unique_ptr<KeyValueStore> KeyValueStore::Create(sqlite3* db, fs::path path, Log* log,
                                                      std::string& outProblem, OpenFailure& outFailure) {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, std::move(path), log));
-    if (!Execute(db, CreateTable, outProblem)) {
+    if (!Execute(db, CreateTable, outProblem) || !Prepare(db, store->statements_, outProblem)) {
         outFailure = sqlite::FailureOf(db);
         return nullptr;
     }
+    return store;
+}
+
+bool KeyValueStore::Prepare(sqlite3* db, Statements& outStatements, std::string& outProblem) {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
-        {&store->statements_.get, "SELECT value FROM entries WHERE key = ?1"},
-        {&store->statements_.set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
-        {&store->statements_.has, "SELECT 1 FROM entries WHERE key = ?1"},
-        {&store->statements_.erase, "DELETE FROM entries WHERE key = ?1"},
-        {&store->statements_.eraseAll, "DELETE FROM entries"},
+        {&outStatements.get, "SELECT value FROM entries WHERE key = ?1"},
+        {&outStatements.set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
+        {&outStatements.has, "SELECT 1 FROM entries WHERE key = ?1"},
+        {&outStatements.erase, "DELETE FROM entries WHERE key = ?1"},
+        {&outStatements.eraseAll, "DELETE FROM entries"},
     };
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
             outProblem = sqlite3_errmsg(db);
-            outFailure = sqlite::FailureOf(db);
-            return nullptr;
+            return false;
         }
     }
-    return store;
+    return true;
+}
+
+void KeyValueStore::Finalize(Statements& statements) {
+    for (sqlite3_stmt** statement :
+         {&statements.get, &statements.set, &statements.has, &statements.erase, &statements.eraseAll}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
 }
 
 KeyValueStore::KeyValueStore(sqlite3* db, fs::path path, Log* log)
     : db_(db), path_(std::move(path)), log_(log) {}
 
 KeyValueStore::~KeyValueStore() {
-    for (sqlite3_stmt* statement :
-         {statements_.get, statements_.set, statements_.has, statements_.erase, statements_.eraseAll}) {
-        sqlite3_finalize(statement);
-    }
+    Finalize(statements_);
     // The last connection to close checkpoints the WAL into the file.
     sqlite3_close(db_);
 }
@@ -208,14 +217,10 @@ std::optional<std::string> KeyValueStore::GetString(std::string_view key) const 
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    sqlite3_stmt* statement = statements_.set;
-    if (statement == nullptr) {
-        return;
-    }
-    ResetOnExit reset(statement);
-    BindText(statement, 1, key);
-    BindText(statement, 2, value);
-    RunWrite(statement, key);
+    Write(&Statements::set, key, [&](sqlite3_stmt* statement) {
+        BindText(statement, 1, key);
+        BindText(statement, 2, value);
+    });
 }
 
 std::optional<std::int64_t> KeyValueStore::GetInt(std::string_view key) const {
@@ -232,14 +237,10 @@ std::optional<std::int64_t> KeyValueStore::GetInt(std::string_view key) const {
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
-    sqlite3_stmt* statement = statements_.set;
-    if (statement == nullptr) {
-        return;
-    }
-    ResetOnExit reset(statement);
-    BindText(statement, 1, key);
-    sqlite3_bind_int64(statement, 2, value);
-    RunWrite(statement, key);
+    Write(&Statements::set, key, [&](sqlite3_stmt* statement) {
+        BindText(statement, 1, key);
+        sqlite3_bind_int64(statement, 2, value);
+    });
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -253,22 +254,11 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    sqlite3_stmt* statement = statements_.erase;
-    if (statement == nullptr) {
-        return;
-    }
-    ResetOnExit reset(statement);
-    BindText(statement, 1, key);
-    RunWrite(statement, key);
+    Write(&Statements::erase, key, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
 }
 
 void KeyValueStore::DeleteAll() {
-    sqlite3_stmt* statement = statements_.eraseAll;
-    if (statement == nullptr) {
-        return;
-    }
-    ResetOnExit reset(statement);
-    RunWrite(statement, "(all keys)");
+    Write(&Statements::eraseAll, "(all keys)", [](sqlite3_stmt*) {});
 }
 
 bool KeyValueStore::CheckIntegrity() const {
@@ -288,15 +278,162 @@ bool KeyValueStore::StepRead(sqlite3_stmt* statement, std::string_view key) cons
     return rc == SQLITE_ROW;
 }
 
-void KeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view key) {
-    // Outside an explicit transaction each statement commits on its own, synced to disk (synchronous=FULL).
-    if (sqlite3_step(statement) != SQLITE_DONE) {
+template <class Bind>
+void KeyValueStore::Write(sqlite3_stmt* Statements::*which, std::string_view key, const Bind& bind) {
+    if (copyOfFile_) {
+        RetryFile();
+    }
+    for (bool movedIntoMemory = false;;) {
+        sqlite3_stmt* statement = statements_.*which;
+        if (statement == nullptr) {
+            return;
+        }
+        std::string problem;
+        OpenFailure failure = OpenFailure::None;
+        {
+            ResetOnExit reset(statement);
+            bind(statement);
+            // Outside an explicit transaction each statement commits on its own, synced to disk
+            // (synchronous=FULL).
+            if (sqlite3_step(statement) == SQLITE_DONE) {
+                PersistWrites();
+                return;
+            }
+            problem = sqlite3_errmsg(db_);
+            failure = sqlite::FailureOf(db_);
+        }
+        // The disk filled up or the file turned read-only during play: what the file holds is sound, so
+        // play on from a copy of it and make this write there.
+        if (!movedIntoMemory && !InMemory() && failure == OpenFailure::Unwritable &&
+            MoveIntoMemory(problem)) {
+            movedIntoMemory = true;
+            continue;
+        }
         if (log_ != nullptr) {
-            log_->Error("progress store: writing '{}' failed: {}", key, sqlite3_errmsg(db_));
+            log_->Error("progress store: writing '{}' failed: {}", key, problem);
         }
         return;
     }
+}
+
+bool KeyValueStore::MoveIntoMemory(const std::string& problem) {
+    std::string copyProblem;
+    sqlite3* copy = sqlite::CopyIntoMemory(db_, copyProblem);
+    Statements statements;
+    if (copy == nullptr || !Prepare(copy, statements, copyProblem)) {
+        Finalize(statements);
+        sqlite3_close(copy);
+        return false;
+    }
+    Finalize(statements_);
+    // Closing tries to checkpoint the WAL; where that cannot be written the WAL stays for the next open.
+    sqlite3_close(db_);
+    db_ = copy;
+    statements_ = statements;
+    unwritableFile_ = std::move(path_);
+    path_.clear();
+    copyOfFile_ = true;
+    lastAttempt_ = std::chrono::steady_clock::now();
+    if (log_ != nullptr) {
+        log_->Error(
+            "progress store: {} cannot be written any more ({}); it is kept as it is and this session plays "
+            "on from a copy in memory, written back into it once it can be written",
+            unwritableFile_.string(), problem);
+    }
+    return true;
+}
+
+void KeyValueStore::RetryFile() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastAttempt_ < retryInterval_) {
+        return;
+    }
+    lastAttempt_ = now;
+    // Still unwritable is the expected answer most times: it was reported when the store left the file.
+    std::string problem;
+    OpenFailure failure = OpenFailure::None;
+    sqlite3* file = OpenVerified(unwritableFile_, problem, failure);
+    if (file == nullptr) {
+        return;
+    }
+    Statements statements;
+    if (!Execute(file, CreateTable, problem) || !WriteBack(file, problem) ||
+        !Prepare(file, statements, problem)) {
+        Finalize(statements);
+        sqlite3_close(file);
+        return;
+    }
+    Finalize(statements_);
+    sqlite3_close(db_);
+    db_ = file;
+    statements_ = statements;
+    path_ = std::move(unwritableFile_);
+    unwritableFile_.clear();
+    copyOfFile_ = false;
+    if (log_ != nullptr) {
+        log_->Info("progress store: {} can be written again; this session's progress is back in it",
+                   path_.string());
+    }
+}
+
+bool KeyValueStore::WriteBack(sqlite3* file, std::string& outProblem) const {
+    if (db_ == nullptr || !CopyEntries(db_, file, outProblem)) {
+        return false;
+    }
     PersistWrites();
+    return true;
+}
+
+sqlite3* KeyValueStore::Writable(sqlite3* copy, std::string& outProblem) {
+    // A page-for-page copy keeps the file's header, and a header that forbids writing (a write version
+    // above 2) makes the copy read-only too; then only the entries are copied, into a fresh table.
+    std::string ignored;
+    if (copy == nullptr ||
+        (Execute(copy, "BEGIN IMMEDIATE", ignored) && Execute(copy, "ROLLBACK", ignored))) {
+        return copy;
+    }
+    sqlite3* fresh = nullptr;
+    bool copied = sqlite3_open_v2(":memory:", &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                      SQLITE_OK &&
+                  Execute(fresh, CreateTable, outProblem) && CopyEntries(copy, fresh, outProblem);
+    sqlite3_close(copy);
+    if (!copied) {
+        sqlite3_close(fresh);
+        return nullptr;
+    }
+    return fresh;
+}
+
+bool KeyValueStore::CopyEntries(sqlite3* from, sqlite3* to, std::string& outProblem) {
+    if (!Execute(to, "BEGIN IMMEDIATE", outProblem)) {
+        return false;
+    }
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    bool written =
+        Execute(to, "DELETE FROM entries", outProblem) &&
+        sqlite3_prepare_v2(from, "SELECT key, value FROM entries", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(to, "INSERT INTO entries (key, value) VALUES (?1, ?2)", -1, &insert, nullptr) ==
+            SQLITE_OK;
+    int rc = SQLITE_DONE;
+    while (written && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+        sqlite3_bind_value(insert, 1, sqlite3_column_value(read, 0));
+        sqlite3_bind_value(insert, 2, sqlite3_column_value(read, 1));
+        written = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+    }
+    written = written && rc == SQLITE_DONE;
+    if (!written && outProblem.empty()) {
+        outProblem = sqlite3_errmsg(to);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(insert);
+    std::string ignored;
+    if (!written || !Execute(to, "COMMIT", outProblem)) {
+        Execute(to, "ROLLBACK", ignored);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

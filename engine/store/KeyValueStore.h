@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,9 +31,11 @@ class KeyValueStore {
 public:
     // Opens or creates the file (and its folders). A file that is not a sound database is moved aside
     // to "<name>.corrupt-<time>" and a fresh one is started. A sound file that cannot be written (a full
-    // disk, a read-only file) is left untouched for the next start and the store is a copy of it in
-    // memory. If the location cannot be used at all the store lives in memory. Either way the reason is
-    // logged as an error and a usable store returned.
+    // disk, a read-only file), at the start or later, is left untouched and the store plays on from a copy
+    // of it in memory; a write after the retry interval tries the file again, and once it can be written
+    // the copy is written back into it and the store uses the file from then on. If the location cannot
+    // be used at all the store lives in memory. Either way the reason is logged as an error and a usable
+    // store returned.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, Log& log);
     // A store that forgets everything when destroyed; write failures go to `log` when one is given.
     static std::unique_ptr<KeyValueStore> OpenInMemory(Log* log = nullptr);
@@ -59,6 +62,10 @@ public:
     // The sound file this store could not write and copied instead; empty otherwise.
     const std::filesystem::path& UnwritableFile() const { return unwritableFile_; }
 
+    // How long a store playing on from a copy waits after a failed attempt before it tries the file again.
+    static constexpr std::chrono::seconds DefaultRetryInterval{10};
+    void SetRetryInterval(std::chrono::steady_clock::duration interval) { retryInterval_ = interval; }
+
 private:
     struct Statements {
         sqlite3_stmt* get = nullptr;
@@ -75,8 +82,23 @@ private:
                                                      const std::string& problem, Log& log);
     KeyValueStore(sqlite3* db, std::filesystem::path path, Log* log);
 
-    // Runs a statement that changes the file and reports a failure.
-    void RunWrite(sqlite3_stmt* statement, std::string_view key);
+    // Runs the statement `which`, bound by `bind`; a file that cannot be written moves the store onto a
+    // copy in memory and the write is made there.
+    template <class Bind>
+    void Write(sqlite3_stmt* Statements::*which, std::string_view key, const Bind& bind);
+    // Prepares every statement on `db`; false (with the reason) when one cannot be.
+    static bool Prepare(sqlite3* db, Statements& outStatements, std::string& outProblem);
+    static void Finalize(Statements& statements);
+    // Moves the store from its file onto a copy of it in memory; false when the file cannot be read.
+    bool MoveIntoMemory(const std::string& problem);
+    // Tries the unwritable file again once the retry interval has passed since the last attempt, and
+    // writes the copy back into it when it can be written.
+    void RetryFile();
+    bool WriteBack(sqlite3* file, std::string& outProblem) const;
+    // Every entry of `from` into `to`'s table, replacing what it held, in one transaction.
+    static bool CopyEntries(sqlite3* from, sqlite3* to, std::string& outProblem);
+    // `copy` itself when it can be written, else a fresh copy of its entries (closing `copy`).
+    static sqlite3* Writable(sqlite3* copy, std::string& outProblem);
     // Steps a lookup; true when it found a row, failures other than "no row" are logged.
     bool StepRead(sqlite3_stmt* statement, std::string_view key) const;
 
@@ -84,6 +106,10 @@ private:
     Statements statements_;
     std::filesystem::path path_;
     std::filesystem::path unwritableFile_;
+    // The store in memory holds what the unwritable file held (not defaults), so it may be written back.
+    bool copyOfFile_ = false;
+    std::chrono::steady_clock::time_point lastAttempt_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration retryInterval_ = DefaultRetryInterval;
     Log* log_ = nullptr;
 };
 

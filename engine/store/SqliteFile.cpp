@@ -99,14 +99,33 @@ sqlite3* OpenVerified(const fs::path& file, std::string& outProblem, OpenFailure
     sqlite3_busy_timeout(db, 2000);
     std::string problem;
     std::string value;
+    // A file that cannot be switched to WAL is kept for later only when it is sound: a read-only one (or
+    // one whose header forbids writing) may be broken as well.
+    auto failUnlessBroken = [&](std::string why) -> sqlite3* {
+        const OpenFailure kind = FailureOf(db);
+        std::string ignored;
+        std::string verdict;
+        if (kind != OpenFailure::Busy) {
+            corrupt = Execute(db, "PRAGMA integrity_check", ignored, &verdict)
+                          ? verdict != "ok"
+                          : FailureOf(db) == OpenFailure::Corrupt;
+        }
+        if (corrupt) {
+            return fail(std::move(why) +
+                        "; integrity check failed: " + (verdict.empty() ? ignored : verdict));
+        }
+        sqlite3* failed = fail(std::move(why));
+        outFailure = kind;
+        return failed;
+    };
     if (!Execute(db, "PRAGMA journal_mode=WAL", problem, &value)) {
-        return fail(problem);
+        return failUnlessBroken(problem);
     }
     if (value != "wal") {
-        return fail("the journal cannot be switched to WAL (got '" + value + "')");
+        return failUnlessBroken("the journal cannot be switched to WAL (got '" + value + "')");
     }
     if (!Execute(db, "PRAGMA synchronous=FULL", problem)) {
-        return fail(problem);
+        return failUnlessBroken(problem);
     }
     if (!Execute(db, "PRAGMA integrity_check", problem, &value)) {
         return fail(problem);
@@ -138,8 +157,17 @@ sqlite3* CopyIntoMemory(const fs::path& file, std::string& outProblem) {
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     if (rc == SQLITE_OK) {
-        rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        copy = CopyIntoMemory(source, outProblem);
+    } else {
+        outProblem = sqlite3_errstr(rc);
     }
+    sqlite3_close(source);
+    return copy;
+}
+
+sqlite3* CopyIntoMemory(sqlite3* source, std::string& outProblem) {
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
         rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
@@ -151,7 +179,6 @@ sqlite3* CopyIntoMemory(const fs::path& file, std::string& outProblem) {
         sqlite3_close(copy);
         copy = nullptr;
     }
-    sqlite3_close(source);
     return copy;
 }
 

@@ -46,6 +46,8 @@ sqlite3* OpenVerified(const std::filesystem::path& file, std::string& outProblem
 
 // A copy in memory of what a file holds, read without writing to it; null when it cannot be read.
 sqlite3* CopyIntoMemory(const std::filesystem::path& file, std::string& outProblem);
+// A copy in memory of what an open connection's database holds; null when it cannot be read.
+sqlite3* CopyIntoMemory(sqlite3* source, std::string& outProblem);
 
 // Renames the file to "<name>.corrupt-<time>", taking its WAL along: left behind, SQLite would replay
 // the old file's pages into a fresh one. Returns the new name, or empty when the file cannot move.

@@ -118,7 +118,7 @@ void GunPartsLoader::LoadStep() {
             if (model == nullptr && owned.Contains(slot)) {
                 log.Error("[GunPartsLoader] Part {} of '{}' has no lobby model", slot, step->Id());
             }
-            LayOutLocked(*point);
+            LayOutLocked(*point, *step);
             continue;
         }
         engine::SceneObject& copy = GetWorld().Instantiate(*model, point);
@@ -131,14 +131,14 @@ void GunPartsLoader::LoadStep() {
     ArrangeActivePoints();
 }
 
-void GunPartsLoader::LayOutLocked(engine::Transform& point) {
+void GunPartsLoader::LayOutLocked(engine::Transform& point, const GunPartsSet& step) {
     engine::SceneObject* placeholder = lockedPart.Get();
     if (placeholder == nullptr) {
         GetWorld().GetLog().Error("[GunPartsLoader] No locked-part placeholder to lay out");
         return;
     }
     engine::SceneObject& copy = GetWorld().Instantiate(*placeholder, &point);
-    GunPart& part = PrepareGunPartModel(copy, CurrentStep()->Type);
+    GunPart& part = PrepareGunPartModel(copy, step.Type);
     part.IsUnlocked = false;
     part.Id = -1;
     if (auto* tap = copy.GetComponent<ClickHandler3D>()) {

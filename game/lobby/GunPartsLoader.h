@@ -72,7 +72,7 @@ private:
     // A catalogue that is empty or larger than the grid is named once, when the scene is put together.
     void CheckSteps() const;
     void SetEffectsActive(bool active);
-    void LayOutLocked(engine::Transform& point);
+    void LayOutLocked(engine::Transform& point, const GunPartsSet& step);
     void ArrangeActivePoints();
 
     ILevelsManager* _levelsManager = nullptr;

@@ -45,6 +45,7 @@ void AttackVictimBossState::OnStateEnter(engine::Animator& animator, const engin
                                          int layer) {
     BossState::OnStateEnter(animator, state, layer);
     _finishReached = false;
+    _checkedVictim = nullptr;
     BossController* boss = Controller();
     if (EnemyAnimator* body = boss != nullptr ? boss->GetAnimator() : nullptr) {
         body->PlayMoveWithOffset();
@@ -154,9 +155,14 @@ glm::vec3 AttackVictimBossState::VictimWaypoint(Victim& victim) {
     if (!hit) {
         return victimPosition;
     }
-    navigation->CalculatePath(boss->GetTransform().Position(), hit->position, bossArea, _route);
-    const bool reachable = _route.status != engine::NavPathStatus::Invalid && !_route.corners.empty();
-    return reachable ? hit->position : victimPosition;
+    const glm::vec3 moved = hit->position - _checkedPoint;
+    if (_checkedVictim.Get() != &victim || glm::dot(moved, moved) > RecheckDistance * RecheckDistance) {
+        navigation->CalculatePath(boss->GetTransform().Position(), hit->position, bossArea, _route);
+        _checkedReachable = _route.status != engine::NavPathStatus::Invalid && !_route.corners.empty();
+        _checkedVictim = &victim;
+        _checkedPoint = hit->position;
+    }
+    return _checkedReachable ? hit->position : victimPosition;
 }
 
 }  // namespace game

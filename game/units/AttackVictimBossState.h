@@ -24,6 +24,7 @@ public:
     static constexpr float KickRecovery = 0.6f;         // from the kick to the next possible wind-up
     static constexpr float KickBackOffset = 3.0f;       // the push comes from this far behind the boss
     static constexpr float NavSampleDistance = 100.0f;  // how far from a victim the boss area is looked for
+    static constexpr float RecheckDistance = 1.0f;      // a victim's point moved this far is checked again
 
     // Designer.
     float speed = 3.0f;  // the agent's speed while hunting
@@ -58,6 +59,11 @@ private:
     bool _finishReached = false;
     // Scratch for the reachability query, reused so the hunt allocates nothing per frame.
     engine::NavPath _route;
+    // The last reachability answer, for a victim's boss-area point: asked again only when the victim
+    // changes or its point has moved on (a path query every frame was most of the hunt's cost).
+    engine::Ref<Victim> _checkedVictim;
+    glm::vec3 _checkedPoint{0.0f};
+    bool _checkedReachable = false;
 };
 
 }  // namespace game

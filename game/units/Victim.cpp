@@ -60,6 +60,7 @@ void Victim::Reflect(engine::Fields& fields) {
 
 void Victim::OnEnable() {
     _isAlive = true;
+    _stillFor = 0.0f;
     _painter = Object().GetComponent<EnemyPainter>();
     ChooseAppearance();
     engine::SceneObject* body = _selectedAppearance.Get();
@@ -171,10 +172,24 @@ void Victim::OnFixedUpdate() {
     if (ragdoll == nullptr || !ragdoll->IsActive()) {
         return;
     }
+    // Once the body lies still the pull stops, so it can settle and sleep (the light limbs otherwise
+    // tremble against their joints for good); anything that moves it again brings the pull back.
+    const float dt = GetWorld().GetTime().FixedDeltaTime();
+    bool still = true;
+    for (const auto& part : ragdoll->RigidbodyParts()) {
+        if (const engine::Rigidbody* body = part.Get(); body != nullptr && !body->IsSleeping()) {
+            const glm::vec3 v = body->Velocity();
+            still = still && glm::dot(v, v) < RestSpeed * RestSpeed;
+        }
+    }
+    _stillFor = still ? _stillFor + dt : 0.0f;
+    if (_stillFor >= RestSeconds) {
+        return;
+    }
     // The same pull on every part, whatever it weighs: the light limbs trail down faster than the hips.
     const glm::vec3 extra = GetWorld().Get<engine::Physics>().Gravity() * gravityModifier;
     for (const auto& part : ragdoll->RigidbodyParts()) {
-        if (engine::Rigidbody* body = part.Get()) {
+        if (engine::Rigidbody* body = part.Get(); body != nullptr && !body->IsSleeping()) {
             body->AddForce(extra, engine::ForceMode::Force);
         }
     }

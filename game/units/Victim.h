@@ -67,6 +67,10 @@ private:
     static constexpr int _runHash = StringToHash("Running");
     bool _isAlive = true;
     engine::Tween _delayedTween;
+    // Every part below this speed for this long: the ragdoll is at rest.
+    static constexpr float RestSpeed = 0.25f;
+    static constexpr float RestSeconds = 0.5f;
+    float _stillFor = 0.0f;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "engine/EngineSystems.h"
@@ -20,10 +21,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
+#include "support/Checked.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using testing_support::Picture;
 using testing_support::Rgb;
@@ -103,8 +107,8 @@ Probes ProbesFor(glm::ivec2 size) {
     // Colours as the scene gives them, and the glyph quads found in the draw list by texture and colour.
     const engine::SceneObject* badge = world.ActiveScene().Find("Hud/Badge");
     const engine::SceneObject* caption = world.ActiveScene().Find("Hud/Caption");
-    probes.badgeColor = ToRgb(badge->GetComponent<engine::Image>()->color);
-    probes.panelColor = ToRgb(caption->GetComponent<engine::Image>()->color);
+    probes.badgeColor = ToRgb(Checked(badge->GetComponent<engine::Image>()).color);
+    probes.panelColor = ToRgb(Checked(caption->GetComponent<engine::Image>()).color);
     probes.plainColor = {1, 1, 1};
     probes.taggedColor = ToRgb(engine::Color::FromBytes(0xFF, 0x5A, 0x3C));
     engine::UiRect plain{glm::vec2(1e9f), glm::vec2(-1e9f)};
@@ -217,7 +221,10 @@ TEST(ScreenshotTest, WithoutADisplayTheGameSaysHowToRunHeadlessAndFails) {
     ASSERT_TRUE(WIFEXITED(status)) << "it must exit, not crash";
     EXPECT_NE(WEXITSTATUS(status), 0);
     std::ifstream log(dir.Path() / "log.txt");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    // Through the stream buffer: g++ 12 at -O3 warns of a null read inside istreambuf_iterator.
+    std::ostringstream read;
+    read << log.rdbuf();
+    const std::string text = read.str();
     EXPECT_NE(text.find("--headless"), std::string::npos) << text;
 }
 

@@ -29,9 +29,12 @@
 #include "game/units/Victim.h"
 #include "game/units/VictimRandomNavMeshWandering.h"
 #include "game/units/VictimsHolder.h"
+#include "support/Checked.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 class BossSceneTest : public testing_support::WorldFixture {
 protected:
@@ -80,8 +83,8 @@ protected:
         player->SetHealth(holder->VictimCount());
         holder->Activate(player);
         for (game::Victim* victim : victims) {
-            victim->Wandering()->Movement()->SetArrivedCallback(nullptr);
-            victim->Wandering()->Movement()->StopMove();
+            Checked(Checked(victim->Wandering()).Movement()).SetArrivedCallback(nullptr);
+            Checked(Checked(victim->Wandering()).Movement()).StopMove();
         }
     }
 
@@ -100,7 +103,7 @@ protected:
         Step();
     }
 
-    const std::string& StateName() { return boss->GetStateMachine()->StateName(); }
+    const std::string& StateName() { return Checked(boss->GetStateMachine()).StateName(); }
     std::vector<std::string> Complaints() {
         std::vector<std::string> found;
         for (const auto& record : world.GetLog().Captured()) {
@@ -124,7 +127,7 @@ TEST_F(BossSceneTest, TheBossKicksTheNearestVictimFirstAndWinsWhenNoneIsLeft) {
     ASSERT_NO_FATAL_FAILURE(BuildLevel());
     ASSERT_NO_FATAL_FAILURE(AddVictims({{-12, 0, 6}, {7, 0, 0}}));
     ASSERT_NO_FATAL_FAILURE(SpawnBoss(1));
-    ASSERT_EQ(player->GetHealth()->Value(), 2.0f);
+    ASSERT_EQ(Checked(player->GetHealth()).Value(), 2.0f);
     EXPECT_EQ(boss->CurrentExtraDamagePoint(), nullptr);
     EXPECT_EQ(StateName(), "Idle");
 
@@ -134,15 +137,15 @@ TEST_F(BossSceneTest, TheBossKicksTheNearestVictimFirstAndWinsWhenNoneIsLeft) {
     ASSERT_TRUE(StepUntil([&] { return !victims[1]->IsAlive(); }, 15.0))
         << "the nearer victim is never kicked";
     EXPECT_TRUE(victims[0]->IsAlive());
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 1.0f);
-    EXPECT_TRUE(victims[1]->Ragdoll()->IsActive());
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 1.0f);
+    EXPECT_TRUE(Checked(victims[1]->Ragdoll()).IsActive());
     // The boss walked there over the navmesh.
     EXPECT_LT(glm::distance(boss->GetTransform().Position(), glm::vec3(7, 0, 0)), 4.0f);
 
     ASSERT_TRUE(StepUntil([&] { return !victims[0]->IsAlive(); }, 20.0))
         << "the second victim is never kicked";
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 0.0f);
-    EXPECT_TRUE(victims[0]->Ragdoll()->IsActive());
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 0.0f);
+    EXPECT_TRUE(Checked(victims[0]->Ragdoll()).IsActive());
     ASSERT_TRUE(StepUntil([&] { return StateName() == "Victory"; }, 2.0));
     EXPECT_TRUE(boss->IsAlive());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
@@ -159,7 +162,7 @@ TEST_F(BossSceneTest, FromTheSecondLevelTheWeakSpotMovesWhenHit) {
     // Each pick is uniform over a dozen and more points: four hits that all stay put are a near miracle.
     for (int hit = 0; hit < 4 && !moved; ++hit) {
         engine::Ref<engine::SceneObject> marker = boss->CurrentExtraDamagePointVisual();
-        game::DamagePoint* before = boss->CurrentExtraDamagePoint();
+        game::DamagePoint* before = &Checked(boss->CurrentExtraDamagePoint());
         before->TakeDamage(game::TakeDamageInfo(nullptr, before->GetTransform().Position(), {0, 0, 1}, 1.0f));
         EXPECT_FALSE(marker);
         ASSERT_NE(boss->CurrentExtraDamagePoint(), nullptr);
@@ -188,7 +191,7 @@ TEST_F(BossSceneTest, AFinishZoneOnTheWaySendsTheHuntingBossToThePlayer) {
     boss->MoveToPlayer();
     ASSERT_TRUE(StepUntil([&] { return StateName() == "Come"; }, 10.0)) << "still " << StateName();
     EXPECT_TRUE(victims[0]->IsAlive());
-    EXPECT_TRUE(boss->GetMoveToTargetPosition()->IsActive());
+    EXPECT_TRUE(Checked(boss->GetMoveToTargetPosition()).IsActive());
     // It was stopped by the zone, not before it.
     EXPECT_GT(boss->GetTransform().Position().x, 3.5f);
     EXPECT_LT(boss->GetTransform().Position().x, 6.0f);

@@ -11,9 +11,12 @@
 #include "game/shooting/DamagePointVisual.h"
 #include "game/ui/Button.h"
 #include "game/units/EnemiesManager.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 class BotPlayTest : public testing_support::RealContentFixture {
 protected:
@@ -94,7 +97,7 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
 
     // Every opponent falls (the developer's kill-all): the win is recorded once the NEXT button is up.
     ASSERT_NE(view->Enemies(), nullptr);
-    view->Enemies()->KillAll();
+    Checked(view->Enemies()).KillAll();
     ASSERT_TRUE(StepUntil(
         [&] {
             recorder->AfterFrame();

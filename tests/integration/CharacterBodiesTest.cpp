@@ -20,9 +20,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/units/RagdollController.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using engine::AnimatorParameterType;
 
@@ -77,7 +80,7 @@ public:
         heard.emplace_back(function);
         const engine::Transform& root = GetTransform();
         const engine::Transform& forearm = *root.Find("Hips/Spine/Chest/UpperArmR/LowerArmR");
-        const auto* capsule = forearm.Object().GetComponent<engine::CapsuleCollider>();
+        const auto* capsule = &Checked(forearm.Object().GetComponent<engine::CapsuleCollider>());
         const glm::vec3 hand = forearm.TransformPoint(capsule->center * 2.0f);
         handAboveNeck.push_back(hand.y - root.Find("Hips/Spine/Chest/Head")->Position().y);
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,10 @@ TEST(CommandLineTest, CheckContentFindsALevelWithoutShootingCamerasAndAMissingSt
     std::string text;
     {
         std::ifstream in(level);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Through the stream buffer: g++ 12 at -O3 warns of a null read inside istreambuf_iterator.
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = read.str();
     }
     const std::string cameras =
         R"("shootingCameras": {"defaultCamera": "ShootingCameras/DefaultCamera", "zoomCamera": "ShootingCameras/ZoomCamera"}, )";

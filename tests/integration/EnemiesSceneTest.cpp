@@ -35,9 +35,12 @@
 #include "game/units/SingleEnemy.h"
 #include "game/units/Victim.h"
 #include "game/units/VictimsHolder.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::GameStateName;
 
@@ -72,7 +75,7 @@ protected:
         }
         return found;
     }
-    GameStateName Top() const { return manager->TopState()->Name(); }
+    GameStateName Top() const { return Checked(manager->TopState()).Name(); }
     void PlayUndefended(int number);
     void ExpectNoWarnings() {
         for (const auto& record : world.GetLog().Captured()) {
@@ -137,7 +140,7 @@ TEST_F(EnemiesSceneTest, KillAllWinsOnceWithTheCoinsOfEveryEnemyAndTheBoss) {
     for (game::SingleEnemy* thrower : throwers) {
         EXPECT_FALSE(thrower->IsAlive());
         ASSERT_NE(thrower->Ragdoll(), nullptr);
-        EXPECT_TRUE(thrower->Ragdoll()->IsActive()) << "it falls as a ragdoll";
+        EXPECT_TRUE(Checked(thrower->Ragdoll()).IsActive()) << "it falls as a ragdoll";
     }
     game::BossController* boss = enemies->Bosses()->FirstBoss();
     ASSERT_NE(boss, nullptr);
@@ -147,7 +150,7 @@ TEST_F(EnemiesSceneTest, KillAllWinsOnceWithTheCoinsOfEveryEnemyAndTheBoss) {
     ASSERT_NE(victoryPanel, nullptr);
     ASSERT_TRUE(StepUntil([&] { return victoryPanel->Object().ActiveInHierarchy(); }, 15.0));
     EXPECT_EQ(victoryPanel->coinsRewardText->text, "+30") << "two throwers at 5 and the boss at 20";
-    EXPECT_EQ(scene().Find("Wallet")->GetComponent<game::IntValueHolder>()->Value(), 30);
+    EXPECT_EQ(Checked(scene().Find("Wallet")->GetComponent<game::IntValueHolder>()).Value(), 30);
     EXPECT_EQ(completed, 1);
     ExpectNoWarnings();
 }
@@ -195,7 +198,7 @@ void EnemiesSceneTest::PlayUndefended(int number) {
         120.0))
         << "the level is lost within two minutes";
     EXPECT_EQ(lost, 1);
-    EXPECT_LE(player->GetHealth()->Value(), 0.0f);
+    EXPECT_LE(Checked(player->GetHealth()).Value(), 0.0f);
     int kicked = 0;
     for (const game::Victim* victim : victims) {
         kicked += victim->IsAlive() ? 0 : 1;
@@ -224,7 +227,7 @@ TEST_F(EnemiesSceneTest, TheBossPacesItsPathUntilPlaySendsItHunting) {
     float nearestToPath = 0.0f;
     for (int frame = 0; frame < 60 * 6; ++frame) {
         Step();
-        ASSERT_EQ(boss->GetStateMachine()->StateName(), "Wander") << "frame " << frame;
+        ASSERT_EQ(Checked(boss->GetStateMachine()).StateName(), "Wander") << "frame " << frame;
         const glm::vec3 at = boss->GetTransform().Position();
         farthest = std::max(farthest, glm::distance(glm::vec2(at.x, at.z), glm::vec2(start.x, start.z)));
         const glm::vec3 onPath = path->GetClosestPointOnPath(at);
@@ -236,10 +239,11 @@ TEST_F(EnemiesSceneTest, TheBossPacesItsPathUntilPlaySendsItHunting) {
 
     Tap(StartButtonCentre);
     ASSERT_EQ(Top(), GameStateName::Gameplay);
-    ASSERT_TRUE(StepUntil([&] { return boss->GetStateMachine()->StateName() == "HuntVictims"; }, 0.5));
+    ASSERT_TRUE(
+        StepUntil([&] { return Checked(boss->GetStateMachine()).StateName() == "HuntVictims"; }, 0.5));
     const glm::vec3 huntFrom = boss->GetTransform().Position();
     StepSeconds(2.0);
-    EXPECT_EQ(boss->GetStateMachine()->StateName(), "HuntVictims");
+    EXPECT_EQ(Checked(boss->GetStateMachine()).StateName(), "HuntVictims");
     EXPECT_GT(glm::distance(boss->GetTransform().Position(), huntFrom), 1.0f) << "it left the path to hunt";
     ExpectNoWarnings();
 }
@@ -254,7 +258,7 @@ TEST_P(TwoBossLevelTest, TheSecondBossLooksDifferentFromTheFirst) {
     engine::Transform* templateTorso = bossTemplate->GetTransform().Find(TorsoPath);
     ASSERT_NE(templateTorso, nullptr);
     const engine::Color designed =
-        templateTorso->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial()->color;
+        Checked(Checked(templateTorso->Object().GetComponent<engine::MeshRenderer>()).SharedMaterial()).color;
     world.Find<game::DataSaver>()->SaveProperty("LevelKey", GetParam());
     ASSERT_NO_FATAL_FAILURE(LoadGameplay());
     ASSERT_EQ(enemies->Bosses()->Count(), 2) << "a two-boss level";
@@ -262,13 +266,15 @@ TEST_P(TwoBossLevelTest, TheSecondBossLooksDifferentFromTheFirst) {
     for (const engine::Ref<game::BossController>& boss : enemies->Bosses()->bossEnemies) {
         engine::Transform* torso = boss->GetTransform().Find(TorsoPath);
         ASSERT_NE(torso, nullptr);
-        torsos.push_back(torso->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial()->color);
+        torsos.push_back(
+            Checked(Checked(torso->Object().GetComponent<engine::MeshRenderer>()).SharedMaterial()).color);
     }
     EXPECT_EQ(torsos[0], designed);
     EXPECT_NE(torsos[1], torsos[0]);
     // Each boss paints its own copy: the shared material keeps the designed colour for the next level.
-    EXPECT_EQ(templateTorso->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial()->color,
-              designed);
+    EXPECT_EQ(
+        Checked(Checked(templateTorso->Object().GetComponent<engine::MeshRenderer>()).SharedMaterial()).color,
+        designed);
     ExpectNoWarnings();
 }
 

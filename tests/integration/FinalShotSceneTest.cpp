@@ -50,9 +50,12 @@
 #include "game/units/BossesSpawner.h"
 #include "game/units/EnemiesManager.h"
 #include "game/units/SingleEnemy.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::GameStateName;
 
@@ -147,7 +150,7 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     EXPECT_NEAR(TimeScale(), 0.05f, 1e-4f) << "0.05 at the hit";
     EXPECT_FALSE(hint->Showing()) << "the replay is on";
     EXPECT_TRUE(XRayShown());
-    EXPECT_LE(boss->GetHealth()->Value(), 0.0f) << "killed by the bullet's arrival";
+    EXPECT_LE(Checked(boss->GetHealth()).Value(), 0.0f) << "killed by the bullet's arrival";
 
     // Still 0.05 until 1.25 s of real time; then the exit animation brings normal time back.
     StepUntil([&] { return Now() - hit >= 1.2; }, 2.0);
@@ -341,9 +344,9 @@ TEST_F(FinalShotSceneTest, TheBulletThatRodeTheReplayComesBackAtTheSizeItWasMade
     events().PushTouchDown(0, MainButton);
     Step();
     events().PushTouchUp(0, MainButton);
-    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Lobby; }, 5.0));
+    ASSERT_TRUE(StepUntil([&] { return Checked(manager->TopState()).Name() == GameStateName::Lobby; }, 5.0));
     ASSERT_TRUE(AssembleFirstParts());
-    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Menu; }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return Checked(manager->TopState()).Name() == GameStateName::Menu; }, 10.0));
     Step(60);
     EXPECT_FALSE(rode->Object().ActiveSelf()) << "back in the pool";
 
@@ -376,17 +379,17 @@ TEST_F(FinalShotSceneTest, TheWeakSpotIsSeenFromThePlayerAndLightsUpUnderTheCros
     // What the scope's weak-spot search looks through: every layer but "IgnoreRaycast".
     const int sightLayers = engine::AllLayers & ~(1 << physics.NameToLayer("IgnoreRaycast"));
     auto colourOf = [](engine::SceneObject& marker) -> engine::Material& {
-        return marker.GetComponent<engine::MeshRenderer>()->GetMaterial();
+        return Checked(marker.GetComponent<engine::MeshRenderer>()).GetMaterial();
     };
     // On the chest, where the crosshair already is (the first level has no weak spot of its own).
     boss->CreateExtraDamagePoint();
-    for (int attempt = 0; attempt < 1000 && boss->CurrentExtraDamagePoint()->Object().Name() != "Chest";
-         ++attempt) {
+    for (int attempt = 0;
+         attempt < 1000 && Checked(boss->CurrentExtraDamagePoint()).Object().Name() != "Chest"; ++attempt) {
         boss->CreateExtraDamagePoint();
     }
     Step();
     engine::SceneObject* marker = boss->CurrentExtraDamagePointVisual();
-    ASSERT_EQ(boss->CurrentExtraDamagePoint()->Object().Name(), "Chest");
+    ASSERT_EQ(Checked(boss->CurrentExtraDamagePoint()).Object().Name(), "Chest");
     // The crosshair is on the chest already; the marker must be what the middle of the scope sees.
     auto centreSees = [&] {
         engine::RaycastHit hit;

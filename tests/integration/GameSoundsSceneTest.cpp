@@ -21,9 +21,12 @@
 #include "game/units/EnemiesManager.h"
 #include "game/units/Player.h"
 #include "game/units/SingleEnemy.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::GameStateName;
 
@@ -39,7 +42,8 @@ protected:
         Step();
         manager = scene().FindComponent<game::GameStatesManager>();
         ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::Menu; }, 3.0));
+        ASSERT_TRUE(
+            StepUntil([&] { return Checked(manager->TopState()).Name() == GameStateName::Menu; }, 3.0));
         Step(2);
         EXPECT_EQ(audio().CurrentMusic(), "musicMenu");
         EXPECT_EQ(audio().CurrentAmbience(), "ambienceVillage") << "the first level is in the village";
@@ -50,7 +54,7 @@ protected:
         Step(2);
         EXPECT_EQ(audio().CurrentMusic(), "musicPlay");
         EXPECT_EQ(audio().CurrentAmbience(), "ambienceVillage") << "the air carries on under play";
-        scene().FindComponent<game::LevelInfo>()->Object().GetComponentsInChildren(throwers);
+        Checked(scene().FindComponent<game::LevelInfo>()).Object().GetComponentsInChildren(throwers);
         ASSERT_GE(throwers.size(), 2u);
     }
 
@@ -185,7 +189,8 @@ TEST_F(GameSoundsSceneTest, ALostLevelPlaysTheDefeatSting) {
     ASSERT_NE(player, nullptr);
     player->GetHealth()->Setup(1);
     audio().ClearHistory();
-    ASSERT_TRUE(StepUntil([&] { return manager->TopState()->Name() == GameStateName::GameOver; }, 60.0));
+    ASSERT_TRUE(
+        StepUntil([&] { return Checked(manager->TopState()).Name() == GameStateName::GameOver; }, 60.0));
     EXPECT_TRUE(StepUntil([&] { return Played("defeat"); }, 1.0));
     EXPECT_EQ(audio().CurrentMusic(), "");
 }

@@ -58,9 +58,12 @@
 #include "game/ui/Button.h"
 #include "game/ui/Panel.h"
 #include "game/units/Player.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::GameStateName;
 
@@ -129,21 +132,23 @@ protected:
         }
         return found;
     }
-    bool Live(const char* cameraPath) { return scene().Find(cameraPath)->ActiveSelf(); }
+    bool Live(const char* cameraPath) { return Checked(scene().Find(cameraPath)).ActiveSelf(); }
     // The view the rendering camera shows.
     engine::VirtualCamera* ShownView() {
-        return Component<engine::CameraBrain>("MainCamera")->ActiveCamera();
+        return Checked(Component<engine::CameraBrain>("MainCamera")).ActiveCamera();
     }
     engine::VirtualCamera* Rig(const char* path) { return Component<engine::VirtualCamera>(path); }
     const game::ShootingCameras& LevelCameras() {
-        return Component<game::LevelsLoader>("Levels")->CurrentLevel()->shootingCameras;
+        return Checked(Component<game::LevelsLoader>("Levels")->CurrentLevel()).shootingCameras;
     }
 
-    GameStateName Top() const { return manager->TopState()->Name(); }
-    static bool Shown(const engine::Component* component) { return component->Object().ActiveInHierarchy(); }
-    int Stored(const char* key) { return world.Find<game::DataSaver>()->GetIntProperty(key, 1); }
+    GameStateName Top() const { return Checked(manager->TopState()).Name(); }
+    static bool Shown(const engine::Component* component) {
+        return Checked(component).Object().ActiveInHierarchy();
+    }
+    int Stored(const char* key) { return Checked(world.Find<game::DataSaver>()).GetIntProperty(key, 1); }
     game::GameResultEventChannel& ResultChannel() {
-        return *content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel");
+        return Checked(content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel"));
     }
 
     // Menu → the zoom button tapped → gameplay.
@@ -299,7 +304,7 @@ TEST_F(GameplaySceneTest, LosingRestartsTheSameLevelWithoutTheCoins) {
     ASSERT_TRUE(StepUntil(
         [&] {
             return Shown(gameOverPanel->restartButton.Get()) &&
-                   gameOverPanel->restartButton->state == game::Button::State::Idle;
+                   Checked(gameOverPanel->restartButton.Get()).state == game::Button::State::Idle;
         },
         10.0));
     EXPECT_EQ(gameOverPanel->levelText->text, "LEVEL 1");
@@ -414,7 +419,7 @@ TEST_F(GameplaySceneTest, OneTouchOnTheZoomButtonStartsPlayRaisesTheScopeAndFire
     engine::SceneObject* scope = scene().Find("Canvas/ScopeOverlay");
     ASSERT_NE(scope, nullptr);
     ASSERT_NE(shooter->CurrentGun(), nullptr) << "the menu equips the assembled gun";
-    EXPECT_TRUE(shooter->CurrentGun()->Object().ActiveInHierarchy());
+    EXPECT_TRUE(Checked(shooter->CurrentGun()).Object().ActiveInHierarchy());
     ASSERT_NE(LevelCameras().zoomCamera.Get(), nullptr);
     ASSERT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
 
@@ -464,7 +469,7 @@ TEST_F(GameplaySceneTest, APlayerHitFlashesRedAndLowHealthMakesTheBarBeat) {
     const int pulsing = engine::Animator::StringToHash("IsPulsing");
     // More health than the first level's two villagers give, for a step above the threshold.
     player->SetHealth(6);
-    game::Health& health = *player->GetHealth();
+    game::Health& health = Checked(player->GetHealth());
 
     player->TakeDamage(1.0f);
     float strongest = 0.0f;

@@ -23,9 +23,12 @@
 #include "game/shooting/ShootControllerSniper.h"
 #include "game/shooting/WeaponSettings.h"
 #include "game/shooting/ZoomController.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 struct GunCase {
     const char* name;
@@ -93,7 +96,7 @@ TEST_P(GunChoiceSceneTest, TheStoredGunIsTheGunTheLevelIsPlayedWith) {
     // The reticle keeps its own picture's size: a dot, a ring and a chevron read apart at a glance.
     const auto* picture = content->Get<engine::VectorSprite>(c.reticle);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(reticle->Object().GetComponent<engine::RectTransform>()->sizeDelta,
+    EXPECT_EQ(Checked(reticle->Object().GetComponent<engine::RectTransform>()).sizeDelta,
               glm::vec2(picture->vector.size));
     ASSERT_NE(gun->ShootEffect(), nullptr);
     EXPECT_EQ(gun->ShootEffect()->Object().Name(), c.flash);

@@ -28,11 +28,14 @@
 #include "game/levels/LevelsSet.h"
 #include "game/levels/LevelsSettings.h"
 #include "game/levels/NavMeshPreloadOperation.h"
+#include "support/Checked.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 class LoaderSceneTest : public testing_support::WorldFixture {
 protected:
@@ -51,10 +54,10 @@ protected:
     // The catalogue's navmesh keys, as the levels' surfaces name them.
     std::set<std::string> CatalogueKeys() {
         std::set<std::string> keys;
-        for (game::LevelsSet* set : content->Get<game::LevelsSettings>("settings/Levels")->sets) {
+        for (game::LevelsSet* set : Checked(content->Get<game::LevelsSettings>("settings/Levels")).sets) {
             for (int i = 0; i < set->Count(); ++i) {
                 if (auto* surface =
-                        set->Level(i)->Object().GetComponentInChildren<engine::NavMeshSurface>()) {
+                        Checked(set->Level(i)).Object().GetComponentInChildren<engine::NavMeshSurface>()) {
                     keys.insert(surface->Key());
                 }
             }

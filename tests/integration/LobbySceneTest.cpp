@@ -28,9 +28,12 @@
 #include "game/shooting/BulletHoleFeedback.h"
 #include "game/shooting/GunConfigurator.h"
 #include "game/ui/Button.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::GameStateName;
 
@@ -51,15 +54,17 @@ protected:
         ASSERT_EQ(Top(), GameStateName::Menu);
     }
 
-    GameStateName Top() const { return manager->TopState()->Name(); }
-    game::DataSaver& Saver() { return *world.Find<game::DataSaver>(); }
+    GameStateName Top() const { return Checked(manager->TopState()).Name(); }
+    game::DataSaver& Saver() { return Checked(world.Find<game::DataSaver>()); }
 
     // Presses on the gun button of the menu, through the UI as a finger does.
     void TapLobbyButton() {
         world.Get<engine::UiSystem>().Layout();
-        auto* button = scene().Find("Canvas/MenuPanel/LobbyButton")->GetComponent<game::Button>();
+        auto* button =
+            &Checked(Checked(scene().Find("Canvas/MenuPanel/LobbyButton")).GetComponent<game::Button>());
         ASSERT_TRUE(button->Object().ActiveInHierarchy());
-        const glm::vec2 at = button->Object().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        const glm::vec2 at =
+            Checked(button->Object().GetComponent<engine::RectTransform>()).ScreenRect().Center();
         events().PushTouchDown(0, at);
         Step();
         events().PushTouchUp(0, at);

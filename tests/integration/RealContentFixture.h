@@ -18,6 +18,7 @@
 #include "game/lobby/GunPartMover.h"
 #include "game/lobby/GunPartsLoader.h"
 #include "game/lobby/LobbyGunHolder.h"
+#include "support/Checked.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
@@ -55,7 +56,7 @@ protected:
         return {static_cast<float>(screen.Width() / 2), static_cast<float>(screen.Height() / 2)};
     }
     glm::vec2 OnScreen(const glm::vec3& point) {
-        return glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point));
+        return glm::vec2(Checked(engine::Camera::Main(world)).WorldToScreenPoint(point));
     }
     // Drags the held finger until the crosshair is within `pixels` of `point`; the drag direction that
     // turns the view towards the point, and a step that does not overshoot it, are found by trying.

@@ -28,9 +28,12 @@
 #include "game/units/RagdollController.h"
 #include "game/units/SingleEnemy.h"
 #include "game/units/SingleEnemyStateMachine.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 constexpr const char* HeadPath = "Body/Hips/Spine/Chest/Head";
 constexpr float StartDistance = 30.0f;
@@ -89,8 +92,8 @@ protected:
         Step();
     }
 
-    std::string State() const { return thrower->GetStateMachine()->StateName(); }
-    float PlayerHealth() const { return player->GetHealth()->Value(); }
+    std::string State() const { return Checked(thrower->GetStateMachine()).StateName(); }
+    float PlayerHealth() const { return Checked(player->GetHealth()).Value(); }
     static glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
     game::Player* player = nullptr;
@@ -105,21 +108,21 @@ protected:
 
 TEST_F(ThrowerSceneTest, ItWalksUpStopsAtItsDistanceAndEveryRockCostsOneHealth) {
     ASSERT_EQ(State(), "Idle");
-    ASSERT_NE(thrower->Movement()->Agent(), nullptr);
-    EXPECT_TRUE(thrower->Movement()->Agent()->IsOnNavMesh());
+    ASSERT_NE(Checked(thrower->Movement()).Agent(), nullptr);
+    EXPECT_TRUE(Checked(Checked(thrower->Movement()).Agent()).IsOnNavMesh());
     const float attackDistance = thrower->Tuning().AttackDistance;
     EXPECT_FLOAT_EQ(attackDistance, 14.0f);
 
     thrower->GetStateMachine()->MoveToPlayer();
     ASSERT_TRUE(StepUntil([&] { return State() == "MoveToPlayer"; }, 0.5));
     StepSeconds(1.0);
-    EXPECT_TRUE(thrower->Animator()->Animator()->GetBool(game::EnemyAnimator::IsMoving));
+    EXPECT_TRUE(Checked(Checked(thrower->Animator()).Animator()).GetBool(game::EnemyAnimator::IsMoving));
     EXPECT_LT(glm::length(Flat(thrower->GetTransform().Position())), StartDistance - 1.0f) << "it walks";
 
     ASSERT_TRUE(StepUntil([&] { return State() == "Attack"; }, 20.0));
     EXPECT_NEAR(glm::length(Flat(thrower->GetTransform().Position())), attackDistance, 0.6f);
-    EXPECT_FALSE(thrower->Movement()->Agent()->Enabled());
-    EXPECT_FALSE(thrower->Animator()->Animator()->GetBool(game::EnemyAnimator::IsMoving));
+    EXPECT_FALSE(Checked(Checked(thrower->Movement()).Agent()).Enabled());
+    EXPECT_FALSE(Checked(Checked(thrower->Animator()).Animator()).GetBool(game::EnemyAnimator::IsMoving));
     EXPECT_FLOAT_EQ(PlayerHealth(), 10.0f);
 
     // Start delay up to 1.5 s, a rock every 3 s, 1.1 s of flight: three land within 9 s.
@@ -129,7 +132,7 @@ TEST_F(ThrowerSceneTest, ItWalksUpStopsAtItsDistanceAndEveryRockCostsOneHealth) 
     for (const glm::vec3& at : landings) {
         EXPECT_LT(glm::distance(at, player->CenterPoint().Position()), 0.05f) << "it lands on the player";
     }
-    EXPECT_TRUE(thrower->Shooting()->IsActive());
+    EXPECT_TRUE(Checked(thrower->Shooting()).IsActive());
     EXPECT_TRUE(thrower->IsAlive());
     EXPECT_TRUE(dead.empty());
     for (const auto& record : world.GetLog().Captured()) {
@@ -142,7 +145,7 @@ TEST_F(ThrowerSceneTest, AHeadShotDropsItAsARagdollWithTheDeadLook) {
     thrower->GetStateMachine()->MoveToPlayer();
     ASSERT_TRUE(StepUntil([&] { return State() == "Attack"; }, 20.0));
 
-    engine::Transform& head = *thrower->GetTransform().Find(HeadPath);
+    engine::Transform& head = Checked(thrower->GetTransform().Find(HeadPath));
     auto* point = head.Object().GetComponent<game::DamagePoint>();
     ASSERT_NE(point, nullptr);
     ASSERT_TRUE(point->isHead);
@@ -157,11 +160,12 @@ TEST_F(ThrowerSceneTest, AHeadShotDropsItAsARagdollWithTheDeadLook) {
     StepSeconds(1.0);
     EXPECT_EQ(State(), "Death");
     ASSERT_NE(thrower->Ragdoll(), nullptr);
-    EXPECT_TRUE(thrower->Ragdoll()->IsActive());
-    EXPECT_FALSE(thrower->Animator()->Animator()->Enabled()) << "the ragdoll took the body over";
+    EXPECT_TRUE(Checked(thrower->Ragdoll()).IsActive());
+    EXPECT_FALSE(Checked(Checked(thrower->Animator()).Animator()).Enabled())
+        << "the ragdoll took the body over";
     EXPECT_GT(head.Position().z - headBefore.z, 0.1f) << "thrown away from the shot";
     EXPECT_LT(head.Position().y, headBefore.y - 0.5f) << "and down";
-    EXPECT_FALSE(thrower->Movement()->Agent()->Enabled());
+    EXPECT_FALSE(Checked(Checked(thrower->Movement()).Agent()).Enabled());
 
     std::vector<engine::MeshRenderer*> renderers;
     thrower->Object().GetTransform().Find("Body")->Object().GetComponentsInChildren(renderers, true);
@@ -176,7 +180,7 @@ TEST_F(ThrowerSceneTest, AHeadShotDropsItAsARagdollWithTheDeadLook) {
     StepSeconds(4.0);
     EXPECT_EQ(dead.size(), 1u) << "Dead is raised once";
     EXPECT_FLOAT_EQ(PlayerHealth(), 10.0f) << "a dead thrower throws no more";
-    EXPECT_FALSE(thrower->Shooting()->IsActive());
+    EXPECT_FALSE(Checked(thrower->Shooting()).IsActive());
 }
 
 }  // namespace

@@ -21,9 +21,12 @@
 #include "game/units/Victim.h"
 #include "game/units/VictimRandomNavMeshWandering.h"
 #include "game/units/VictimsHolder.h"
+#include "support/Checked.h"
 #include "tests/integration/RealContentFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::Victim;
 using game::VictimsHolder;
@@ -62,8 +65,8 @@ protected:
     }
     void OnLost() { ++lostCount; }
 
-    Victim& VictimAt(int index) { return *holder->Victims()[static_cast<std::size_t>(index)].Get(); }
-    float Health() const { return player->GetHealth()->Value(); }
+    Victim& VictimAt(int index) { return Checked(holder->Victims()[static_cast<std::size_t>(index)].Get()); }
+    float Health() const { return Checked(player->GetHealth()).Value(); }
 
     game::GameResultEventChannel* results = nullptr;
     game::Player* player = nullptr;
@@ -77,13 +80,13 @@ TEST_F(VictimsSceneTest, TheVictimsRunToRandomPointsAndKeepPickingNewOnes) {
     std::array<int, 3> picks{};
     for (int i = 0; i < 3; ++i) {
         start[i] = VictimAt(i).GetTransform().Position();
-        lastPick[i] = VictimAt(i).Wandering()->Position();
+        lastPick[i] = Checked(VictimAt(i).Wandering()).Position();
     }
     float farthest[3] = {0, 0, 0};
     for (int frame = 0; frame < 60 * 25; ++frame) {
         Step();
         for (int i = 0; i < 3; ++i) {
-            const glm::vec3 pick = VictimAt(i).Wandering()->Position();
+            const glm::vec3 pick = Checked(VictimAt(i).Wandering()).Position();
             if (pick != lastPick[i]) {
                 ++picks[i];
                 lastPick[i] = pick;
@@ -99,10 +102,9 @@ TEST_F(VictimsSceneTest, TheVictimsRunToRandomPointsAndKeepPickingNewOnes) {
         EXPECT_GT(farthest[i], 2.0f) << "it ran";
         EXPECT_TRUE(victim.IsAlive());
         EXPECT_TRUE(victim.helpPlate->ActiveSelf()) << "the help sign is up";
-        EXPECT_FALSE(victim.Object().GetComponent<engine::NavMeshAgent>()->IsStopped());
-        EXPECT_TRUE(victim.SelectedAppearance()
-                        ->GetComponent<engine::Animator>()
-                        ->GetCurrentAnimatorStateInfo(0)
+        EXPECT_FALSE(Checked(victim.Object().GetComponent<engine::NavMeshAgent>()).IsStopped());
+        EXPECT_TRUE(Checked(Checked(victim.SelectedAppearance()).GetComponent<engine::Animator>())
+                        .GetCurrentAnimatorStateInfo(0)
                         .IsName("Running"));
     }
     EXPECT_EQ(Health(), 3.0f);
@@ -127,10 +129,10 @@ TEST_F(VictimsSceneTest, KickingAllThreeTakesThePlayersHealthAndLosesTheLevelOnc
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         Victim& victim = VictimAt(i);
-        EXPECT_TRUE(victim.Ragdoll()->IsActive());
+        EXPECT_TRUE(Checked(victim.Ragdoll()).IsActive());
         EXPECT_FALSE(victim.helpPlate->ActiveSelf());
         // Thrown away from the kick and fallen onto the yard's ground, not through it.
-        const glm::vec3 chest = victim.Ragdoll()->Chest()->GetTransform().Position();
+        const glm::vec3 chest = Checked(Checked(victim.Ragdoll()).Chest()).GetTransform().Position();
         EXPECT_GT(chest.y, -0.2f);
         EXPECT_LT(chest.y, 1.0f);
     }
@@ -169,14 +171,14 @@ TEST_P(ShippedLevelVictimsTest, TheVictimsStayInsideTheBoxTheirHolderDeclares) {
     int picks = 0;
     std::vector<glm::vec3> lastPick;
     for (const auto& victim : holder->Victims()) {
-        EXPECT_EQ(victim->Wandering()->surface.Get(), holder->_navMesh.Get());
+        EXPECT_EQ(Checked(victim->Wandering()).surface.Get(), holder->_navMesh.Get());
         lastPick.push_back(victim->Wandering()->Position());
     }
     for (int frame = 0; frame < 60 * 20; ++frame) {
         Step();
         for (std::size_t i = 0; i < holder->Victims().size(); ++i) {
-            const Victim& victim = *holder->Victims()[i].Get();
-            const glm::vec3 pick = victim.Wandering()->Position();
+            const Victim& victim = Checked(holder->Victims()[i].Get());
+            const glm::vec3 pick = Checked(victim.Wandering()).Position();
             if (pick != lastPick[i]) {
                 ++picks;
                 lastPick[i] = pick;

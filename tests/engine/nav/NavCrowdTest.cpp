@@ -37,6 +37,26 @@ TEST_F(NavMeshAgentTest, ReachesItsDestinationAndItsTransformFollows) {
     EXPECT_LT(agent.RemainingDistance(), agent.stoppingDistance);
 }
 
+// A target that moves a little every frame (a boss after a running victim) keeps the path the agent
+// walks: the agent is never left waiting for a new one, and it still ends where the target stopped.
+TEST_F(NavMeshAgentTest, ADestinationThatCreepsKeepsThePathAndIsReached) {
+    ASSERT_TRUE(Build());
+    auto& agent = AddAgent(glm::vec3(-10.0f, 0.0f, -10.0f), 0.5f);
+    glm::vec3 destination(8.0f, 0.0f, 6.0f);
+    ASSERT_TRUE(agent.SetDestination(destination));
+    Step(30);
+    ASSERT_FALSE(agent.PathPending());
+    for (int i = 0; i < 60; ++i) {
+        destination.z += 0.03f;
+        ASSERT_TRUE(agent.SetDestination(destination));
+        EXPECT_FALSE(agent.PathPending()) << "frame " << i;
+        EXPECT_TRUE(std::isfinite(agent.RemainingDistance())) << "frame " << i;
+        Step();
+    }
+    ASSERT_TRUE(WalkUntilArrived(agent, 20.0));
+    EXPECT_LT(glm::distance(agent.GetTransform().Position(), destination), 1.0f);
+}
+
 TEST_F(NavMeshAgentTest, ADestinationOffTheMeshIsRefusedAndTheAgentStays) {
     ASSERT_TRUE(Build());
     auto& agent = AddAgent(glm::vec3(0.0f, 0.0f, 0.0f));

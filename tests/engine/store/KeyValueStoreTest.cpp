@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -208,6 +211,38 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     EXPECT_TRUE(store->CheckIntegrity());
 }
 
+// A header whose write version is above 2 makes SQLite open the file read-only, as a read-only file would.
+TEST_F(KeyValueStoreTest, AFileItsHeaderMakesReadOnlyIsKeptWhenSoundAndMovedAsideWhenBroken) {
+    Open()->SetInt("LevelKey", 7);
+    {
+        std::fstream header(file, std::ios::binary | std::ios::in | std::ios::out);
+        header.seekp(18);
+        header.put('\x03');
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->InMemory());
+        EXPECT_EQ(store->UnwritableFile(), file);
+        EXPECT_EQ(store->GetInt("LevelKey"), 7) << "a sound file is played on from a copy";
+        store->SetInt("LevelKey", 8);
+        EXPECT_EQ(store->GetInt("LevelKey"), 8)
+            << "the copy takes writes though the file's header forbids them";
+        EXPECT_TRUE(MovedAside(file.parent_path()).empty());
+    }
+
+    // The same header on a broken file (a fuzzer's find): it is corrupt, not merely unwritable, and a
+    // copy of it would refuse every write.
+    fs::copy_file(
+        fs::path(LONGSHOT_TEST_DATA_DIR).parent_path() / "fuzz/FuzzStoreFile/read-only-header-and-broken",
+        file, fs::copy_options::overwrite_existing);
+    auto store = Open();
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_FALSE(MovedAside(file.parent_path()).empty());
+    store->SetInt("LevelKey", 2);
+    EXPECT_EQ(store->GetInt("LevelKey"), 2);
+    EXPECT_TRUE(store->CheckIntegrity());
+}
+
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndItsProgressIsUsedAgainOnceThereIsRoom) {
     Open()->SetInt("LevelKey", 7);
     const std::string before = ReadFile(file);
@@ -232,6 +267,97 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndItsProgressIsUsedAgainOnceTher
     store->SetInt("LevelKey", 9);
     store.reset();
     EXPECT_EQ(Open()->GetInt("LevelKey"), 9);
+}
+
+TEST_F(KeyValueStoreTest, ADiskThatFillsDuringPlayKeepsTheSessionAndItIsWrittenBackOnceThereIsRoom) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no file-size limit";
+#endif
+    auto store = Open();
+    store->SetRetryInterval(std::chrono::seconds(0));
+    store->SetInt("LevelKey", 7);
+    store->SetString("GunData", "{}");
+    {
+        const testing_support::FullDisk full;
+        store->SetInt("LevelKey", 8);
+        EXPECT_TRUE(store->InMemory()) << "the write that found the disk full moved the store onto a copy";
+        EXPECT_EQ(store->UnwritableFile(), file);
+        EXPECT_TRUE(log.HasCaptured("cannot be written any more"));
+        EXPECT_EQ(store->GetInt("LevelKey"), 8);
+        EXPECT_EQ(store->GetString("GunData"), "{}") << "the copy holds what the file held";
+        store->DeleteKey("GunData");
+        store->SetInt("GamesCount", 2);
+        EXPECT_TRUE(store->InMemory()) << "tried again, the file still cannot be written";
+    }
+    EXPECT_EQ(Open()->GetInt("LevelKey"), 7) << "the file kept its sound progress meanwhile";
+
+    store->SetInt("GamesCount", 3);
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_EQ(store->Path(), file);
+    EXPECT_TRUE(store->UnwritableFile().empty());
+    EXPECT_TRUE(log.HasCaptured("can be written again"));
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("LevelKey"), 8) << "the session's progress made on the copy is in the file";
+    EXPECT_EQ(reopened->GetInt("GamesCount"), 3);
+    EXPECT_FALSE(reopened->HasKey("GunData")) << "a delete on the copy is written back too";
+    EXPECT_TRUE(reopened->CheckIntegrity());
+    EXPECT_TRUE(MovedAside(file.parent_path()).empty());
+}
+
+// The store opened while the file could not be written plays on from a copy, and a write after the retry
+// interval, once the file can be written, puts the whole session back into it.
+class UnwritableAtTheStartTest : public KeyValueStoreTest {
+protected:
+    template <class Fault>
+    void ExpectTheSessionWrittenBackOnceTheFaultIsGone(Fault& fault) {
+        auto store = Open();
+        ASSERT_TRUE(store->InMemory());
+        ASSERT_EQ(store->UnwritableFile(), file);
+        EXPECT_EQ(store->GetInt("LevelKey"), 7);
+        store->SetRetryInterval(std::chrono::seconds(0));
+        store->SetInt("LevelKey", 8);
+        EXPECT_TRUE(store->InMemory());
+        const std::string kept = ReadFile(file);
+
+        fault.Release();
+        store->SetRetryInterval(std::chrono::hours(1));
+        store->SetInt("LevelKey", 9);
+        EXPECT_TRUE(store->InMemory()) << "no new attempt before the retry interval has passed";
+        EXPECT_EQ(ReadFile(file), kept);
+
+        store->SetRetryInterval(std::chrono::seconds(0));
+        store->SetInt("WalletKey", 40);
+        EXPECT_FALSE(store->InMemory());
+        store.reset();
+        auto reopened = Open();
+        EXPECT_FALSE(reopened->InMemory());
+        EXPECT_EQ(reopened->GetInt("LevelKey"), 9);
+        EXPECT_EQ(reopened->GetInt("WalletKey"), 40);
+        EXPECT_TRUE(MovedAside(file.parent_path()).empty());
+    }
+};
+
+TEST_F(UnwritableAtTheStartTest, AFullDisk) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no file-size limit";
+#endif
+    Open()->SetInt("LevelKey", 7);
+    struct ScopedFullDisk {
+        std::optional<testing_support::FullDisk> full{std::in_place};
+        void Release() { full.reset(); }
+    } fault;
+    ExpectTheSessionWrittenBackOnceTheFaultIsGone(fault);
+}
+
+TEST_F(UnwritableAtTheStartTest, AReadOnlyFile) {
+    Open()->SetInt("LevelKey", 7);
+    testing_support::ReadOnlyFile fault(file);
+    if (!fault.Held()) {
+        GTEST_SKIP() << "this process can write " << file
+                     << " whatever its mode (root without the immutable flag)";
+    }
+    ExpectTheSessionWrittenBackOnceTheFaultIsGone(fault);
 }
 
 TEST_F(KeyValueStoreTest, AnUnusableLocationFallsBackToMemory) {

@@ -29,8 +29,11 @@
 #include "game/props/RoadColliderPicker.h"
 #include "game/units/BossController.h"
 #include "game/units/PathFollower.h"
+#include "support/Checked.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using props_test::PropsFixture;
 
@@ -167,7 +170,7 @@ TEST_F(InteractiveObjectsTest,
         ASSERT_TRUE(StepUntil([&] { return rig.exploded > 0; }, 3.0)) << "the ground stops every dive";
         EXPECT_TRUE(rig.plane->WasExploded());
         EXPECT_FALSE(rig.falling->Enabled());
-        EXPECT_FALSE(rig.object->GetComponent<engine::Rigidbody>()->isKinematic);
+        EXPECT_FALSE(Checked(rig.object->GetComponent<engine::Rigidbody>()).isKinematic);
         StepSeconds(1.0);
         EXPECT_EQ(rig.exploded, 1) << "it explodes once";
         x += 25.0f;

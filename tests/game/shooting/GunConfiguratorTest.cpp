@@ -21,10 +21,13 @@
 #include "game/shooting/Gun.h"
 #include "game/shooting/GunConfigurator.h"
 #include "game/shooting/IShootController.h"
+#include "support/Checked.h"
 #include "support/SaverContainer.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 // Takes the gun the way the real controller does and remembers it.
 class GunTaker : public engine::Component, public game::IShootController {
@@ -129,11 +132,11 @@ TEST_F(GunConfiguratorTest, TheStoredCompositionIsBuilt) {
     ASSERT_EQ(gun->aimPoint->ChildCount(), 1);
     EXPECT_EQ(gun->aimPoint->GetChild(0)->Object().Name(), "LongScope");
     ASSERT_NE(gun->Lens(), nullptr);
-    EXPECT_FLOAT_EQ(gun->Lens()->fieldOfView, 9.0f);
+    EXPECT_FLOAT_EQ(Checked(gun->Lens()).fieldOfView, 9.0f);
     EXPECT_EQ(aimView->sprite, "sprites/LongScopeReticle");
     ASSERT_NE(gun->GetBullet(), nullptr);
-    EXPECT_EQ(gun->GetBullet()->Object().Name(), "SabotBullet");
-    EXPECT_EQ(gun->ShootEffect()->Object().Name(), "SabotFlash");
+    EXPECT_EQ(Checked(gun->GetBullet()).Object().Name(), "SabotBullet");
+    EXPECT_EQ(Checked(gun->ShootEffect()).Object().Name(), "SabotFlash");
     EXPECT_FALSE(Logged("GunConfigurator"));
 }
 

@@ -14,9 +14,12 @@
 #include "game/ui/HealthBarPresenter.h"
 #include "game/ui/HelpPlate.h"
 #include "game/ui/PlayerHealthPresenter.h"
+#include "support/Checked.h"
 #include "support/TempDir.h"
 
 namespace {
+
+using testing_support::Checked;
 
 // A unit with a Health and its bar: health and damage layers and `labels` multiplier texts.
 class HealthBarTest : public ui_test::UiFixture {
@@ -210,7 +213,7 @@ TEST_F(HealthBarTest, TheFollowerKeepsTheBarOverItsPointAndParksItBehindTheCamer
     follower->worldOffset = {0, 0, 0};
     barObject->SetActive(true);
     Step();
-    auto* rect = barObject->GetComponent<engine::RectTransform>();
+    auto* rect = &Checked(barObject->GetComponent<engine::RectTransform>());
     // Straight ahead of the camera: the middle of the reference screen.
     EXPECT_NEAR(rect->anchoredPosition.x, 540.0f, 0.5f);
     EXPECT_NEAR(rect->anchoredPosition.y, 960.0f, 0.5f);

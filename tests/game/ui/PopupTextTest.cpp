@@ -10,8 +10,11 @@
 #include "game/ui/LemniscateOfBernoulli.h"
 #include "game/ui/PerfectAnimatedText.h"
 #include "game/ui/PerfectScaleAnimation.h"
+#include "support/Checked.h"
 
 namespace {
+
+using testing_support::Checked;
 
 // Scale 0 → 1.2 in 0.2 s → 1 in 0.1 s.
 class PopupTextTest : public ui_test::UiFixture {
@@ -34,7 +37,7 @@ protected:
         return *perfect;
     }
     static engine::Text& LabelOf(game::PerfectAnimatedText& perfect) {
-        return *perfect.Object().GetComponentInChildren<engine::Text>(true);
+        return Checked(perfect.Object().GetComponentInChildren<engine::Text>(true));
     }
 
     game::PerfectScaleAnimation animation;

@@ -13,9 +13,12 @@
 #include "game/units/BossAttack.h"
 #include "game/units/LoseCamera.h"
 #include "game/units/RagdollController.h"
+#include "support/Checked.h"
 #include "tests/game/units/BossFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using boss_test::BossFixture;
 using game::DamagePoint;
@@ -102,7 +105,8 @@ TEST_F(BossControllerTest, HittingTheWeakSpotMovesItAndNeverOntoTheHead) {
         // A new marker every time, even when the same point is picked again.
         EXPECT_FALSE(oldMarker);
         ASSERT_NE(boss->CurrentExtraDamagePointVisual(), nullptr);
-        EXPECT_EQ(boss->CurrentExtraDamagePointVisual()->GetTransform().Parent(), &now->GetTransform());
+        EXPECT_EQ(Checked(boss->CurrentExtraDamagePointVisual()).GetTransform().Parent(),
+                  &now->GetTransform());
         EXPECT_FALSE(now->isHead);
         ExpectOnlyCurrentDoubled();
     }
@@ -137,7 +141,7 @@ TEST_F(BossControllerTest, TheKillingHitRemovesTheMarkerAndRestoresTheMultiplier
     EXPECT_EQ(boss->DeathDamageInfo().DamagePoint, spot);
     Step();
     EXPECT_EQ(StateName(), "Death");
-    EXPECT_TRUE(boss->GetRagdoll()->IsActive());
+    EXPECT_TRUE(Checked(boss->GetRagdoll()).IsActive());
 
     // A dead boss ignores further hits.
     Shoot(PointAt(HeadPoint));
@@ -228,7 +232,7 @@ TEST_F(BossControllerTest, KillAllKillsThroughADamagePointAsAShotWould) {
     EXPECT_NE(boss->DeathHitPart(), nullptr);
     Step();
     EXPECT_EQ(StateName(), "Death");
-    EXPECT_TRUE(boss->GetRagdoll()->IsActive());
+    EXPECT_TRUE(Checked(boss->GetRagdoll()).IsActive());
     boss->Kill();
     EXPECT_EQ(events.size(), 2u);
 }
@@ -252,14 +256,14 @@ TEST_F(BossControllerTest, ABlowWithoutABodyPartDiesFromTheCentre) {
 TEST_F(BossControllerTest, ResetBringsADeadBossBackStandingAndIdle) {
     boss->Kill();
     Step(3);
-    ASSERT_TRUE(boss->GetRagdoll()->IsActive());
+    ASSERT_TRUE(Checked(boss->GetRagdoll()).IsActive());
     boss->Reset();
     Step();
     EXPECT_TRUE(boss->IsAlive());
     EXPECT_TRUE(BossHealth().IsFull());
-    EXPECT_FALSE(boss->GetRagdoll()->IsActive());
+    EXPECT_FALSE(Checked(boss->GetRagdoll()).IsActive());
     EXPECT_EQ(StateName(), "Idle");
-    EXPECT_FALSE(boss->GetAttack()->IsActive);
+    EXPECT_FALSE(Checked(boss->GetAttack()).IsActive);
     EXPECT_EQ(boss->GetAttack()->CurrentState, game::BossAttack::State::Reloading);
 }
 
@@ -286,11 +290,11 @@ TEST_F(BossControllerTest, TheContentGivesTheBossItsPartsAndColours) {
     EXPECT_GT(boss->DamagePointsAllowed().size(), 1u);
     EXPECT_LT(boss->DamagePointsAllowed().size(), boss->DamagePoints().size());
     EXPECT_EQ(StateName(), "Idle");
-    EXPECT_FALSE(boss->GetRagdoll()->IsActive());
+    EXPECT_FALSE(Checked(boss->GetRagdoll()).IsActive());
 }
 
 TEST_F(BossControllerTest, TheAttackTimerIsReadyAfterItsDelay) {
-    game::BossAttack& attack = *boss->GetAttack();
+    game::BossAttack& attack = Checked(boss->GetAttack());
     attack.delay = 0.5f;
     attack.IsActive = true;
     attack._elapsedTime = 0.0f;

@@ -17,9 +17,12 @@
 #include "game/units/Player.h"
 #include "game/units/Victim.h"
 #include "game/units/VictimsHolder.h"
+#include "support/Checked.h"
 #include "support/WorldFixture.h"
 
 namespace boss_test {
+
+using testing_support::Checked;
 
 // The shipped boss template in an empty scene, facing a player 20 units down +Z. No navmesh: the
 // hunt's agent then simply waits, and tests move the boss and the victims by hand.
@@ -63,12 +66,13 @@ protected:
         return errors.empty() ? "" : errors.front();
     }
 
-    engine::Animator& Logic() { return *bossObject->GetComponent<engine::Animator>(); }
-    engine::Animator& Body() { return *boss->GetAnimator()->Animator(); }
-    const std::string& StateName() { return boss->GetStateMachine()->StateName(); }
-    game::Health& BossHealth() { return *boss->GetHealth(); }
+    engine::Animator& Logic() { return Checked(bossObject->GetComponent<engine::Animator>()); }
+    engine::Animator& Body() { return Checked(Checked(boss->GetAnimator()).Animator()); }
+    const std::string& StateName() { return Checked(boss->GetStateMachine()).StateName(); }
+    game::Health& BossHealth() { return Checked(boss->GetHealth()); }
     game::DamagePoint& PointAt(const char* path) {
-        return *bossObject->GetTransform().Find(path)->Object().GetComponent<game::DamagePoint>();
+        return Checked(
+            Checked(bossObject->GetTransform().Find(path)).Object().GetComponent<game::DamagePoint>());
     }
     // A bullet's hit on a damage point: damage 1 flying along +Z.
     void Shoot(game::DamagePoint& point) {

@@ -10,9 +10,12 @@
 #include "game/units/BossAttack.h"
 #include "game/units/EnemyAnimator.h"
 #include "game/units/StateMachine.h"
+#include "support/Checked.h"
 #include "tests/game/units/BossFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using boss_test::BossFixture;
 
@@ -31,7 +34,7 @@ protected:
             victims.push_back(victim.AddComponent<game::Victim>());
         }
         holder->AddComponent<game::VictimsHolder>();
-        holder->GetComponent<game::VictimsHolder>()->Activate(player);
+        Checked(holder->GetComponent<game::VictimsHolder>()).Activate(player);
         Step();
         hunt = Logic().GetBehaviour<game::AttackVictimBossState>();
         ASSERT_NE(hunt, nullptr);
@@ -167,21 +170,22 @@ protected:
     }
     // Until the first turn has faced the player and the first swing has started.
     void StepUntilSwing() {
-        for (int i = 0; i < 120 && boss->GetAttack()->CurrentState != game::BossAttack::State::WaitForAttack;
+        for (int i = 0;
+             i < 120 && Checked(boss->GetAttack()).CurrentState != game::BossAttack::State::WaitForAttack;
              ++i) {
             Step();
         }
-        ASSERT_EQ(boss->GetAttack()->CurrentState, game::BossAttack::State::WaitForAttack);
+        ASSERT_EQ(Checked(boss->GetAttack()).CurrentState, game::BossAttack::State::WaitForAttack);
     }
 };
 
 TEST_F(BossMeleeTest, TheBlowLandsASecondAfterTheSwing) {
     StepUntilSwing();
     StepSeconds(0.9);
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 5.0f);
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 5.0f);
     StepSeconds(0.15);
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 4.0f);
-    EXPECT_EQ(boss->GetAttack()->CurrentState, game::BossAttack::State::Reloading);
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 4.0f);
+    EXPECT_EQ(Checked(boss->GetAttack()).CurrentState, game::BossAttack::State::Reloading);
 }
 
 TEST_F(BossMeleeTest, LeavingTheAttackWithinASecondCancelsTheBlow) {
@@ -191,8 +195,8 @@ TEST_F(BossMeleeTest, LeavingTheAttackWithinASecondCancelsTheBlow) {
     ASSERT_EQ(StateName(), "Idle");
     StepSeconds(2.0);
     EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 5.0f);
-    EXPECT_FALSE(boss->GetAttack()->IsActive);
-    EXPECT_EQ(boss->GetAttack()->CurrentState, game::BossAttack::State::Reloading);
+    EXPECT_FALSE(Checked(boss->GetAttack()).IsActive);
+    EXPECT_EQ(Checked(boss->GetAttack()).CurrentState, game::BossAttack::State::Reloading);
 }
 
 TEST_F(BossMeleeTest, ABossThatDiedBeforeItsBlowHurtsNoOne) {
@@ -200,7 +204,7 @@ TEST_F(BossMeleeTest, ABossThatDiedBeforeItsBlowHurtsNoOne) {
     // Killed without leaving the state (the logic has not stepped yet when the blow is due).
     boss->GetHealth()->TakeDamage(100.0f, 0.0f);
     StepSeconds(1.1);
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 5.0f);
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 5.0f);
 }
 
 TEST_F(BossFixture, DieAfterWaitForDeathRestoresSpeedAndStopsWalkingFirst) {
@@ -218,14 +222,14 @@ TEST_F(BossFixture, DieAfterWaitForDeathRestoresSpeedAndStopsWalkingFirst) {
     EXPECT_EQ(StateName(), "Death");
     EXPECT_FLOAT_EQ(Body().Speed(), 1.0f);
     EXPECT_FALSE(Body().GetBool(game::EnemyAnimator::IsMoving));
-    EXPECT_TRUE(boss->GetRagdoll()->IsActive());
+    EXPECT_TRUE(Checked(boss->GetRagdoll()).IsActive());
 }
 
 TEST_F(BossFixture, TheApproachWithoutAPathWalksToThePlayerAndAttacks) {
     SetTrigger("MoveToPlayer");
     SetTrigger("MoveToPlayerVictim");
     ASSERT_EQ(StateName(), "Come");
-    EXPECT_TRUE(boss->GetMoveToTargetPosition()->IsActive());
+    EXPECT_TRUE(Checked(boss->GetMoveToTargetPosition()).IsActive());
     // 20 units at 2.5 per second.
     StepSeconds(9.0);
     EXPECT_EQ(StateName(), "Attack");
@@ -235,11 +239,12 @@ TEST_F(BossFixture, TheApproachWithoutAPathWalksToThePlayerAndAttacks) {
 TEST_F(BossFixture, WanderingPacesThePathAndStopsOnLeaving) {
     SetTrigger("Wander");
     EXPECT_EQ(StateName(), "Wander");
-    EXPECT_EQ(boss->GetWanderBetweenPoints()->CurrentState(), game::WanderBetweenPoints::State::Moving);
+    EXPECT_EQ(Checked(boss->GetWanderBetweenPoints()).CurrentState(),
+              game::WanderBetweenPoints::State::Moving);
     EXPECT_TRUE(Body().GetBool(game::EnemyAnimator::IsMoving));
     SetTrigger("MoveToPlayer");
     EXPECT_EQ(StateName(), "HuntVictims");
-    EXPECT_EQ(boss->GetWanderBetweenPoints()->CurrentState(), game::WanderBetweenPoints::State::None);
+    EXPECT_EQ(Checked(boss->GetWanderBetweenPoints()).CurrentState(), game::WanderBetweenPoints::State::None);
 }
 
 }  // namespace

@@ -24,9 +24,12 @@
 #include "game/units/RagdollController.h"
 #include "game/units/SingleEnemy.h"
 #include "game/units/SingleEnemyStateMachine.h"
+#include "support/Checked.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 class EnemiesManagerTest : public testing_support::WorldFixture {
 protected:
@@ -75,7 +78,7 @@ protected:
         engine::SceneObject& copy =
             world.Instantiate(*original, at, glm::quat(1, 0, 0, 0), level->EnemiesContainer.Get());
         copy.SetActive(active);
-        return *copy.GetComponent<game::SingleEnemy>();
+        return Checked(copy.GetComponent<game::SingleEnemy>());
     }
     // Builds the level as the loader does: the bosses first, then the single enemies.
     void Load(int bossCount, int levelNumber = 1) {
@@ -90,7 +93,7 @@ protected:
         Step();
     }
     game::BossController& Boss(int index) {
-        return *bosses->bossEnemies[static_cast<std::size_t>(index)].Get();
+        return Checked(bosses->bossEnemies[static_cast<std::size_t>(index)].Get());
     }
 
     engine::TypeRegistry types;
@@ -151,7 +154,7 @@ TEST_F(EnemiesManagerTest, AnEnemyPlacedInactiveTakesNoPart) {
     EXPECT_EQ(holder->Count(), 1);
     manager->StartGame();
     Step(3);
-    EXPECT_EQ(standing.GetStateMachine()->StateName(), "MoveToPlayer");
+    EXPECT_EQ(Checked(standing.GetStateMachine()).StateName(), "MoveToPlayer");
     EXPECT_EQ(benched.Target(), nullptr) << "not loaded";
     standing.Kill();
     Boss(0).Kill();
@@ -185,9 +188,9 @@ TEST_F(EnemiesManagerTest, StopSendsTheLivingBackToIdleAndLeavesTheDeadLying) {
     Step();
     manager->Stop();
     Step(2);
-    EXPECT_EQ(living.GetStateMachine()->StateName(), "Idle");
-    EXPECT_NE(dead.GetStateMachine()->StateName(), "Idle");
-    EXPECT_TRUE(dead.Ragdoll()->IsActive());
+    EXPECT_EQ(Checked(living.GetStateMachine()).StateName(), "Idle");
+    EXPECT_NE(Checked(dead.GetStateMachine()).StateName(), "Idle");
+    EXPECT_TRUE(Checked(dead.Ragdoll()).IsActive());
 }
 
 TEST_F(EnemiesManagerTest, BossesGetAWeakSpotFromTheSecondLevelOn) {

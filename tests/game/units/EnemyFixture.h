@@ -35,10 +35,13 @@
 #include "game/units/RagdollController.h"
 #include "game/units/SingleEnemy.h"
 #include "game/units/SingleEnemyStateMachine.h"
+#include "support/Checked.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace enemy_test {
+
+using testing_support::Checked;
 
 // What the enemy channel heard, in order: "hit", "attack", "dead".
 struct ChannelJournal {
@@ -187,20 +190,24 @@ protected:
     }
 
     static game::DamagePoint& Point(game::SingleEnemy& enemy, const char* path) {
-        return *enemy.GetTransform().Find(path)->Object().GetComponent<game::DamagePoint>();
+        return Checked(Checked(enemy.GetTransform().Find(path)).Object().GetComponent<game::DamagePoint>());
     }
     // A bullet's hit on a bone, flying along `direction`.
     static void Shoot(game::SingleEnemy& enemy, const char* path, float damage,
                       const glm::vec3& direction = {0.0f, 0.0f, 1.0f}) {
-        engine::Transform& bone = *enemy.GetTransform().Find(path);
+        engine::Transform& bone = Checked(enemy.GetTransform().Find(path));
         Point(enemy, path)
             .TakeDamage(game::TakeDamageInfo(bone.Object().GetComponent<engine::Rigidbody>(), bone.Position(),
                                              direction, damage));
     }
-    static std::string LogicState(game::SingleEnemy& enemy) { return enemy.GetStateMachine()->StateName(); }
-    static engine::Animator& BodyAnimator(game::SingleEnemy& enemy) { return *enemy.Animator()->Animator(); }
+    static std::string LogicState(game::SingleEnemy& enemy) {
+        return Checked(enemy.GetStateMachine()).StateName();
+    }
+    static engine::Animator& BodyAnimator(game::SingleEnemy& enemy) {
+        return Checked(Checked(enemy.Animator()).Animator());
+    }
 
-    float PlayerHealth() const { return player->GetHealth()->Value(); }
+    float PlayerHealth() const { return Checked(player->GetHealth()).Value(); }
 
     engine::TypeRegistry types;
     testing_support::TempDir dir{"longshot-enemy"};

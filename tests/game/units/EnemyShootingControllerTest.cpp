@@ -3,9 +3,12 @@
 #include <glm/glm.hpp>
 
 #include "game/units/EnemyShootingController.h"
+#include "support/Checked.h"
 #include "tests/game/units/EnemyFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 constexpr const char* HandPath = "Body/Hips/Chest/ShootPoint";
 
@@ -18,8 +21,8 @@ protected:
     game::EnemyShootingController& StartThrowing(game::SingleEnemy& enemy) {
         Step();
         enemy.GetStateMachine()->MoveToPlayer();
-        EXPECT_TRUE(StepUntil([&] { return enemy.Shooting()->IsActive(); }, 0.5));
-        return *enemy.Shooting();
+        EXPECT_TRUE(StepUntil([&] { return Checked(enemy.Shooting()).IsActive(); }, 0.5));
+        return Checked(enemy.Shooting());
     }
     static engine::Transform* Hand(game::SingleEnemy& enemy) { return enemy.GetTransform().Find(HandPath); }
     static engine::Transform* ParentOf(const game::Projectile* projectile) {
@@ -61,7 +64,7 @@ TEST_F(EnemyShootingControllerTest, APreloadedProjectileWaitsInTheHandAnOtherApp
             },
             1.0));
         EXPECT_GE(world.GetTime().GameTime() - started, ReleaseTime - 0.05);
-        const game::Projectile& thrown = *shooting.CurrentProjectile();
+        const game::Projectile& thrown = Checked(shooting.CurrentProjectile());
         EXPECT_EQ(ParentOf(&thrown), &enemies->GetTransform()) << "it leaves the hand at once";
         EXPECT_LT(glm::distance(thrown.GetTransform().Position(), Hand(enemy)->Position()), 0.2f);
 

@@ -19,10 +19,13 @@
 #include "game/units/RotationReset.h"
 #include "game/units/ShowWithAnimation.h"
 #include "game/units/WanderBetweenPoints.h"
+#include "support/Checked.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 // Every mover in one template, with its designer fields as content gives them.
 constexpr const char* MoverTemplate = R"({"template": {"name": "Movers",
@@ -87,24 +90,24 @@ TEST_F(MoverTypesTest, EveryMoverReadsItsDesignerFieldsFromContent) {
     EXPECT_TRUE(follower->freezeRotation.x && !follower->freezeRotation.y && follower->freezeRotation.z);
     EXPECT_EQ(follower->Path(), path) << "the copy rides its own path";
 
-    auto* curve = movers.GetComponent<game::CurvePathFollower>();
+    auto* curve = &Checked(movers.GetComponent<game::CurvePathFollower>());
     EXPECT_EQ(curve->endOfPathInstruction, engine::EndOfPathInstruction::Reverse);
     EXPECT_EQ(curve->path, content->Get<engine::BezierPath>("paths/Line"));
 
-    auto* points = movers.GetComponent<game::PointsArray>();
+    auto* points = &Checked(movers.GetComponent<game::PointsArray>());
     ASSERT_EQ(points->Count(), 2);
     EXPECT_EQ((*points)[1], movers.GetTransform().Find("Points/B"));
-    EXPECT_EQ(movers.GetComponent<game::MoveBetweenPoints>()->pointsArray.Get(), points);
-    EXPECT_EQ(movers.GetComponent<game::MoveBetweenPoints>()->ease, engine::Ease::Linear);
+    EXPECT_EQ(Checked(movers.GetComponent<game::MoveBetweenPoints>()).pointsArray.Get(), points);
+    EXPECT_EQ(Checked(movers.GetComponent<game::MoveBetweenPoints>()).ease, engine::Ease::Linear);
 
-    auto* follow = movers.GetComponent<game::MoveFollower>();
+    auto* follow = &Checked(movers.GetComponent<game::MoveFollower>());
     EXPECT_EQ(follow->updateType, game::MoveFollower::UpdateType::Late);
     EXPECT_TRUE(follow->freezeAxis.y && !follow->freezeAxis.x);
     EXPECT_EQ(follow->bounds.max, 1.0f);
 
     EXPECT_EQ(movers.GetComponent<game::MoveToTargetPosition>()->targetPosition, glm::vec3(1, 2, 3));
     EXPECT_EQ(movers.GetComponent<game::WanderBetweenPoints>()->moveSpeed, 1.5f);
-    EXPECT_EQ(movers.GetComponent<game::PointsPathFollower>()->pointsArray.Get(), points);
+    EXPECT_EQ(Checked(movers.GetComponent<game::PointsPathFollower>()).pointsArray.Get(), points);
     EXPECT_EQ(movers.GetComponent<game::MoveInDirection>()->direction, glm::vec3(0, 1, 0));
     EXPECT_NE(movers.GetComponent<game::RotationReset>(), nullptr);
     EXPECT_NE(movers.GetComponent<game::ShowWithAnimation>(), nullptr);

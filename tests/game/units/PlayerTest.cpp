@@ -4,9 +4,12 @@
 #include "game/common/GameResultEventChannel.h"
 #include "game/common/PlayerEventsChannel.h"
 #include "game/units/Player.h"
+#include "support/Checked.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 class PlayerTest : public testing_support::WorldFixture {
 protected:
@@ -39,10 +42,10 @@ TEST_F(PlayerTest, TheHitThatEmptiesHealthLosesOnceAndLaterHitsAreIgnored) {
     player->TakeDamage(1);
     EXPECT_EQ(damaged, 2);
     EXPECT_EQ(lost, 1);
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 0.0f);
 
     player->Reset();
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 2.0f);
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 2.0f);
 }
 
 TEST_F(PlayerTest, NoVictimsMeansHitsAreIgnoredAndTheLevelCannotBeLost) {
@@ -58,7 +61,7 @@ TEST_F(PlayerTest, ImmortalPlayerHearsEveryHitButNeverLoses) {
     player->TakeDamage(5);
     EXPECT_EQ(damaged, 1);
     EXPECT_EQ(lost, 0);
-    EXPECT_FLOAT_EQ(player->GetHealth()->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(Checked(player->GetHealth()).Value(), 1.0f);
     player->DeactivateImmortality();
     player->TakeDamage(1);
     EXPECT_EQ(lost, 1);

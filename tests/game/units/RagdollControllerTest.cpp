@@ -17,9 +17,12 @@
 #include "game/GameTypes.h"
 #include "game/foundation/GlmAssertions.h"
 #include "game/units/RagdollController.h"
+#include "support/Checked.h"
 #include "support/WorldFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::RagdollController;
 using game::test::VecNear;
@@ -51,9 +54,9 @@ protected:
 
     engine::Physics& physics() { return world.Get<engine::Physics>(); }
     int Layer(const char* name) { return physics().NameToLayer(name); }
-    engine::Transform& Bone(const char* path) { return *humanoid->GetTransform().Find(path); }
+    engine::Transform& Bone(const char* path) { return Checked(humanoid->GetTransform().Find(path)); }
     engine::Rigidbody& BodyOf(const char* path) {
-        return *Bone(path).Object().GetComponent<engine::Rigidbody>();
+        return Checked(Bone(path).Object().GetComponent<engine::Rigidbody>());
     }
 
     std::vector<glm::vec3> CentresOfMass() const {
@@ -118,7 +121,7 @@ TEST_F(RagdollControllerTest, ActivatedItFallsIntoAHeapOnTheGround) {
     ragdoll->Initialize(true);
     const std::vector<glm::vec3> start = CentresOfMass();
     ragdoll->Activate();
-    auto* animator = humanoid->GetComponent<engine::Animator>();
+    auto* animator = &Checked(humanoid->GetComponent<engine::Animator>());
     EXPECT_FALSE(animator->Enabled());
     EXPECT_TRUE(ragdoll->IsActive());
 
@@ -157,7 +160,7 @@ TEST_F(RagdollControllerTest, DeactivatedItSnapsBackToTheStoredPose) {
     ASSERT_LT(Bone("Hips/Spine/Chest/Head").Position().y, 1.0f);
 
     ragdoll->Deactivate();
-    auto* animator = humanoid->GetComponent<engine::Animator>();
+    auto* animator = &Checked(humanoid->GetComponent<engine::Animator>());
     EXPECT_TRUE(animator->Enabled());
     EXPECT_FALSE(ragdoll->IsActive());
     for (size_t i = 0; i < parts.size(); ++i) {

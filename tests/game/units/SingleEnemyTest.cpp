@@ -7,9 +7,12 @@
 #include "engine/core/Transform.h"
 #include "game/units/EnemyShootingController.h"
 #include "game/units/SingleEnemy.h"
+#include "support/Checked.h"
 #include "tests/game/units/EnemyFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using Journal = std::vector<std::string>;
 
@@ -35,7 +38,7 @@ TEST_F(SingleEnemyTest, TheKillingHitIsReportedBeforeTheDeathAndThrowsTheRagdoll
     Shoot(enemy, Head, 1.0f, glm::normalize(glm::vec3(1.0f, -0.5f, 0.0f)));
     EXPECT_EQ(journal.entries, (Journal{"hit", "dead"}));
     EXPECT_FALSE(enemy.IsAlive());
-    ASSERT_TRUE(enemy.Ragdoll()->IsActive());
+    ASSERT_TRUE(Checked(enemy.Ragdoll()).IsActive());
 
     Step();
     EXPECT_EQ(LogicState(enemy), "Death");
@@ -78,7 +81,7 @@ TEST_F(SingleEnemyTest, AHitThatLeavesHealthPlaysTheHurtAndReportsOnlyTheHit) {
         EXPECT_FLOAT_EQ(enemy.GetHealth()->Value(), c.left);
         EXPECT_FLOAT_EQ(shown, c.shown);
         EXPECT_TRUE(BodyAnimator(enemy).GetTrigger(game::EnemyAnimator::TakeDamageTrigger));
-        EXPECT_FALSE(enemy.Ragdoll()->IsActive());
+        EXPECT_FALSE(Checked(enemy.Ragdoll()).IsActive());
         Step();
         EXPECT_EQ(LogicState(enemy), "Idle");
         enemy.Object().Destroy();
@@ -99,11 +102,11 @@ TEST_F(SingleEnemyTest, ABlastKillsAnyHealthAtOnceAndLeavesThePushToTheBlast) {
         enemy.Explode(glm::vec3(0.0f), 0.01f);
         EXPECT_FALSE(enemy.IsAlive());
         EXPECT_EQ(journal.entries, Journal{"dead"});
-        EXPECT_TRUE(enemy.Ragdoll()->IsActive());
+        EXPECT_TRUE(Checked(enemy.Ragdoll()).IsActive());
         Step();
         EXPECT_EQ(LogicState(enemy), "Death");
         // Only gravity so far: the body was let go, not pushed.
-        for (const auto& part : enemy.Ragdoll()->RigidbodyParts()) {
+        for (const auto& part : Checked(enemy.Ragdoll()).RigidbodyParts()) {
             EXPECT_LT(glm::length(Flat(part->Velocity())), 1e-3f) << part->Object().Name();
         }
         enemy.Explode(glm::vec3(0.0f), 0.01f);
@@ -117,13 +120,13 @@ TEST_F(SingleEnemyTest, BlowsTakeHealthSilentlyAndNothingReachesADeadEnemy) {
     game::SingleEnemy& enemy = MakeEnemy({0.0f, 0.0f, 20.0f});
     Step();
     enemy.ApplyDamage(1);
-    EXPECT_FLOAT_EQ(enemy.GetHealth()->Value(), 2.0f);
+    EXPECT_FLOAT_EQ(Checked(enemy.GetHealth()).Value(), 2.0f);
     EXPECT_TRUE(journal.entries.empty()) << "a blow is not a hit";
-    EXPECT_FALSE(enemy.Ragdoll()->IsActive());
+    EXPECT_FALSE(Checked(enemy.Ragdoll()).IsActive());
 
     enemy.ApplyDamage(5);
     EXPECT_EQ(journal.entries, Journal{"dead"});
-    EXPECT_TRUE(enemy.Ragdoll()->IsActive());
+    EXPECT_TRUE(Checked(enemy.Ragdoll()).IsActive());
     const float left = enemy.GetHealth()->Value();
 
     Shoot(enemy, Head, 1.0f);
@@ -132,7 +135,7 @@ TEST_F(SingleEnemyTest, BlowsTakeHealthSilentlyAndNothingReachesADeadEnemy) {
     enemy.Kill();
     Step();
     EXPECT_EQ(journal.entries, Journal{"dead"});
-    EXPECT_FLOAT_EQ(enemy.GetHealth()->Value(), left);
+    EXPECT_FLOAT_EQ(Checked(enemy.GetHealth()).Value(), left);
     EXPECT_EQ(LogicState(enemy), "Death");
 }
 
@@ -143,7 +146,7 @@ TEST_F(SingleEnemyTest, KillGoesThroughADamagePointLikeAShot) {
     enemy.Kill();
     EXPECT_EQ(journal.entries, (Journal{"hit", "dead"}));
     EXPECT_FALSE(enemy.IsAlive());
-    EXPECT_TRUE(enemy.Ragdoll()->IsActive());
+    EXPECT_TRUE(Checked(enemy.Ragdoll()).IsActive());
     Step();
     EXPECT_EQ(LogicState(enemy), "Death");
 }
@@ -161,8 +164,8 @@ TEST_F(SingleEnemyTest, OnActivateItWalksUpStopsAtItsAttackDistanceAndAttacks) {
     ASSERT_TRUE(StepUntil([&] { return LogicState(enemy) == "Attack"; }, 20.0));
     const float distance = glm::length(Flat(enemy.GetTransform().Position()));
     EXPECT_NEAR(distance, settings.AttackDistance, 0.6f);
-    EXPECT_FALSE(enemy.Movement()->Agent()->Enabled());
-    EXPECT_TRUE(enemy.Movement()->Obstacle()->Enabled());
+    EXPECT_FALSE(Checked(Checked(enemy.Movement()).Agent()).Enabled());
+    EXPECT_TRUE(Checked(Checked(enemy.Movement()).Obstacle()).Enabled());
     EXPECT_FALSE(BodyAnimator(enemy).GetBool(game::EnemyAnimator::IsMoving));
     EXPECT_EQ(journal.Count("attack"), 1);
 
@@ -199,12 +202,12 @@ TEST_F(SingleEnemyTest, ItThrowsOnlyOnceItFacesThePlayerAndARotationSpeedOfZeroN
         if (speed == 0.0f) {
             EXPECT_NEAR(Yaw(enemy.GetTransform()), attackYaw, 1e-4f);
             EXPECT_GT(std::abs(attackYaw), 45.0f) << "it was not facing the player to begin with";
-            EXPECT_FALSE(enemy.Shooting()->IsActive());
-            EXPECT_EQ(enemy.Shooting()->CurrentProjectile(), nullptr);
+            EXPECT_FALSE(Checked(enemy.Shooting()).IsActive());
+            EXPECT_EQ(Checked(enemy.Shooting()).CurrentProjectile(), nullptr);
             EXPECT_FLOAT_EQ(PlayerHealth(), healthBefore);
         } else {
             EXPECT_NEAR(std::abs(Yaw(enemy.GetTransform())), 180.0f, 0.01f);
-            EXPECT_TRUE(enemy.Shooting()->IsActive());
+            EXPECT_TRUE(Checked(enemy.Shooting()).IsActive());
             EXPECT_LT(PlayerHealth(), healthBefore);
         }
         enemy.Object().Destroy();

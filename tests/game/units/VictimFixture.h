@@ -32,10 +32,13 @@
 #include "game/units/Victim.h"
 #include "game/units/VictimRandomNavMeshWandering.h"
 #include "game/units/VictimsHolder.h"
+#include "support/Checked.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace victim_test {
+
+using testing_support::Checked;
 
 inline std::string ReadContentFile(const char* relative) {
     std::ifstream in(std::filesystem::path(LONGSHOT_CONTENT_DIR) / relative, std::ios::binary);
@@ -81,7 +84,7 @@ protected:
     void OnLost() { ++lostCount; }
 
     engine::Physics& physics() { return world.Get<engine::Physics>(); }
-    int PlayerHealth() const { return static_cast<int>(player->GetHealth()->Value()); }
+    int PlayerHealth() const { return static_cast<int>(Checked(player->GetHealth()).Value()); }
 
     // An inactive object under the level to build victims in; wake it with SetActive(true).
     engine::SceneObject& Group(const char* name, engine::Transform* parent = nullptr) {
@@ -140,11 +143,13 @@ protected:
         return victim;
     }
 
-    static engine::SceneObject& Plate(const game::Victim& victim) { return *victim.helpPlate.Get(); }
+    static engine::SceneObject& Plate(const game::Victim& victim) { return Checked(victim.helpPlate.Get()); }
     static engine::NavMeshAgent& Agent(const game::Victim& victim) {
-        return *victim.Object().GetComponent<engine::NavMeshAgent>();
+        return Checked(victim.Object().GetComponent<engine::NavMeshAgent>());
     }
-    static engine::Rigidbody& Chest(const game::Victim& victim) { return *victim.Ragdoll()->Chest(); }
+    static engine::Rigidbody& Chest(const game::Victim& victim) {
+        return Checked(Checked(victim.Ragdoll()).Chest());
+    }
 
     engine::TypeRegistry types;
     testing_support::TempDir dir{"longshot-victims"};

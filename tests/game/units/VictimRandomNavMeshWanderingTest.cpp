@@ -3,9 +3,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "support/Checked.h"
 #include "tests/game/units/VictimFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using victim_test::VictimFixture;
 
@@ -61,16 +64,16 @@ TEST_F(VictimRandomNavMeshWanderingTest, PicksInTheBoxInItsObjectsSpace) {
 
 TEST_F(VictimRandomNavMeshWanderingTest, ArrivingPicksTheNextPoint) {
     game::Victim& victim = SingleVictim();
-    victim.Wandering()->surface = &Box({0, 0, 0}, {0, 0, 0}, {16, 1, 16});
+    Checked(victim.Wandering()).surface = &Box({0, 0, 0}, {0, 0, 0}, {16, 1, 16});
     Step();
     victim.Activate(player);
     int picks = 0;
-    glm::vec3 last = victim.Wandering()->Position();
+    glm::vec3 last = Checked(victim.Wandering()).Position();
     for (int frame = 0; frame < 60 * 30 && picks < 3; ++frame) {
         Step();
-        if (victim.Wandering()->Position() != last) {
+        if (Checked(victim.Wandering()).Position() != last) {
             ++picks;
-            last = victim.Wandering()->Position();
+            last = Checked(victim.Wandering()).Position();
             EXPECT_FALSE(Agent(victim).IsStopped());
         }
     }
@@ -82,7 +85,7 @@ TEST_F(VictimRandomNavMeshWanderingTest, ArrivingPicksTheNextPoint) {
 TEST_F(VictimRandomNavMeshWanderingTest, WithNoNavmeshPointNearThePickItStaysAndTriesAgainLater) {
     game::Victim& victim = SingleVictim({2, 0, 2});
     engine::NavMeshSurface& box = Box({200, 0, 0}, {0, 0, 0}, {4, 1, 4});
-    victim.Wandering()->surface = &box;
+    Checked(victim.Wandering()).surface = &box;
     Step();
     const glm::vec3 start = victim.GetTransform().Position();
     victim.Activate(player);
@@ -97,13 +100,14 @@ TEST_F(VictimRandomNavMeshWanderingTest, WithNoNavmeshPointNearThePickItStaysAnd
     StepSeconds(0.2);
     EXPECT_FALSE(victim.Wandering()->IsWaitingForRetry());
     EXPECT_FALSE(Agent(victim).IsStopped());
-    EXPECT_LT(glm::length(victim.Wandering()->Position()), 3.0f) << "a point of the box, now at the origin";
+    EXPECT_LT(glm::length(Checked(victim.Wandering()).Position()), 3.0f)
+        << "a point of the box, now at the origin";
 }
 
 TEST_F(VictimRandomNavMeshWanderingTest, AVictimKickedWhileWaitingPicksNoMore) {
     game::Victim& victim = SingleVictim();
     engine::NavMeshSurface& box = Box({200, 0, 0}, {0, 0, 0}, {4, 1, 4});
-    victim.Wandering()->surface = &box;
+    Checked(victim.Wandering()).surface = &box;
     Step();
     victim.Activate(player);
     victim.TakeDamage({1, 0, 0});
@@ -111,7 +115,7 @@ TEST_F(VictimRandomNavMeshWanderingTest, AVictimKickedWhileWaitingPicksNoMore) {
     StepSeconds(1.0);
     EXPECT_FALSE(victim.Wandering()->IsWaitingForRetry());
     EXPECT_FALSE(Agent(victim).Enabled());
-    EXPECT_EQ(victim.Wandering()->Position(), glm::vec3(0.0f)) << "no pick was made";
+    EXPECT_EQ(Checked(victim.Wandering()).Position(), glm::vec3(0.0f)) << "no pick was made";
 }
 
 }  // namespace

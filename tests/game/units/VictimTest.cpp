@@ -2,9 +2,12 @@
 
 #include <glm/glm.hpp>
 
+#include "support/Checked.h"
 #include "tests/game/units/VictimFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using victim_test::VictimFixture;
 
@@ -23,8 +26,8 @@ TEST_F(VictimTest, EnablingShowsOneBodyStillAnimatedAndIdle) {
     EXPECT_TRUE(chosen->ActiveSelf());
     EXPECT_TRUE(victim.IsAlive());
     ASSERT_NE(victim.Ragdoll(), nullptr);
-    EXPECT_EQ(&victim.Ragdoll()->Object(), chosen) << "the ragdoll of the body shown";
-    EXPECT_FALSE(victim.Ragdoll()->IsActive());
+    EXPECT_EQ(&Checked(victim.Ragdoll()).Object(), chosen) << "the ragdoll of the body shown";
+    EXPECT_FALSE(Checked(victim.Ragdoll()).IsActive());
     EXPECT_TRUE(Chest(victim).isKinematic);
     EXPECT_TRUE(chosen->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_FALSE(Plate(victim).ActiveSelf());
@@ -39,10 +42,12 @@ TEST_F(VictimTest, AKickCostsOneHealthAndThrowsThePaintedRagdollSideways) {
     victim.TakeDamage({30.0f, 500.0f, 40.0f});
     EXPECT_FALSE(victim.IsAlive());
     EXPECT_EQ(PlayerHealth(), 2);
-    EXPECT_TRUE(victim.Ragdoll()->IsActive());
+    EXPECT_TRUE(Checked(victim.Ragdoll()).IsActive());
     EXPECT_FALSE(Agent(victim).Enabled());
-    EXPECT_EQ(victim.Ragdoll()->Chest()->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial(),
-              &deadMaterial);
+    EXPECT_EQ(
+        Checked(Checked(Checked(victim.Ragdoll()).Chest()).Object().GetComponent<engine::MeshRenderer>())
+            .SharedMaterial(),
+        &deadMaterial);
     Step(1, 0.02f);
     const glm::vec3 v = Chest(victim).Velocity();
     EXPECT_NEAR(v.x, 0.6f * 9.0f, 0.05f);
@@ -98,7 +103,8 @@ TEST_F(VictimTest, ActivationRunsTheBodyAndSendsItToAPointOnTheNavmesh) {
     Step();
     victim.Activate(player);
     Step();
-    engine::Animator& animator = *victim.SelectedAppearance()->GetComponent<engine::Animator>();
+    engine::Animator& animator =
+        Checked(Checked(victim.SelectedAppearance()).GetComponent<engine::Animator>());
     EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Running"));
     EXPECT_TRUE(Agent(victim).HasDestination());
     EXPECT_FALSE(Agent(victim).IsStopped());
@@ -122,6 +128,31 @@ TEST_F(VictimTest, TheRagdollFallsWithExtraGravity) {
         victim.Object().Destroy();
         Step();
     }
+}
+
+// A ragdoll lying still goes to sleep: the extra gravity stops pushing it once it rests, and the pushes
+// before that do not restart its time at rest. A kick wakes it again and the pull comes back.
+TEST_F(VictimTest, ASettledRagdollSleepsAndItsExtraGravityStops) {
+    auto& floor = scene().CreateObject("Floor");
+    floor.GetTransform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
+    game::Victim& victim = SingleVictim();
+    Step();
+    victim.Activate(player);
+    victim.TakeDamage({1, 0, 0});
+    StepSeconds(6.0, 0.02f);
+    EXPECT_TRUE(Chest(victim).IsSleeping()) << "at rest on the floor for seconds";
+    const glm::vec3 resting = Chest(victim).GetTransform().Position();
+    StepSeconds(2.0, 0.02f);
+    EXPECT_TRUE(Chest(victim).IsSleeping());
+    EXPECT_EQ(Chest(victim).GetTransform().Position(), resting);
+
+    Chest(victim).AddForce({0, 4, 0}, engine::ForceMode::VelocityChange);
+    EXPECT_FALSE(Chest(victim).IsSleeping());
+    Step(1, 0.02f);
+    const float mass = Chest(victim).mass;
+    const float pulled = 4.0f + physics().Gravity().y * (1.0f + victim.gravityModifier / mass) * 0.02f;
+    EXPECT_NEAR(Chest(victim).Velocity().y, pulled, 0.05f) << "awake again, the extra pull is back";
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <glm/glm.hpp>
 
+#include "support/Checked.h"
 #include "tests/game/units/VictimFixture.h"
 
 namespace {
+
+using testing_support::Checked;
 
 using game::Victim;
 using game::VictimsHolder;
@@ -116,9 +119,10 @@ TEST_F(VictimsHolderTest, OnStartGivesTheVictimsTheHoldersSurface) {
     Victim& victim = AddVictim(*holderObject, {0, 0, 0});
     holderObject->SetActive(true);
     ASSERT_NE(victim.Wandering(), nullptr);
-    EXPECT_EQ(victim.Wandering()->surface.Get(), levelSurface) << "on its own it takes the scene's first";
+    EXPECT_EQ(Checked(victim.Wandering()).surface.Get(), levelSurface)
+        << "on its own it takes the scene's first";
     Step();
-    EXPECT_EQ(victim.Wandering()->surface.Get(), holderBox);
+    EXPECT_EQ(Checked(victim.Wandering()).surface.Get(), holderBox);
 }
 
 }  // namespace
