@@ -78,12 +78,12 @@ const Rgb White{1, 1, 1};
 const Rgb TitleOrange{1.0f, 0x9A / 255.0f, 0x3C / 255.0f};
 
 const TextCase Texts[] = {
-    {"title LONG", {150, 530}, {540, 680}, White, {110, 605}},
-    {"title SHOT", {540, 530}, {930, 680}, TitleOrange, {110, 605}},
+    {"title LONG", {150, 570}, {540, 720}, White, {110, 645}},
+    {"title SHOT", {540, 570}, {930, 720}, TitleOrange, {110, 645}},
     {"level caption", {330, 220}, {750, 330}, White, {285, 275}},
     {"wallet", {840, 400}, {1000, 480}, White, {1025, 440}},
     {"menu hint", {110, 1235}, {970, 1315}, White, {70, 1275}},
-    {"settings label", {60, 400}, {320, 480}, White, {52, 440}},
+    {"settings label", {60, 60}, {320, 140}, White, {52, 100}},
     {"gun label", {110, 1730}, {270, 1830}, White, {100, 1780}},
     {"aim label", {470, 1645}, {610, 1700}, White, {425, 1590}},
     {"aim icon", {470, 1495}, {610, 1635}, White, {425, 1590}},
@@ -92,7 +92,7 @@ const TextCase Texts[] = {
 const ButtonCase Buttons[] = {
     {"aim button", {540, 1590}, {0, 0}, 150},
     {"gun button", {60, 1700}, {320, 1860}, 0},
-    {"settings button", {40, 380}, {340, 500}, 0},
+    {"settings button", {40, 40}, {340, 160}, 0},
 };
 
 // Points on the outline of a button `offset` canvas units outside it (negative: inside).
