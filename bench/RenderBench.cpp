@@ -131,7 +131,30 @@ void BM_Render5000Unbatched(benchmark::State& state) {
     RenderFrames(state, false);
 }
 
+// What the directional light's shadow map and multisampling cost a frame: argument 0 the shadows off or
+// on, argument 1 the samples a pixel (1: none).
+void BM_Render5000Look(benchmark::State& state) {
+    RenderScene& scene = Shared();
+    if (scene.renderer) {
+        scene.renderer->SetShadows(state.range(0) != 0);
+        scene.renderer->SetMultisampling(static_cast<int>(state.range(1)));
+    }
+    RenderFrames(state, true);
+    if (scene.renderer) {
+        scene.renderer->SetShadows(true);
+        scene.renderer->SetMultisampling(4);
+    }
+}
+
 BENCHMARK(BM_Render5000Batched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Render5000Look)
+    ->ArgNames({"shadows", "samples"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK(BM_Render5000Unbatched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -24,11 +24,16 @@ struct Audio::Device {
 
 Audio::Audio(World& world) : world_(world) {
     history_.reserve(HistoryLength);
-    for (const AudioClip& clip : SynthesizedClips(SampleRate)) {
+    for (const AudioClip& clip : SynthesizedEffects(SampleRate)) {
         AddClip(clip);
     }
+    // The loops are most of the making: they come from a worker, so start-up does not wait for them.
+    PollLoops();
     // Without a device the voices still run out on real time, so "is it playing" stays truthful.
-    phase_ = world.Phase(FramePhase::Audio).Connect([this] { AdvanceSilent(); });
+    phase_ = world.Phase(FramePhase::Audio).Connect([this] {
+        PollLoops();
+        AdvanceSilent();
+    });
 }
 
 Audio::~Audio() {
@@ -90,8 +95,49 @@ void Audio::AddClip(AudioClip clip) {
     clips_.push_back(std::make_unique<AudioClip>(std::move(clip)));
 }
 
+void Audio::TakeLoops(const std::vector<AudioClip>& loops) {
+    if (device_) {
+        SDL_LockAudioDevice(device_->id);
+    }
+    for (const AudioClip& clip : loops) {
+        AddClip(clip);
+    }
+    if (device_) {
+        SDL_UnlockAudioDevice(device_->id);
+    }
+    loopsPending_ = false;
+    for (Loop* loop : {&music_, &ambience_}) {
+        if (loop->waiting) {
+            loop->waiting = false;
+            const std::string clip = std::move(loop->clip);
+            loop->clip.clear();
+            PlayLoop(*loop, clip, loop->volume, loop->bus);
+        }
+    }
+}
+
+void Audio::PollLoops() {
+    if (!loopsPending_) {
+        return;
+    }
+    if (const std::vector<AudioClip>* loops = SynthesizedLoopsIfMade(SampleRate)) {
+        TakeLoops(*loops);
+    }
+}
+
+void Audio::WaitForLoops() {
+    if (loopsPending_) {
+        TakeLoops(SynthesizedLoops(SampleRate));
+    }
+}
+
 AudioMixer::VoiceId Audio::Play(std::string_view name, float volume, bool loop, int bus) {
     const AudioClip* clip = FindClip(name);
+    if (clip == nullptr && loopsPending_) {
+        // A clip that may still be in the making: rare enough (a loop played by hand) to wait for.
+        WaitForLoops();
+        clip = FindClip(name);
+    }
     if (clip == nullptr) {
         if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
             reported_.emplace_back(name);
@@ -127,10 +173,21 @@ void Audio::ApplyGains() {
 }
 
 void Audio::PlayLoop(Loop& loop, std::string_view clip, float volume, int bus) {
-    if (!clip.empty() && loop.clip == clip && mixer_.IsPlaying(loop.voice)) {
+    if (!clip.empty() && loop.clip == clip && (loop.waiting || mixer_.IsPlaying(loop.voice))) {
+        loop.volume = volume;
         return;
     }
     mixer_.Stop(loop.voice);
+    PollLoops();
+    if (!clip.empty() && loopsPending_ && FindClip(clip) == nullptr) {
+        loop.voice = 0;
+        loop.clip = std::string(clip);
+        loop.waiting = true;
+        loop.volume = volume;
+        loop.bus = bus;
+        return;
+    }
+    loop.waiting = false;
     loop.voice = clip.empty() ? 0 : Play(clip, volume, true, bus);
     loop.clip = loop.voice != 0 ? std::string(clip) : std::string();
 }

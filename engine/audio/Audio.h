@@ -38,6 +38,10 @@ public:
     bool HasDevice() const { return device_ != nullptr; }
 
     const AudioClip* FindClip(std::string_view name) const;
+    // The loops (ambiences, music) are made on a worker after start-up and join the clips at the first
+    // frame after they are ready; a loop asked for before that starts then. This waits for them.
+    void WaitForLoops();
+    bool LoopsMade() const { return !loopsPending_; }
     // Adds or replaces a clip by name (not while it plays).
     void AddClip(AudioClip clip);
 
@@ -75,8 +79,14 @@ private:
     struct Loop {
         AudioMixer::VoiceId voice = 0;
         std::string clip;
+        // Asked for before the loops were made: started once they are.
+        bool waiting = false;
+        float volume = 1.0f;
+        int bus = AudioMixer::SoundBus;
     };
     void AdvanceSilent();
+    void TakeLoops(const std::vector<AudioClip>& loops);
+    void PollLoops();
     void ApplyGains();
     void PlayLoop(Loop& loop, std::string_view clip, float volume, int bus);
 
@@ -90,6 +100,7 @@ private:
     float soundVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     bool muted_ = false;
+    bool loopsPending_ = true;
     Loop music_;
     Loop ambience_;
     ScopedConnection phase_;

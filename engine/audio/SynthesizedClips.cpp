@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -280,7 +282,7 @@ void AddMusic(std::vector<AudioClip>& clips, int rate) {
 
 }  // namespace
 
-std::vector<AudioClip> SynthesizeClips(int rate) {
+std::vector<AudioClip> SynthesizeEffects(int rate) {
     std::vector<AudioClip> clips;
 
     // A sharp crack: bright noise burst over a falling low thump. The other guns' bodies sound their own.
@@ -334,21 +336,78 @@ std::vector<AudioClip> SynthesizeClips(int rate) {
     }));
     AddFeedbackClips(clips, rate);
     AddStings(clips, rate);
+    return clips;
+}
+
+std::vector<AudioClip> SynthesizeLoops(int rate) {
+    std::vector<AudioClip> clips;
     AddAmbiences(clips, rate);
     AddMusic(clips, rate);
     return clips;
 }
 
-const std::vector<AudioClip>& SynthesizedClips(int rate) {
+std::vector<AudioClip> SynthesizeClips(int rate) {
+    std::vector<AudioClip> clips = SynthesizeEffects(rate);
+    for (AudioClip& loop : SynthesizeLoops(rate)) {
+        clips.push_back(std::move(loop));
+    }
+    return clips;
+}
+
+const std::vector<AudioClip>& SynthesizedEffects(int rate) {
     // Made from nothing but the rate, so one copy serves every world; never changed once made.
     static std::mutex guard;
     static std::map<int, std::vector<AudioClip>> made;
     std::lock_guard lock(guard);
     auto it = made.find(rate);
     if (it == made.end()) {
-        it = made.emplace(rate, SynthesizeClips(rate)).first;
+        it = made.emplace(rate, SynthesizeEffects(rate)).first;
     }
     return it->second;
+}
+
+namespace {
+
+// One rate's loops, made by a worker of their own. Never freed: the worker is detached, so a game that
+// exits while it still works neither waits for it nor pulls memory from under it.
+struct LoopJob {
+    std::mutex guard;
+    std::condition_variable made;
+    bool done = false;
+    std::vector<AudioClip> clips;
+};
+
+LoopJob& LoopJobFor(int rate) {
+    static std::mutex guard;
+    static auto* jobs = new std::map<int, LoopJob*>();
+    std::lock_guard lock(guard);
+    LoopJob*& job = (*jobs)[rate];
+    if (job == nullptr) {
+        job = new LoopJob();
+        std::thread([job, rate] {
+            std::vector<AudioClip> clips = SynthesizeLoops(rate);
+            std::lock_guard done(job->guard);
+            job->clips = std::move(clips);
+            job->done = true;
+            job->made.notify_all();
+        }).detach();
+    }
+    return *job;
+}
+
+}  // namespace
+
+const std::vector<AudioClip>* SynthesizedLoopsIfMade(int rate) {
+    LoopJob& job = LoopJobFor(rate);
+    std::lock_guard lock(job.guard);
+    return job.done ? &job.clips : nullptr;
+}
+
+const std::vector<AudioClip>& SynthesizedLoops(int rate) {
+    LoopJob& job = LoopJobFor(rate);
+    std::unique_lock lock(job.guard);
+    job.made.wait(lock, [&] { return job.done; });
+    return job.clips;
 }
 
 }  // namespace engine

@@ -13,8 +13,19 @@ namespace engine {
 // always gives the same samples.
 std::vector<AudioClip> SynthesizeClips(int sampleRate);
 
-// The same, made once per rate for the whole process (they take a noticeable moment to make, and every
-// world of a test run wants them): safe to call from any thread.
-const std::vector<AudioClip>& SynthesizedClips(int sampleRate);
+// The short ones (effects and stings) and the long loops (ambiences and music), as SynthesizeClips
+// makes them.
+std::vector<AudioClip> SynthesizeEffects(int sampleRate);
+std::vector<AudioClip> SynthesizeLoops(int sampleRate);
+
+// The effects and stings, made once per rate for the whole process on the first call: safe to call
+// from any thread.
+const std::vector<AudioClip>& SynthesizedEffects(int sampleRate);
+
+// The loops take most of the making (seconds of sound each), so they are made once per rate on a worker
+// thread of their own, started by the first call of either: IfMade answers at once (nothing until they
+// are made), the other waits for them.
+const std::vector<AudioClip>* SynthesizedLoopsIfMade(int sampleRate);
+const std::vector<AudioClip>& SynthesizedLoops(int sampleRate);
 
 }  // namespace engine

@@ -24,15 +24,17 @@ struct MeshData {
 };
 
 // The shapes every scene is built from, in the sizes designers expect: a unit box, a sphere of diameter 1,
-// a capsule and a cylinder 2 high and 1 across, a cone 1 high and 1 across, a 10 × 10 plane facing up.
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Count };
+// a capsule and a cylinder 2 high and 1 across, a cone 1 high and 1 across, a 10 × 10 plane facing up; a
+// gable roof (prism, ridge along X) and a four-sided pyramid, each filling the unit box.
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Prism, Pyramid, Count };
 
 template <>
 struct EnumNames<PrimitiveType> {
     static constexpr std::pair<PrimitiveType, const char*> values[] = {
         {PrimitiveType::Box, "Box"},         {PrimitiveType::Sphere, "Sphere"},
         {PrimitiveType::Capsule, "Capsule"}, {PrimitiveType::Cylinder, "Cylinder"},
-        {PrimitiveType::Cone, "Cone"},       {PrimitiveType::Plane, "Plane"}};
+        {PrimitiveType::Cone, "Cone"},       {PrimitiveType::Plane, "Plane"},
+        {PrimitiveType::Prism, "Prism"},     {PrimitiveType::Pyramid, "Pyramid"}};
 };
 
 MeshData MakePrimitive(PrimitiveType type);

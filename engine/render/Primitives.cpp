@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <initializer_list>
 
 #include "engine/render/Mesh.h"
 
@@ -43,6 +46,55 @@ MeshData MakeBox() {
             const glm::vec3 c = n * h;
             AddQuad(mesh, c - u * h - v * h, c + u * h - v * h, c + u * h + v * h, c - u * h + v * h, n);
         }
+    }
+    return mesh;
+}
+
+// A flat triangle or quad facing `outward`: the corners' order is put right, the normal worked out.
+void AddFacet(MeshData& mesh, std::initializer_list<glm::vec3> corners, glm::vec3 outward) {
+    std::array<glm::vec3, 4> c{};
+    const std::size_t count = std::min(corners.size(), c.size());
+    std::copy_n(corners.begin(), count, c.begin());
+    glm::vec3 normal = glm::cross(c[1] - c[0], c[2] - c[0]);
+    if (glm::dot(normal, outward) < 0.0f) {
+        std::reverse(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(count));
+        normal = -normal;
+    }
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        AddVertex(mesh, c[i], normal);
+    }
+    for (std::uint32_t i = 1; i + 1 < count; ++i) {
+        AddTriangle(mesh, first, first + i, first + i + 1);
+    }
+}
+
+// A gable roof in the unit box: its ridge along X at the top, sloping to the bottom edges in Z.
+MeshData MakePrism() {
+    MeshData mesh;
+    const float h = 0.5f;
+    const glm::vec3 ridgeLeft(-h, h, 0.0f);
+    const glm::vec3 ridgeRight(h, h, 0.0f);
+    AddFacet(mesh, {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}}, {0, -1, 0});
+    AddFacet(mesh, {{-h, -h, -h}, {h, -h, -h}, ridgeRight, ridgeLeft}, {0, 1, -1});
+    AddFacet(mesh, {{-h, -h, h}, {h, -h, h}, ridgeRight, ridgeLeft}, {0, 1, 1});
+    AddFacet(mesh, {{-h, -h, -h}, {-h, -h, h}, ridgeLeft}, {-1, 0, 0});
+    AddFacet(mesh, {{h, -h, -h}, {h, -h, h}, ridgeRight}, {1, 0, 0});
+    return mesh;
+}
+
+// A hipped roof or spire in the unit box: four faces up to a point at the top centre.
+MeshData MakePyramid() {
+    MeshData mesh;
+    const float h = 0.5f;
+    const glm::vec3 apex(0.0f, h, 0.0f);
+    const glm::vec3 corners[4] = {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}};
+    AddFacet(mesh, {corners[0], corners[1], corners[2], corners[3]}, {0, -1, 0});
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 a = corners[i];
+        const glm::vec3 b = corners[(i + 1) % 4];
+        const glm::vec3 middle = (a + b) * 0.5f;
+        AddFacet(mesh, {a, b, apex}, glm::vec3(middle.x, 0.5f, middle.z));
     }
     return mesh;
 }
@@ -180,6 +232,10 @@ MeshData MakePrimitive(PrimitiveType type) {
             return MakeCylinder();
         case PrimitiveType::Cone:
             return MakeCone();
+        case PrimitiveType::Prism:
+            return MakePrism();
+        case PrimitiveType::Pyramid:
+            return MakePyramid();
         case PrimitiveType::Plane:
         case PrimitiveType::Count:
             break;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -31,6 +33,11 @@ namespace {
 
 // Per instance: the model matrix and the colour.
 constexpr GLsizei InstanceFloats = 20;
+// The shadow map covers a square this many metres across around where the camera looks, in this many
+// texels a side: 4 cm a texel, sharp enough for a character's legs.
+constexpr float ShadowExtent = 84.0f;
+constexpr int ShadowMapSize = 2048;
+constexpr GLint ShadowTextureUnit = 1;
 
 struct GlMesh {
     GLuint vao = 0;
@@ -58,6 +65,7 @@ struct Renderer::Impl {
     GlProgram sky;
     GlProgram billboard;
     GlProgram post;
+    GlProgram shadowDepth;
     UiPass ui;
     LinePass lines;
     std::map<const MeshData*, GlMesh> meshes;
@@ -66,10 +74,19 @@ struct Renderer::Impl {
     GLuint billboardBuffer = 0;
     GLuint emptyVao = 0;
     GlTarget scene;
+    GlMultisampleTarget multisampled;
+    GlShadowMap shadowMap;
     GlTarget offscreenOutput;
     std::map<const RenderTexture*, std::unique_ptr<GlTarget>> textures;
     bool batching = true;
     bool offscreen = false;
+    int samples = 4;
+    int maxSamples = 1;
+    bool shadows = true;
+    // The light of the frame being drawn.
+    glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};
+    glm::vec3 lightColor{1.0f};
+    glm::mat4 lightViewProjection{1.0f};
     RenderStats stats;
     ScopedConnection phase;
     // Reused every frame so that drawing does not allocate once warmed up.
@@ -86,7 +103,7 @@ struct Renderer::Impl {
     int WarmUp(std::string_view collection) {
         std::vector<const GlProgram*> programs;
         if (collection == "World") {
-            programs = {&surface, &sky, &billboard};
+            programs = {&surface, &sky, &billboard, &shadowDepth};
         } else if (collection == "Post") {
             programs = {&post};
         }
@@ -145,11 +162,24 @@ struct Renderer::Impl {
         if (!surface.Build("surface", shaders::SurfaceVertex, shaders::SurfaceFragment, error) ||
             !sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment, error) ||
             !billboard.Build("billboard", shaders::BillboardVertex, shaders::BillboardFragment, error) ||
-            !post.Build("post", shaders::PostVertex, shaders::PostFragment, error) || !ui.Build(error) ||
-            !lines.Build(error)) {
+            !post.Build("post", shaders::PostVertex, shaders::PostFragment, error) ||
+            !shadowDepth.Build("shadow", shaders::ShadowVertex, shaders::ShadowFragment, error) ||
+            !ui.Build(error) || !lines.Build(error)) {
             return false;
         }
         glGenBuffers(1, &instanceBuffer);
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        // A software rasteriser shades every sample: multisampling would more than double its frame, so
+        // there it starts off (a caller may still ask for it).
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view rendererName = name != nullptr ? name : "";
+        for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+            if (rendererName.find(software) != std::string_view::npos) {
+                samples = 1;
+            }
+        }
+        // The map exists from the start, so the surface shader's sampler always has a depth texture.
+        shadowMap.Ensure(ShadowMapSize);
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &billboardVao);
         glGenBuffers(1, &billboardBuffer);
@@ -204,8 +234,15 @@ struct Renderer::Impl {
         stats = RenderStats{};
         const glm::ivec2 screenSize = world.Get<Screen>().Size();
         scene.Ensure(screenSize);
+        const int screenSamples = std::clamp(samples, 1, std::max(maxSamples, 1));
+        if (screenSamples > 1) {
+            multisampled.Ensure(screenSize, screenSamples);
+        } else {
+            multisampled.Release();
+        }
 
         RenderWorld& render = world.Get<RenderWorld>();
+        FindLight(render);
         cameras.clear();
         for (Camera* camera : render.cameras) {
             if (Visible(*camera)) {
@@ -222,7 +259,7 @@ struct Renderer::Impl {
             return a->depth < b->depth;
         });
 
-        glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFbo());
         glViewport(0, 0, screenSize.x, screenSize.y);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -230,15 +267,97 @@ struct Renderer::Impl {
             DrawCamera(*camera, render);
         }
         if (UiSystem* canvasUi = world.Find<UiSystem>()) {
-            glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, ScreenFbo());
             glViewport(0, 0, screenSize.x, screenSize.y);
             stats.uiDrawCalls = ui.Draw(*canvasUi, screenSize, stats.triangles);
             stats.drawCalls += stats.uiDrawCalls;
+        }
+        if (multisampled.fbo != 0) {
+            multisampled.ResolveInto(scene);
         }
         PostProcess(render, screenSize);
         stats.cameras = static_cast<int>(cameras.size());
         stats.renderMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // Where the screen's cameras and the UI draw: the multisampled picture when there is one.
+    GLuint ScreenFbo() const { return multisampled.fbo != 0 ? multisampled.fbo : scene.fbo; }
+
+    void FindLight(RenderWorld& render) {
+        lightDirection = glm::normalize(glm::vec3(-0.3f, -1.0f, 0.45f));
+        lightColor = glm::vec3(1.0f);
+        for (DirectionalLight* light : render.lights) {
+            if (Visible(*light)) {
+                lightDirection = light->GetTransform().Forward();
+                lightColor = ToVec3(light->color) * light->intensity;
+                break;
+            }
+        }
+    }
+
+    // The light's view of the square of ground the camera looks at, moved in whole texels so that the
+    // shadows' edges do not crawl as the camera turns.
+    glm::mat4 ShadowMatrix(const Camera& camera) const {
+        const glm::vec3 eye = camera.GetTransform().Position();
+        const glm::vec3 forward = camera.GetTransform().Forward();
+        float reach = 0.4f * ShadowExtent;
+        if (forward.y < -0.05f) {
+            reach = std::clamp(eye.y / -forward.y, 0.25f * ShadowExtent, 0.75f * ShadowExtent);
+        }
+        glm::vec3 centre = eye + forward * reach;
+        centre.y = 0.0f;
+        const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        const float depth = 200.0f;
+        glm::mat4 view = glm::lookAt(centre - lightDirection * (depth * 0.5f), centre, up);
+        const float texel = ShadowExtent / static_cast<float>(ShadowMapSize);
+        const glm::vec4 origin = view * glm::vec4(centre, 1.0f);
+        const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
+        view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * view;
+        const float half = ShadowExtent * 0.5f;
+        return glm::ortho(-half, half, -half, half, 0.0f, depth) * view;
+    }
+
+    // Draws the prepared opaque lit batches' depth from the light.
+    void DrawShadowMap(const Camera& camera) {
+        lightViewProjection = ShadowMatrix(camera);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
+        glViewport(0, 0, shadowMap.size, shadowMap.size);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        shadowDepth.Use();
+        shadowDepth.SetMatrix("u_lightViewProjection", glm::value_ptr(lightViewProjection));
+        for (const DrawBatch& batch : batches) {
+            if (batch.transparent ||
+                (batch.material != nullptr && batch.material->shader == ShaderKind::Unlit)) {
+                continue;
+            }
+            DrawBatchInstances(batch);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindVertexArray(0);
+    }
+
+    void DrawBatchInstances(const DrawBatch& batch) {
+        GlMesh& mesh = MeshFor(batch.mesh);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const auto stride = static_cast<GLsizei>(InstanceFloats * sizeof(float));
+        const std::size_t base = batch.first * InstanceFloats * sizeof(float);
+        for (GLuint column = 0; column < 5; ++column) {
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<std::int64_t>(batch.mesh->TriangleCount() * batch.count);
     }
 
     void BindCameraTarget(Camera& camera, glm::ivec2& outSize) {
@@ -252,20 +371,25 @@ struct Renderer::Impl {
             glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
             outSize = target->size;
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, ScreenFbo());
             outSize = scene.size;
         }
         glViewport(0, 0, outSize.x, outSize.y);
     }
 
     void DrawCamera(Camera& camera, RenderWorld& render) {
-        glm::ivec2 size{1};
-        BindCameraTarget(camera, size);
         const RenderSettings& settings = world.Get<RenderSettings>();
         const glm::mat4 view = camera.ViewMatrix();
         const glm::mat4 projection = camera.ProjectionMatrix();
         const glm::mat4 viewProjection = projection * view;
         const glm::vec3 eye = camera.GetTransform().Position();
+        PrepareSurfaces(camera, render, eye);
+        const bool shadowed = shadows && camera.targetTexture == nullptr && !batches.empty();
+        if (shadowed) {
+            DrawShadowMap(camera);
+        }
+        glm::ivec2 size{1};
+        BindCameraTarget(camera, size);
 
         glDepthMask(GL_TRUE);
         const Color bg = camera.backgroundColor;
@@ -285,7 +409,7 @@ struct Renderer::Impl {
             DrawSky(*settings.skybox, glm::inverse(viewProjection), eye);
         }
 
-        DrawSurfaces(camera, render, settings, viewProjection, eye);
+        DrawSurfaces(settings, viewProjection, eye, shadowed);
         DrawBillboards(camera, render, settings, viewProjection, eye);
         if (camera.targetTexture == nullptr) {
             if (const DebugLines* debug = world.Find<DebugLines>()) {
@@ -311,6 +435,29 @@ struct Renderer::Impl {
         sky.Set4("u_topColor", glm::value_ptr(top));
         sky.Set4("u_horizonColor", glm::value_ptr(horizon));
         sky.Set4("u_bottomColor", glm::value_ptr(bottom));
+        // A sky that names no band, ridge or sun still gets them, in tones of its own gradient.
+        const glm::vec4 white(1.0f);
+        const glm::vec4 band = material.HasColor("_BandColor")
+                                   ? ToVec4(material.GetColor("_BandColor"))
+                                   : glm::vec4(glm::vec3(glm::mix(horizon, white, 0.35f)), 0.55f);
+        const glm::vec4 ridge = material.HasColor("_RidgeColor")
+                                    ? ToVec4(material.GetColor("_RidgeColor"))
+                                    : glm::vec4(glm::vec3(glm::mix(horizon, top, 0.5f)) * 0.8f, 1.0f);
+        const glm::vec4 sun =
+            material.HasColor("_SunColor")
+                ? ToVec4(material.GetColor("_SunColor"))
+                : glm::vec4(glm::vec3(glm::mix(horizon, glm::vec4(1.0f, 0.97f, 0.88f, 1.0f), 0.75f)), 1.0f);
+        // The sun stands low ahead, to the side the light's shadows point, so the view up the level (+Z)
+        // has it in sight.
+        glm::vec3 sunDirection(0.4f * lightDirection.x, 0.0f, std::abs(lightDirection.z));
+        if (glm::dot(sunDirection, sunDirection) < 1e-6f) {
+            sunDirection = glm::vec3(0, 0, 1);
+        }
+        sunDirection = glm::normalize(glm::normalize(sunDirection) + glm::vec3(0.0f, 0.12f, 0.0f));
+        sky.Set4("u_bandColor", glm::value_ptr(band));
+        sky.Set4("u_ridgeColor", glm::value_ptr(ridge));
+        sky.Set4("u_sunColor", glm::value_ptr(sun));
+        sky.Set("u_sunDirection", glm::value_ptr(sunDirection));
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
@@ -348,8 +495,8 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawSurfaces(const Camera& camera, RenderWorld& render, const RenderSettings& settings,
-                      const glm::mat4& viewProjection, const glm::vec3& eye) {
+    // Collects, batches and uploads the camera's surfaces, for the shadow map and the surfaces both.
+    void PrepareSurfaces(const Camera& camera, RenderWorld& render, const glm::vec3& eye) {
         CollectItems(camera, render, eye);
         BuildBatches(items, batching, batches);
         if (batches.empty()) {
@@ -365,17 +512,21 @@ struct Renderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
                      instanceData.data(), GL_STREAM_DRAW);
+    }
 
-        glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.3f, -1.0f, 0.45f));
-        glm::vec3 lightColor(1.0f);
-        for (DirectionalLight* light : render.lights) {
-            if (Visible(*light)) {
-                lightDirection = light->GetTransform().Forward();
-                lightColor = ToVec3(light->color) * light->intensity;
-                break;
-            }
+    void DrawSurfaces(const RenderSettings& settings, const glm::mat4& viewProjection, const glm::vec3& eye,
+                      bool shadowed) {
+        if (batches.empty()) {
+            return;
         }
         surface.Use();
+        surface.Set("u_shadows", shadowed ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
+        glActiveTexture(GL_TEXTURE0);
+        surface.Set("u_shadowMap", static_cast<int>(ShadowTextureUnit));
+        surface.SetMatrix("u_lightViewProjection", glm::value_ptr(lightViewProjection));
+        surface.Set("u_shadowTexel", 1.0f / static_cast<float>(shadowMap.size));
         surface.SetMatrix("u_viewProjection", glm::value_ptr(viewProjection));
         surface.Set("u_cameraPosition", glm::value_ptr(eye));
         surface.Set("u_lightDirection", glm::value_ptr(lightDirection));
@@ -403,19 +554,7 @@ struct Renderer::Impl {
                 glDisable(GL_BLEND);
                 glDepthMask(GL_TRUE);
             }
-            GlMesh& mesh = MeshFor(batch.mesh);
-            glBindVertexArray(mesh.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            const auto stride = static_cast<GLsizei>(InstanceFloats * sizeof(float));
-            const std::size_t base = batch.first * InstanceFloats * sizeof(float);
-            for (GLuint column = 0; column < 5; ++column) {
-                glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
-            }
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(batch.count));
-            ++stats.drawCalls;
-            stats.triangles += static_cast<std::int64_t>(batch.mesh->TriangleCount() * batch.count);
+            DrawBatchInstances(batch);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -541,6 +680,18 @@ bool Renderer::Batching() const {
 }
 void Renderer::SetOffscreenOutput(bool offscreen) {
     impl_->offscreen = offscreen;
+}
+void Renderer::SetMultisampling(int samples) {
+    impl_->samples = std::max(samples, 1);
+}
+int Renderer::Multisampling() const {
+    return std::clamp(impl_->samples, 1, std::max(impl_->maxSamples, 1));
+}
+void Renderer::SetShadows(bool shadows) {
+    impl_->shadows = shadows;
+}
+bool Renderer::Shadows() const {
+    return impl_->shadows;
 }
 void Renderer::Render() {
     impl_->Render();

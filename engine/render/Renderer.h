@@ -38,6 +38,14 @@ public:
     bool Batching() const;
     // On: draws into a picture of the screen's size instead of the window (benchmarks, tests).
     void SetOffscreenOutput(bool offscreen);
+    // The screen's cameras draw with this many samples a pixel (1: no multisampling), at most what the
+    // driver offers. 4 by default, 1 on a software rasteriser (Mesa's llvmpipe, SwiftShader).
+    void SetMultisampling(int samples);
+    int Multisampling() const;
+    // The directional light's shadows on the screen's cameras (the render-texture cameras draw without).
+    // On by default.
+    void SetShadows(bool shadows);
+    bool Shadows() const;
 
     void Render();
     const RenderStats& LastStats() const;

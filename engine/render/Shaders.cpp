@@ -54,7 +54,26 @@ uniform vec4 u_bottomColor;
 uniform vec4 u_rightColor;
 uniform vec4 u_rimColor;
 uniform vec3 u_cameraPosition;
+uniform int u_shadows;
+uniform highp sampler2DShadow u_shadowMap;
+uniform mat4 u_lightViewProjection;
+uniform float u_shadowTexel;
 out vec4 o_color;
+// 1 in the light, 0 in shadow: four taps of the map's own 2x2 comparison, softened edges.
+float lightReaching(vec3 n) {
+    vec4 p = u_lightViewProjection * vec4(v_worldPosition + n * 0.05, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) {
+        return 1.0;
+    }
+    float z = c.z - 0.002;
+    float o = u_shadowTexel * 0.75;
+    float sum = texture(u_shadowMap, vec3(c.xy + vec2(-o, -o), z));
+    sum += texture(u_shadowMap, vec3(c.xy + vec2(o, -o), z));
+    sum += texture(u_shadowMap, vec3(c.xy + vec2(-o, o), z));
+    sum += texture(u_shadowMap, vec3(c.xy + vec2(o, o), z));
+    return sum * 0.25;
+}
 void main() {
     vec3 n = normalize(v_normal);
     vec4 base = v_color;
@@ -67,6 +86,9 @@ void main() {
     vec3 rgb = base.rgb;
     if (u_lit == 1) {
         float diffuse = max(dot(n, -u_lightDirection), 0.0);
+        if (u_shadows == 1 && diffuse > 0.0) {
+            diffuse *= lightReaching(n);
+        }
         rgb *= u_ambient + u_lightColor * diffuse;
     }
     vec3 toEye = u_cameraPosition - v_worldPosition;
@@ -88,6 +110,9 @@ void main() {
 }
 )";
 
+// A gradient from the zenith through the horizon to the nadir, with a sun, a glowing band along the
+// horizon and two faceted ridges of far hills standing on it (the nearer darker), so that even a white
+// ground under a white sky shows where the land ends.
 const char* const SkyFragment = R"(precision highp float;
 in vec2 v_ndc;
 uniform mat4 u_inverseViewProjection;
@@ -95,14 +120,60 @@ uniform vec3 u_cameraPosition;
 uniform vec4 u_topColor;
 uniform vec4 u_horizonColor;
 uniform vec4 u_bottomColor;
+uniform vec4 u_bandColor;
+uniform vec4 u_ridgeColor;
+uniform vec4 u_sunColor;
+uniform vec3 u_sunDirection;
 out vec4 o_color;
+float hash(float i) {
+    return fract(sin(i * 127.1 + 11.3) * 43758.5453);
+}
+// The ridge's height (as the sine of the elevation) in the azimuth a: straight slopes between peaks.
+float ridge(float a, float step, float low, float high, float seed) {
+    float s = a / step;
+    float i = floor(s);
+    float h0 = mix(low, high, hash(i + seed));
+    float h1 = mix(low, high, hash(i + 1.0 + seed));
+    return mix(h0, h1, fract(s));
+}
 void main() {
     vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - u_cameraPosition);
     float h = direction.y;
-    vec4 c = h >= 0.0 ? mix(u_horizonColor, u_topColor, pow(h, 0.6))
-                      : mix(u_horizonColor, u_bottomColor, pow(-h, 0.6));
-    o_color = vec4(c.rgb, 1.0);
+    vec3 c = h >= 0.0 ? mix(u_horizonColor.rgb, u_topColor.rgb, pow(h, 0.6))
+                      : mix(u_horizonColor.rgb, u_bottomColor.rgb, pow(-h, 0.6));
+    c = mix(c, u_bandColor.rgb, u_bandColor.a * exp(-abs(h) * 14.0));
+    float toSun = dot(direction, u_sunDirection);
+    float disc = smoothstep(0.99905, 0.99935, toSun);
+    float glow = pow(max(toSun, 0.0), 120.0) * 0.35;
+    c = mix(c, u_sunColor.rgb, clamp((disc + glow) * u_sunColor.a, 0.0, 1.0));
+    if (u_ridgeColor.a > 0.0) {
+        float a = atan(direction.x, direction.z);
+        float back = ridge(a, 0.21, 0.012, 0.075, 3.0);
+        float front = ridge(a + 0.05, 0.13, -0.004, 0.04, 17.0);
+        vec3 backColor = mix(u_ridgeColor.rgb, u_horizonColor.rgb, 0.45);
+        if (h < front) {
+            c = mix(c, u_ridgeColor.rgb, u_ridgeColor.a);
+        } else if (h < back) {
+            c = mix(c, backColor, u_ridgeColor.a);
+        }
+    }
+    o_color = vec4(c, 1.0);
+}
+)";
+
+// The shadow map: depth only, from the light, with the surfaces' instance matrices.
+const char* const ShadowVertex = R"(precision highp float;
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in mat4 a_model;
+uniform mat4 u_lightViewProjection;
+void main() {
+    gl_Position = u_lightViewProjection * (a_model * vec4(a_position, 1.0));
+}
+)";
+
+const char* const ShadowFragment = R"(precision highp float;
+void main() {
 }
 )";
 
@@ -113,7 +184,7 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_viewProjection;
 uniform vec3 u_cameraPosition;
 out vec4 v_color;
-out vec2 v_uv;
+centroid out vec2 v_uv;
 out float v_distance;
 void main() {
     v_color = a_color;
@@ -125,12 +196,13 @@ void main() {
 
 const char* const BillboardFragment = "precision highp float;\n" LONGSHOT_FOG_GLSL R"(
 in vec4 v_color;
-in vec2 v_uv;
+centroid in vec2 v_uv;
 in float v_distance;
 out vec4 o_color;
 void main() {
     float alpha = v_color.a;
-    // Particles (uv.y >= 0) are soft discs; trails (uv.y < 0) are plain ribbons.
+    // Particles (uv.y >= 0) are soft discs; trails (uv.y < 0) are plain ribbons. The uv is taken at the
+    // centroid: with multisampling a pixel on a disc's edge must not read a uv from outside its quad.
     if (v_uv.y >= 0.0) {
         float r = length(v_uv * 2.0 - 1.0);
         alpha *= 1.0 - smoothstep(0.6, 1.0, r);
@@ -174,7 +246,7 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec2 u_screenSize;
-out vec2 v_uv;
+centroid out vec2 v_uv;
 out vec4 v_color;
 void main() {
     v_uv = a_uv;
@@ -185,7 +257,7 @@ void main() {
 
 // u_mode 0: RGBA sprite atlas or picture, 1: one-channel font coverage (the red channel) as alpha.
 const char* const UiFragment = R"(precision highp float;
-in vec2 v_uv;
+centroid in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 uniform int u_mode;

@@ -9,6 +9,8 @@ extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
+extern const char* const ShadowVertex;
+extern const char* const ShadowFragment;
 extern const char* const BillboardVertex;
 extern const char* const BillboardFragment;
 extern const char* const PostVertex;

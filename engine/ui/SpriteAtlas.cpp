@@ -43,6 +43,25 @@ float TriangleDistance(glm::vec2 p, glm::vec2 size) {
     return inside ? -distance : distance;
 }
 
+// Signed distance to a heart filling the box of `size`, standing on its point (bottom centre): two round
+// lobes on a square turned on its corner.
+float HeartDistance(glm::vec2 p, glm::vec2 size) {
+    // In the heart's own units it spans x -0.604..0.604 and y 0..1.104.
+    const float scale = std::min(size.x / 1.21f, size.y / 1.11f);
+    glm::vec2 q((p.x - size.x * 0.5f) / scale, (p.y - (size.y - 1.104f * scale) * 0.5f) / scale);
+    q.x = std::abs(q.x);
+    const auto lengthSquared = [](glm::vec2 v) { return glm::dot(v, v); };
+    float distance = 0.0f;
+    if (q.y + q.x > 1.0f) {
+        distance = std::sqrt(lengthSquared(q - glm::vec2(0.25f, 0.75f))) - std::sqrt(2.0f) / 4.0f;
+    } else {
+        const float toTop = lengthSquared(q - glm::vec2(0.0f, 1.0f));
+        const float toDiagonal = lengthSquared(q - glm::vec2(0.5f * std::max(q.x + q.y, 0.0f)));
+        distance = std::sqrt(std::min(toTop, toDiagonal)) * (q.x - q.y < 0.0f ? -1.0f : 1.0f);
+    }
+    return distance * scale;
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas() {
@@ -73,6 +92,9 @@ float SpriteAtlas::Coverage(const VectorShape& shape, glm::vec2 point) {
         }
         case SpriteShape::Triangle:
             distance = TriangleDistance(point, size);
+            break;
+        case SpriteShape::Heart:
+            distance = HeartDistance(point, size);
             break;
     }
     // One pixel of antialiasing across the edge.

@@ -7,21 +7,19 @@
 
 namespace engine {
 
-enum class SpriteShape { Rect, Circle, Ring, RoundedRect, Triangle };
+enum class SpriteShape { Rect, Circle, Ring, RoundedRect, Triangle, Heart };
 
 template <>
 struct EnumNames<SpriteShape> {
     static constexpr std::pair<SpriteShape, const char*> values[] = {
-        {SpriteShape::Rect, "Rect"},
-        {SpriteShape::Circle, "Circle"},
-        {SpriteShape::Ring, "Ring"},
-        {SpriteShape::RoundedRect, "RoundedRect"},
-        {SpriteShape::Triangle, "Triangle"}};
+        {SpriteShape::Rect, "Rect"},         {SpriteShape::Circle, "Circle"},
+        {SpriteShape::Ring, "Ring"},         {SpriteShape::RoundedRect, "RoundedRect"},
+        {SpriteShape::Triangle, "Triangle"}, {SpriteShape::Heart, "Heart"}};
 };
 
 // The drawing of a vector sprite: white with antialiased edges, so images tint it with their colour.
-// Sizes are pixels. A triangle points up. `border` marks the edge that sliced images keep unstretched
-// (rounded corners).
+// Sizes are pixels. A triangle points up; a heart stands on its point. `border` marks the edge that sliced
+// images keep unstretched (rounded corners).
 struct VectorShape {
     SpriteShape shape = SpriteShape::Rect;
     glm::ivec2 size{64, 64};

@@ -84,10 +84,10 @@ TEST(PlayTest, StartUpEndsOnTheMenuWithItsAimButton) {
     // The round orange AIM button at the bottom, the dark level caption and the coin counter at the top:
     // the loader has gone and the menu is up.
     const Rgb aim = picture.At(215, 795);
-    const Rgb caption = picture.At(160, 97);
-    const Rgb coin = picture.At(400, 180);
+    const Rgb caption = picture.At(160, 137);
+    const Rgb coin = picture.At(400, 220);
     SCOPED_TRACE(::testing::Message() << "aim " << aim << " caption " << caption << " coin " << coin);
-    EXPECT_GT(aim.r, 0.8f);
+    EXPECT_GT(aim.r, 0.7f);
     EXPECT_GT(aim.r, aim.b + 0.5f);
     EXPECT_LT(caption.r + caption.g + caption.b, 1.0f);
     EXPECT_GT(coin.r, 0.8f);

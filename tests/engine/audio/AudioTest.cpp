@@ -1,3 +1,5 @@
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -155,7 +157,27 @@ TEST_F(AudioTest, SoundAndMusicVolumesAndMuteSetTheBuses) {
     EXPECT_EQ(gains(), std::pair(0.4f, 0.7f));
 }
 
+TEST_F(AudioTest, ALoopAskedForBeforeItIsMadeStartsOnceItIs) {
+    // The loops come from a worker: the first world of the process asks before they are made.
+    audio.PlayMusic("musicMenu", 0.5f);
+    EXPECT_EQ(audio.CurrentMusic(), "musicMenu") << "asked for, whether or not it plays yet";
+    for (int i = 0; i < 1000 && !audio.LoopsMade(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    ASSERT_TRUE(audio.LoopsMade());
+    Step();
+    EXPECT_EQ(audio.CurrentMusic(), "musicMenu");
+    EXPECT_EQ(audio.ActiveVoices(), 1u);
+    ASSERT_FALSE(audio.History().empty());
+    EXPECT_EQ(audio.History().back().clip, "musicMenu");
+    EXPECT_FLOAT_EQ(audio.History().back().volume, 0.5f);
+    audio.PlayMusic("musicMenu");
+    EXPECT_EQ(audio.History().size(), 1u) << "started once";
+}
+
 TEST_F(AudioTest, OneMusicLoopAndOneAmbienceAtATime) {
+    audio.WaitForLoops();
     audio.PlayMusic("musicMenu", 0.5f);
     audio.PlayAmbience("ambienceWinter");
     EXPECT_EQ(audio.CurrentMusic(), "musicMenu");

@@ -64,11 +64,15 @@ TEST(SynthesizedClipsTest, TheSameRateGivesTheSameSoundAndOtherRatesScaleTheLeng
     const auto a = engine::SynthesizeClips(44100);
     const auto b = engine::SynthesizeClips(44100);
     const auto half = engine::SynthesizeClips(22050);
-    // The process keeps one made copy per rate, the same sound.
-    const auto& kept = engine::SynthesizedClips(44100);
-    EXPECT_EQ(&kept, &engine::SynthesizedClips(44100));
-    ASSERT_EQ(kept.size(), a.size());
-    EXPECT_EQ(kept.back().samples, a.back().samples);
+    // The process keeps one made copy per rate, the same sound: the effects at once, the loops from
+    // their worker.
+    const auto& effects = engine::SynthesizedEffects(44100);
+    EXPECT_EQ(&effects, &engine::SynthesizedEffects(44100));
+    const auto& loops = engine::SynthesizedLoops(44100);
+    EXPECT_EQ(engine::SynthesizedLoopsIfMade(44100), &loops);
+    ASSERT_EQ(effects.size() + loops.size(), a.size());
+    EXPECT_EQ(effects.front().samples, a.front().samples);
+    EXPECT_EQ(loops.back().samples, a.back().samples);
     for (size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].samples, b[i].samples) << a[i].name;
         EXPECT_NEAR(a[i].Length(), half[i].Length(), 1e-3f) << a[i].name;

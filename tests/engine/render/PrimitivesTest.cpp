@@ -51,6 +51,8 @@ TEST(PrimitivesTest, EveryPrimitiveIsValidWithUnitNormalsAndOutwardWinding) {
         {PrimitiveType::Cylinder, true, {0.5f, 1.0f, 0.5f}, 16 * 4},
         {PrimitiveType::Cone, true, {0.5f, 0.5f, 0.5f}, 16 * 2},
         {PrimitiveType::Plane, false, {5.0f, 0.0f, 5.0f}, 2},
+        {PrimitiveType::Prism, true, {0.5f, 0.5f, 0.5f}, 8},
+        {PrimitiveType::Pyramid, true, {0.5f, 0.5f, 0.5f}, 6},
     };
     for (const auto& c : cases) {
         const MeshData mesh = engine::MakePrimitive(c.type);

@@ -19,7 +19,8 @@ protected:
     SpriteAtlasTest() {
         atlas.Build({Shape("circle", engine::SpriteShape::Circle, {32, 32}),
                      Shape("ring", engine::SpriteShape::Ring, {64, 64}, 8),
-                     Shape("triangle", engine::SpriteShape::Triangle, {40, 40})});
+                     Shape("triangle", engine::SpriteShape::Triangle, {40, 40}),
+                     Shape("heart", engine::SpriteShape::Heart, {64, 64})});
     }
     // Alpha at a point of a sprite given in its own pixels, y upward from its bottom-left.
     int AlphaIn(const char* id, glm::vec2 point) const {
@@ -49,6 +50,15 @@ TEST_F(SpriteAtlasTest, ShapesAreFilledInsideAndClearOutside) {
     EXPECT_EQ(AlphaIn("triangle", {20, 36}), 255);
     EXPECT_EQ(AlphaIn("triangle", {3, 37}), 0);
     EXPECT_EQ(AlphaIn("triangle", {37, 37}), 0);
+
+    // Two lobes with a notch between them over a point at the bottom.
+    EXPECT_EQ(AlphaIn("heart", {18, 46}), 255);
+    EXPECT_EQ(AlphaIn("heart", {46, 46}), 255);
+    EXPECT_EQ(AlphaIn("heart", {32, 32}), 255);
+    EXPECT_EQ(AlphaIn("heart", {32, 60}), 0) << "the notch";
+    EXPECT_EQ(AlphaIn("heart", {32, 6}), 255) << "the point";
+    EXPECT_EQ(AlphaIn("heart", {6, 8}), 0);
+    EXPECT_EQ(AlphaIn("heart", {58, 8}), 0);
 }
 
 TEST_F(SpriteAtlasTest, EdgesAreAntialiasedAndRegionsDoNotOverlap) {
