@@ -292,7 +292,7 @@ bool FindJsonValue(std::string_view text, std::string_view pointer, JsonSpan& ou
                    std::string& outError) {
     std::vector<std::string> tokens;
     if (!SplitPointer(pointer, tokens)) {
-        outError = "'" + std::string(pointer) + "' is not a JSON pointer";
+        outError = fmt::format("'{}' is not a JSON pointer", pointer);
         return false;
     }
     Located located;
@@ -311,7 +311,7 @@ bool SetJsonValue(std::string& text, std::string_view pointer, std::string_view 
                   std::string& outError) {
     std::vector<std::string> tokens;
     if (!SplitPointer(pointer, tokens) || tokens.empty()) {
-        outError = "'" + std::string(pointer) + "' does not name a value inside the file";
+        outError = fmt::format("'{}' does not name a value inside the file", pointer);
         return false;
     }
     Located located;

@@ -136,14 +136,15 @@ TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
         const nlohmann::json levels = ReadContent(location);
         ASSERT_TRUE(levels.contains("levels")) << location;
         testing_support::TempDir dir("longshot-e2e-contrast");
-        // The location's first level as the stored counter, so the menu shows its ground and sky.
+        // The location's second level as the stored counter, so the menu shows its ground and sky (the
+        // first level's menu has the tutorial hand over AIM, which hides the button's edge on purpose).
         const std::string store = (dir.Path() / "progress.db").string();
         const std::string seed =
             "sqlite3 " + store +
             " \"CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL CHECK "
             "(typeof(value) IN ('text', 'integer'))) WITHOUT ROWID; INSERT INTO entries "
             "VALUES ('LevelKey', '" +
-            std::to_string(firstLevel) + "');\"";
+            std::to_string(firstLevel + 1) + "');\"";
         ASSERT_EQ(std::system(seed.c_str()), 0) << seed;
         const std::string shot = (dir.Path() / "menu.png").string();
         const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " +
