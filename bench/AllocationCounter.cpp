@@ -1,7 +1,10 @@
 #include "AllocationCounter.h"
 
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
 #include <unistd.h>
+#define LONGSHOT_BENCH_CAN_TRACE 1
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -16,6 +19,7 @@ void Trace() {
     if (!tracing.load(std::memory_order_relaxed)) {
         return;
     }
+#ifdef LONGSHOT_BENCH_CAN_TRACE
     tracing = false;  // the trace itself must not be traced
     void* frames[16];
     const int depth = backtrace(frames, 16);
@@ -23,6 +27,7 @@ void Trace() {
     static const char end[] = "--\n";
     (void)!write(2, end, sizeof(end) - 1);
     tracing = true;
+#endif
 }
 
 void* Allocate(std::size_t size) {
@@ -51,10 +56,12 @@ std::uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 void TraceAllocations(bool on) {
+#ifdef LONGSHOT_BENCH_CAN_TRACE
     if (on) {
         void* warm[1];
         backtrace(warm, 1);  // loads the unwinder before the first traced allocation
     }
+#endif
     tracing = on;
 }
 }  // namespace longshot_bench

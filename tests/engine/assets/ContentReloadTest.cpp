@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/World.h"
+#include "support/Checked.h"
 #include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
@@ -120,8 +121,9 @@ TEST_F(ContentReloadTest, ATemplateIsRebuiltUnderItsRootWithTheCopiesOfItInOther
     EXPECT_EQ(stick->GetTransform().Find("End")->Object().GetComponent<Tip>(), oldTip);
     EXPECT_FLOAT_EQ(oldTip->length, 3.0f);
     EXPECT_EQ(oldTip->owner.Get(), stick);
-    const Tip* inBundle = bundle->GetTransform().Find("First/End")->Object().GetComponent<Tip>();
-    EXPECT_FLOAT_EQ(inBundle->length, 3.0f) << "the bundle's copy follows its template";
+    const Tip& inBundle =
+        testing_support::Checked(bundle->GetTransform().Find("First/End")->Object().GetComponent<Tip>());
+    EXPECT_FLOAT_EQ(inBundle.length, 3.0f) << "the bundle's copy follows its template";
 
     // A new shape: new children under the same root, their references to the root pointing at it.
     ASSERT_TRUE(Reload("templates/Stick.json", R"({"template": {"name": "Stick", "children": [
@@ -129,9 +131,10 @@ TEST_F(ContentReloadTest, ATemplateIsRebuiltUnderItsRootWithTheCopiesOfItInOther
     EXPECT_EQ(content->Template("templates/Stick"), stick);
     world.Frame(0.0f);
     ASSERT_NE(stick->GetTransform().Find("Grip"), nullptr);
-    const Tip* newTip = stick->GetTransform().Find("End")->Object().GetComponent<Tip>();
-    EXPECT_FLOAT_EQ(newTip->length, 4.0f);
-    EXPECT_EQ(newTip->owner.Get(), stick);
+    const Tip& newTip =
+        testing_support::Checked(stick->GetTransform().Find("End")->Object().GetComponent<Tip>());
+    EXPECT_FLOAT_EQ(newTip.length, 4.0f);
+    EXPECT_EQ(newTip.owner.Get(), stick);
     EXPECT_NE(bundle->GetTransform().Find("First/Grip"), nullptr);
 
     // Broken: the last good build stays.
