@@ -122,6 +122,9 @@ struct GameplayRig {
     // spread over rows across the far end of the level, and hands them to the manager again.
     void Crowd(int count) {
         engine::Transform* enemies = level->EnemiesContainer.Get();
+        if (enemies == nullptr) {
+            return;
+        }
         std::vector<game::SingleEnemy*> placed;
         enemies->Object().GetComponentsInChildren(placed);
         if (placed.empty()) {

@@ -384,6 +384,14 @@ LoopJob& LoopJobFor(int rate) {
     LoopJob*& job = (*jobs)[rate];
     if (job == nullptr) {
         job = new LoopJob();
+#ifdef __EMSCRIPTEN__
+        // A page's workers come from a fixed pool the navmesh bakes may hold, and a thread asked for
+        // beyond it starts only once the main thread yields, which a wait for the loops never does:
+        // the browser makes them here, on the start path, as it always did.
+        job->clips = SynthesizeLoops(rate);
+        job->done = true;
+        return *job;
+#endif
         std::thread([job, rate] {
             std::vector<AudioClip> clips = SynthesizeLoops(rate);
             std::lock_guard done(job->guard);

@@ -12,6 +12,7 @@
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/units/SingleEnemy.h"
+#include "support/Checked.h"
 #include "tests/integration/ContentCopy.h"
 #include "tests/integration/GameplayFlowFixture.h"
 
@@ -45,13 +46,14 @@ protected:
         ADD_FAILURE() << "the picked object has no such component";
         return 0;
     }
-    const app::InspectorField* FieldOf(std::size_t component, const std::string& name) {
+    const app::InspectorField& FieldOf(std::size_t component, const std::string& name) {
+        const app::InspectorField* found = nullptr;
         for (const app::InspectorField& field : model->Components().at(component).fields) {
             if (field.name == name) {
-                return &field;
+                found = &field;
             }
         }
-        return nullptr;
+        return testing_support::Checked(found, "the field");
     }
     static nlohmann::json Parse(const std::string& text) {
         nlohmann::json json;
@@ -91,7 +93,7 @@ TEST_F(InspectorSceneTest, AnEditedFieldChangesPlay) {
     const std::size_t damage = IndexOf<game::DamagePoint>();
     std::string note;
     ASSERT_TRUE(model->SetField(damage, "damageMultiplier", 5, note)) << note;
-    EXPECT_EQ(FieldOf(damage, "damageMultiplier")->value, 5);
+    EXPECT_EQ(FieldOf(damage, "damageMultiplier").value, 5);
     Step();
 
     // A body hit of 1 took one of three lives before; five times that now takes them all.
@@ -181,15 +183,17 @@ TEST_F(InspectorSceneTest, ReferencesAssetsAndEnumerationsOfferTheirChoices) {
     std::vector<std::string> choices;
     model->ReferenceChoices(level, "EnemiesContainer", choices);
     EXPECT_NE(std::find(choices.begin(), choices.end(), "VillageLevel1/Enemies"), choices.end());
-    EXPECT_EQ(FieldOf(level, "EnemiesContainer")->value, "VillageLevel1/Enemies");
-    EXPECT_EQ(FieldOf(level, "EnemiesContainer")->kind, engine::FieldKind::Reference);
+    EXPECT_EQ(FieldOf(level, "EnemiesContainer").value, "VillageLevel1/Enemies");
+    EXPECT_EQ(FieldOf(level, "EnemiesContainer").kind, engine::FieldKind::Reference);
     choices.clear();
     model->EnumChoices(level, "Difficulty", choices);
     EXPECT_EQ(choices.front(), "Easy");
 
     std::string note;
     ASSERT_TRUE(model->SetField(level, "EnemiesContainer", "VillageLevel1/Victims", note)) << note;
-    EXPECT_EQ(root->GetComponent<game::LevelInfo>()->EnemiesContainer->Object().Name(), "Victims");
+    EXPECT_EQ(
+        testing_support::Checked(root->GetComponent<game::LevelInfo>()).EnemiesContainer->Object().Name(),
+        "Victims");
     // Saved as the path inside its file.
     ASSERT_FALSE(model->Edits().empty());
     EXPECT_EQ(model->Edits().back().value, "Victims");
@@ -200,7 +204,7 @@ TEST_F(InspectorSceneTest, ReferencesAssetsAndEnumerationsOfferTheirChoices) {
     choices.clear();
     model->AssetChoices(enemy, "Settings", choices);
     EXPECT_NE(std::find(choices.begin(), choices.end(), "settings/Enemies/Thrower"), choices.end());
-    EXPECT_EQ(FieldOf(enemy, "Settings")->kind, engine::FieldKind::AssetReference);
+    EXPECT_EQ(FieldOf(enemy, "Settings").kind, engine::FieldKind::AssetReference);
 }
 
 TEST_F(InspectorSceneTest, SavingALevelEditRoundTripsTheFileWithItsCommentsIntact) {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "support/RunGame.h"
@@ -18,7 +19,9 @@ using nlohmann::json;
 
 json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream buffer;  // through rdbuf: g++ 12 misreads the stream iterators as a null read
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
     // Content files carry comments.
     return json::parse(text, nullptr, true, true);
 }

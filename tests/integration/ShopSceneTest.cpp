@@ -287,7 +287,10 @@ TEST_F(ShopSceneTest, DamagedOwnedListsAreRepairedWithAWarningAndBuyTheFirstMiss
         ASSERT_NE(tab, nullptr);
         std::string owned = "[";
         for (int i = 0; i < tab->unlockedIndices.Count(); ++i) {
-            owned += (i > 0 ? "," : "") + std::to_string(tab->unlockedIndices[i]);
+            if (i > 0) {
+                owned += ',';
+            }
+            owned += std::to_string(tab->unlockedIndices[i]);
         }
         EXPECT_EQ(owned + "]", damaged.owned);
         EXPECT_FALSE(world.GetLog().Captured().empty()) << "the damage is logged";
