@@ -48,13 +48,15 @@ export async function pixelAt(page, fx, fy) {
 
 // The AIM button is the menu's orange disc, low in the middle of the screen.
 export const aimButton = { fx: 0.5, fy: 0.83 };
-export function isOrange({ r, g, b }) { return r > 200 && g > 90 && g < 180 && b < 90; }
+// The menu is up when AIM's fill shows: left of its centre, where level 1's tutorial hand does not reach.
+export const aimFill = { fx: 0.42, fy: 0.83 };
+export function isOrange({ r, g, b }) { return r > 150 && r > 1.4 * g && g > 40 && g < 180 && b < 90; }
 
 // Waits until the menu is up (its AIM button drawn); returns the milliseconds it took.
 export async function waitForMenu(page, timeoutMs = 120000) {
   const start = Date.now();
   while (Date.now() - start < timeoutMs) {
-    if (isOrange(await pixelAt(page, aimButton.fx, aimButton.fy))) return Date.now() - start;
+    if (isOrange(await pixelAt(page, aimFill.fx, aimFill.fy))) return Date.now() - start;
     await page.waitForTimeout(250);
   }
   throw new Error('the menu did not come up within ' + timeoutMs + ' ms');
