@@ -35,8 +35,9 @@ void InspectorPanel::Draw() {
     // Beside the game on a wide window, over its right-hand part on a portrait one.
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     const float width = std::min(PanelWidth, viewport->WorkSize.x * 0.66f);
-    ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - 8.0f, viewport->WorkPos.y + 110.0f),
-                            ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));
+    ImGui::SetNextWindowPos(
+        ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - 8.0f, viewport->WorkPos.y + 110.0f),
+        ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));
     ImGui::SetNextWindowSize(ImVec2(width, viewport->WorkSize.y * 0.62f), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Inspector")) {
         PickFromView();
