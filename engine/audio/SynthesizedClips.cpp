@@ -386,8 +386,8 @@ LoopJob& LoopJobFor(int rate) {
         job = new LoopJob();
 #ifdef __EMSCRIPTEN__
         // A page's workers come from a fixed pool the navmesh bakes may hold, and a thread asked for
-        // beyond it starts only once the main thread yields, which a wait for the loops never does:
-        // the browser makes them here, on the start path, as it always did.
+        // beyond it may start only once the main thread yields, which a wait for the loops would not:
+        // to be safe the browser makes them here, on the start path, as it always did.
         job->clips = SynthesizeLoops(rate);
         job->done = true;
         return *job;
