@@ -3,8 +3,16 @@
 #include <ostream>
 
 #include "engine/assets/ContentDatabase.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationService.h"
 
 namespace app {
+
+void ContentTaken(engine::World& world) {
+    if (auto* navigation = world.Find<engine::NavigationService>()) {
+        navigation->Meshes().ContentChanged();
+    }
+}
 
 HotReload::HotReload(engine::ContentDatabase& content, std::ostream& out, std::ostream& err)
     : content_(content), out_(out), err_(err), watcher_(content.Root(), ".json") {}
@@ -22,6 +30,7 @@ void HotReload::Poll() {
         engine::ContentErrors errors;
         if (content_.ReloadFile(file, errors)) {
             failing_.erase(file);
+            ContentTaken(content_.GetWorld());
             out_ << "longshot: reloaded " << file << "\n";
             continue;
         }

@@ -9,9 +9,14 @@
 
 namespace engine {
 class ContentDatabase;
-}
+class World;
+}  // namespace engine
 
 namespace app {
+
+// A content file was taken while the game runs: what was made from content before (the cached navmeshes)
+// is checked against it when next used.
+void ContentTaken(engine::World& world);
 
 // --watch: content files changed on disk are checked and taken while the game runs. A file with errors
 // changes nothing (the game keeps its last good version) and its errors stay listed until it loads.

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/HotReload.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/JsonSpanEdit.h"
 
@@ -91,6 +92,7 @@ SaveResult SaveEdits(engine::ContentDatabase& content, const std::vector<Pending
         result.files.push_back(file);
         engine::ContentErrors errors;
         if (content.ReloadFile(file, errors)) {
+            ContentTaken(content.GetWorld());
             result.message += "saved " + file + "\n";
         } else {
             // Written all the same; what is loaded stays as it was until the file is fixed.

@@ -4,8 +4,10 @@
 #include <DetourNavMesh.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -48,18 +50,24 @@ void NavMeshCache::AddGeometrySource(GeometrySource source) {
 
 bool NavMeshCache::BuildLevel(std::string_view key, SceneObject& root) {
     if (!key.empty() && key == currentKey_ && tile_ != nullptr) {
-        return true;
+        const auto it = cache_.find(key);
+        if (it == cache_.end() || it->second.checkedAt == contentGeneration_) {
+            return true;
+        }
     }
     if (FinishBaking(key) && !cache_.contains(key)) {
         UnloadTile();  // the bake ahead failed and said why; another would fail the same way
         return false;
     }
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        return LoadTile(key, it->second);
-    }
     NavGeometry geometry;
     NavBounds bounds;
-    CollectLevel(root, geometry, bounds);
+    bool collected = false;
+    if (const CachedMesh* cached = Verified(key, root, geometry, bounds, collected)) {
+        return key == currentKey_ && tile_ != nullptr ? true : LoadTile(key, cached->data);
+    }
+    if (!collected) {
+        CollectLevel(root, geometry, bounds);
+    }
     return Bake(key, geometry, bounds);
 }
 
@@ -70,19 +78,30 @@ bool NavMeshCache::BuildFromGeometry(std::string_view key, const NavGeometry& ge
         return false;
     }
     if (auto it = cache_.find(key); !key.empty() && it != cache_.end()) {
-        return key == currentKey_ && tile_ != nullptr ? true : LoadTile(key, it->second);
+        // The input is at hand, so it is always compared: a key never brings back a mesh of other geometry.
+        if (it->second.input.Matches(InputOf(geometry, bounds))) {
+            it->second.checkedAt = contentGeneration_;
+            return key == currentKey_ && tile_ != nullptr ? true : LoadTile(key, it->second.data);
+        }
+        cache_.erase(it);
     }
     return Bake(key, geometry, bounds);
 }
 
 bool NavMeshCache::BakeInBackground(std::string_view key, SceneObject& root) {
     CollectFinished();
-    if (key.empty() || cache_.contains(key) || baking_.contains(key)) {
+    if (key.empty() || baking_.contains(key)) {
         return false;
     }
     NavGeometry geometry;
     NavBounds bounds;
-    CollectLevel(root, geometry, bounds);
+    bool collected = false;
+    if (Verified(key, root, geometry, bounds, collected) != nullptr) {
+        return false;
+    }
+    if (!collected) {
+        CollectLevel(root, geometry, bounds);
+    }
     if (geometry.SkippedTriangles() > 0) {
         log_.Warning("Level '{}': {} degenerate triangles were left out of the navmesh", key,
                      geometry.SkippedTriangles());
@@ -103,8 +122,8 @@ int NavMeshCache::BakesUnderWay() const {
 
 void NavMeshCache::CollectFinished() const {
     for (auto it = baking_.begin(); it != baking_.end();) {
-        if (it->second->state == NavBakeJob::State::Done) {
-            Store(*it->second);
+        if (it->second.job->state == NavBakeJob::State::Done) {
+            Store(it->second);
             it = baking_.erase(it);
         } else {
             ++it;
@@ -131,13 +150,13 @@ bool NavMeshCache::IsCached(std::string_view key) const {
 const NavMeshData* NavMeshCache::Find(std::string_view key) const {
     CollectFinished();
     const auto it = cache_.find(key);
-    return it != cache_.end() ? &it->second : nullptr;
+    return it != cache_.end() ? &it->second.data : nullptr;
 }
 
 void NavMeshCache::ClearCache() {
     // A bake under way would refill the cache with a mesh from before the clear.
-    for (auto& [key, job] : baking_) {
-        bakeQueue_->Cancel(job);
+    for (auto& [key, baking] : baking_) {
+        bakeQueue_->Cancel(baking.job);
     }
     baking_.clear();
     cache_.clear();
@@ -178,6 +197,99 @@ void NavMeshCache::CollectLevel(SceneObject& root, NavGeometry& geometry, NavBou
     }
 }
 
+namespace {
+
+// FNV-1a over the exact part of a bake's input.
+class ExactHash {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* at = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            hash_ = (hash_ ^ at[i]) * 1099511628211ull;
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// A tenth of a millimetre: far below any cell a bake would use.
+constexpr float CoordinateTolerance = 1e-4f;
+
+void AddPoint(std::vector<float>& out, const glm::vec3& point) {
+    out.insert(out.end(), {point.x, point.y, point.z});
+}
+
+}  // namespace
+
+bool NavMeshCache::BakeInput::Matches(const BakeInput& other) const {
+    if (exact != other.exact || coordinates.size() != other.coordinates.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < coordinates.size(); ++i) {
+        if (!(std::abs(coordinates[i] - other.coordinates[i]) <= CoordinateTolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+NavMeshCache::BakeInput NavMeshCache::InputOf(const NavGeometry& geometry, const NavBounds& bounds) const {
+    BakeInput input;
+    ExactHash exact;
+    input.coordinates = geometry.Vertices();
+    exact.Add(geometry.Vertices().size());
+    exact.Add(geometry.Triangles().size());
+    for (int index : geometry.Triangles()) {
+        exact.Add(index);
+    }
+    exact.Add(geometry.Areas().size());
+    for (const NavAreaBox& area : geometry.Areas()) {
+        exact.Add(area.footprint.size());
+        exact.Add(area.area);
+        for (const glm::vec3& corner : area.footprint) {
+            AddPoint(input.coordinates, corner);
+        }
+        input.coordinates.insert(input.coordinates.end(), {area.minY, area.maxY});
+    }
+    AddPoint(input.coordinates, bounds.min);
+    AddPoint(input.coordinates, bounds.max);
+    const NavBakeSettings& bake = owner_.Settings().bake;
+    for (float value :
+         {bake.agentRadius, bake.agentHeight, bake.maxClimb, bake.maxSlope, bake.cellSize, bake.cellHeight}) {
+        exact.Add(value);
+    }
+    exact.Add(bake.minRegionArea);
+    exact.Add(bake.mergeRegionArea);
+    input.exact = exact.Value();
+    return input;
+}
+
+NavMeshCache::CachedMesh* NavMeshCache::Verified(std::string_view key, SceneObject& root,
+                                                 NavGeometry& outGeometry, NavBounds& outBounds,
+                                                 bool& outCollected) {
+    outCollected = false;
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        return nullptr;
+    }
+    if (it->second.checkedAt == contentGeneration_) {
+        return &it->second;
+    }
+    CollectLevel(root, outGeometry, outBounds);
+    outCollected = true;
+    if (it->second.input.Matches(InputOf(outGeometry, outBounds))) {
+        it->second.checkedAt = contentGeneration_;
+        return &it->second;
+    }
+    log_.Info("Level '{}' changed since its navmesh was baked; it is baked again", key);
+    cache_.erase(it);
+    return nullptr;
+}
+
 bool NavMeshCache::Bake(std::string_view key, const NavGeometry& geometry, const NavBounds& bounds) {
     if (geometry.SkippedTriangles() > 0) {
         log_.Warning("Level '{}': {} degenerate triangles were left out of the navmesh", key,
@@ -194,26 +306,31 @@ bool NavMeshCache::Bake(std::string_view key, const NavGeometry& geometry, const
     if (key.empty()) {
         return LoadTile(key, data);
     }
-    auto [it, inserted] = cache_.insert_or_assign(std::string(key), std::move(data));
-    return LoadTile(key, it->second);
+    auto [it, inserted] = cache_.insert_or_assign(
+        std::string(key), CachedMesh{std::move(data), InputOf(geometry, bounds), contentGeneration_});
+    return LoadTile(key, it->second.data);
 }
 
 void NavMeshCache::Submit(std::string_view key, NavGeometry geometry, const NavBounds& bounds) {
     if (!bakeQueue_) {
         bakeQueue_ = std::make_unique<NavBakeQueue>(BakeWorkers());
     }
-    baking_.emplace(std::string(key), bakeQueue_->Submit(std::string(key), std::move(geometry), bounds,
-                                                         owner_.Settings().bake));
+    BakeInput input = InputOf(geometry, bounds);
+    baking_.emplace(std::string(key), Baking{bakeQueue_->Submit(std::string(key), std::move(geometry), bounds,
+                                                                owner_.Settings().bake),
+                                             std::move(input), contentGeneration_});
 }
 
 // A failed background bake is reported and forgotten.
-void NavMeshCache::Store(NavBakeJob& job) const {
+void NavMeshCache::Store(Baking& baking) const {
+    NavBakeJob& job = *baking.job;
     if (!job.ok) {
         log_.Warning("Level '{}' has no navmesh: {}", job.key, job.error);
         return;
     }
     ++bakeCount_;
-    cache_.insert_or_assign(job.key, std::move(job.data));
+    cache_.insert_or_assign(job.key,
+                            CachedMesh{std::move(job.data), std::move(baking.input), baking.collectedAt});
 }
 
 bool NavMeshCache::FinishBaking(std::string_view key) {
@@ -221,10 +338,10 @@ bool NavMeshCache::FinishBaking(std::string_view key) {
     if (it == baking_.end()) {
         return false;
     }
-    const std::shared_ptr<NavBakeJob> job = it->second;
+    Baking baking = std::move(it->second);
     baking_.erase(it);
-    bakeQueue_->Finish(*job);
-    Store(*job);
+    bakeQueue_->Finish(*baking.job);
+    Store(baking);
     return true;
 }
 

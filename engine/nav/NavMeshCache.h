@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,12 +83,45 @@ public:
     const NavMeshData* Find(std::string_view key) const;
     void ClearCache();
 
+    // Content may have changed under the cached levels (a file reloaded while the game runs): each cached
+    // mesh is checked against its level's bake input when next asked for, and baked again only if that
+    // input differs. Until this is called a cached mesh is taken on its key alone, as a rebuild must be
+    // cheap.
+    void ContentChanged() { ++contentGeneration_; }
+
 private:
+    // What a bake read: every coordinate (vertices, area volumes, the box) and a hash of the rest (the
+    // triangles, area indices and bake settings). Coordinates are compared within a tolerance far below a
+    // voxel, since the same level copied elsewhere in the world's tree comes out a float step apart.
+    struct BakeInput {
+        std::vector<float> coordinates;
+        std::uint64_t exact = 0;
+        bool Matches(const BakeInput& other) const;
+    };
+    // A baked mesh, its input, and the content generation at which that input was last seen to be the
+    // level's.
+    struct CachedMesh {
+        NavMeshData data;
+        BakeInput input;
+        std::uint64_t checkedAt = 0;
+    };
+    struct Baking {
+        std::shared_ptr<NavBakeJob> job;
+        BakeInput input;
+        std::uint64_t collectedAt = 0;
+    };
+
     // The bake input of the level under `root`: its geometry and the box to bake in.
     void CollectLevel(SceneObject& root, NavGeometry& outGeometry, NavBounds& outBounds) const;
+    // Everything a bake reads: the geometry, the box and the bake settings.
+    BakeInput InputOf(const NavGeometry& geometry, const NavBounds& bounds) const;
+    // The cached mesh of `key` when it is still what the level under `root` would bake; a stale one is
+    // dropped. Collects the level's input into `outGeometry`/`outBounds` only when it had to look.
+    CachedMesh* Verified(std::string_view key, SceneObject& root, NavGeometry& outGeometry,
+                         NavBounds& outBounds, bool& outCollected);
     bool Bake(std::string_view key, const NavGeometry& geometry, const NavBounds& bounds);
     void Submit(std::string_view key, NavGeometry geometry, const NavBounds& bounds);
-    void Store(NavBakeJob& job) const;
+    void Store(Baking& baking) const;
     // Waits for the background bake of `key`, if there is one, and stores it; false when there is none.
     bool FinishBaking(std::string_view key);
     bool EnsureMesh();
@@ -105,9 +139,10 @@ private:
     const dtMeshTile* tile_ = nullptr;
     std::string currentKey_;
     // Mutable because asking about bakes first takes in the finished ones, so the answer is current.
-    mutable std::map<std::string, NavMeshData, std::less<>> cache_;
-    mutable std::map<std::string, std::shared_ptr<NavBakeJob>, std::less<>> baking_;
+    mutable std::map<std::string, CachedMesh, std::less<>> cache_;
+    mutable std::map<std::string, Baking, std::less<>> baking_;
     mutable int bakeCount_ = 0;
+    std::uint64_t contentGeneration_ = 0;
     // Last, so its workers are done before anything else goes.
     std::unique_ptr<NavBakeQueue> bakeQueue_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/HotReload.h"
 #include "engine/assets/JsonSpanEdit.h"
+#include "engine/nav/NavigationService.h"
 #include "game/levels/LevelInfo.h"
 #include "game/units/EnemySettings.h"
 #include "game/units/SingleEnemy.h"
@@ -129,6 +130,54 @@ TEST_F(HotReloadSceneTest, AChangedLevelIsTakenForItsNextBuildAndTheCopiesOfACha
     reload->Poll();
     ASSERT_TRUE(reload->Failing().empty()) << err.str();
     EXPECT_EQ(level->GetTransform().Find("Enemies/Thrower1")->LocalScale(), glm::vec3(1.5f));
+}
+
+// The navmesh is baked from the level's geometry: a reload that changes it is baked again when the level
+// is next built, and one that changes nothing baked keeps the cached mesh.
+TEST_F(HotReloadSceneTest, ALevelWhoseGroundChangedOnDiskGetsANewNavMeshAtTheNextMenu) {
+    constexpr const char* LevelFile = "levels/Village/Level1.json";
+    constexpr const char* Key = "levels/Village/Level1";
+    auto& navigation = world.Get<engine::NavigationService>();
+    // Open grass between the field wall and the farmhouse.
+    const glm::vec3 spot(-4.0f, 0.0f, 2.0f);
+    const auto walkable = [&] { return navigation.SamplePosition(spot, 0.3f).has_value(); };
+    ASSERT_EQ(navigation.CurrentKey(), Key);
+    ASSERT_TRUE(walkable());
+    const engine::NavMeshData* cached = navigation.Meshes().Find(Key);
+    ASSERT_NE(cached, nullptr);
+    const std::vector<unsigned char> before = cached->tile;
+    const auto playAndLose = [&] {
+        ASSERT_TRUE(StepUntil([&] { return !Shown(transition); }, 10.0));
+        Tap(MainButtonCentre);
+        ASSERT_EQ(Top(), game::GameStateName::Gameplay);
+        ASSERT_NO_FATAL_FAILURE(FinishAndReturnToMenu(false));
+        ASSERT_EQ(navigation.CurrentKey(), Key);
+    };
+
+    // The ground's look changes, not its shape.
+    Edit(LevelFile, "/template/children/1/components/0/material", R"("materials/VillageStone")");
+    reload->Poll();
+    ASSERT_TRUE(reload->Failing().empty()) << err.str();
+    ASSERT_NO_FATAL_FAILURE(playAndLose());
+    ASSERT_NE(navigation.Meshes().Find(Key), nullptr);
+    EXPECT_EQ(navigation.Meshes().Find(Key)->tile, before) << "nothing baked changed: the cached mesh stays";
+    EXPECT_FALSE(world.GetLog().HasCaptured("changed since its navmesh was baked"));
+
+    // A low rock on that grass: no headroom under it, so the spot is off the mesh once the level is rebuilt.
+    std::string text = ReadContent(LevelFile);
+    const std::size_t ground = text.find(R"({"name": "Ground")");
+    ASSERT_NE(ground, std::string::npos);
+    text.insert(ground, R"({"name": "Rock", "position": [-4, 0.75, 2], "scale": [3, 1.5, 3], )"
+                        R"("components": [{"type": "BoxCollider"}]}, )");
+    WriteContent(LevelFile, text);
+    reload->Poll();
+    ASSERT_TRUE(reload->Failing().empty()) << err.str();
+    EXPECT_TRUE(walkable()) << "the level in play keeps its mesh";
+    ASSERT_NO_FATAL_FAILURE(playAndLose());
+    EXPECT_FALSE(walkable());
+    ASSERT_NE(navigation.Meshes().Find(Key), nullptr);
+    EXPECT_NE(navigation.Meshes().Find(Key)->tile, before);
+    EXPECT_TRUE(world.GetLog().HasCaptured("changed since its navmesh was baked"));
 }
 
 }  // namespace
