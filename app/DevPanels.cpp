@@ -72,7 +72,7 @@ void DevPanels::Frame() {
         }
         inspector_->Draw();
     }
-    if (hotReload_ != nullptr && !hotReload_->Failing().empty()) {
+    if (hotReload_ != nullptr && (!hotReload_->Failing().empty() || !hotReload_->NeedsRestart().empty())) {
         DrawReloadErrors();
     }
     overlay_->EndFrame();
@@ -233,13 +233,23 @@ void DevPanels::DrawReloadErrors() {
                                    viewport->WorkPos.y + viewport->WorkSize.y - Margin),
                             ImGuiCond_Always, ImVec2(0.5f, 1.0f));
     ImGui::SetNextWindowBgAlpha(0.85f);
-    if (ImGui::Begin("Content errors", nullptr,
+    if (ImGui::Begin("Content changes", nullptr,
                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse)) {
-        ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.35f, 1.0f),
-                           "Not taken; the game plays the last good version:");
-        for (const auto& [file, errors] : hotReload_->Failing()) {
-            for (const auto& error : errors) {
-                ImGui::BulletText("%s", error.ToString().c_str());
+        if (!hotReload_->Failing().empty()) {
+            ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.35f, 1.0f),
+                               "Not taken; the game plays the last good version:");
+            for (const auto& [file, errors] : hotReload_->Failing()) {
+                for (const auto& error : errors) {
+                    ImGui::BulletText("%s", error.ToString().c_str());
+                }
+            }
+        }
+        if (!hotReload_->NeedsRestart().empty()) {
+            ImGui::TextColored(ImVec4(1.0f, 0.8f, 0.3f, 1.0f), "Taken only when the game starts again:");
+            for (const auto& [file, reasons] : hotReload_->NeedsRestart()) {
+                for (const auto& reason : reasons) {
+                    ImGui::BulletText("%s", reason.ToString().c_str());
+                }
             }
         }
     }

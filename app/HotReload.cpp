@@ -1,5 +1,6 @@
 #include "app/HotReload.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/assets/ContentDatabase.h"
@@ -26,19 +27,37 @@ void HotReload::AfterFrame(float realDelta) {
 
 void HotReload::Poll() {
     sinceLastPoll_ = 0.0f;
-    for (const std::string& file : watcher_.Poll()) {
+    std::vector<std::string> files = watcher_.Poll();
+    // New files first: a changed file may name an asset or template that has just been added.
+    std::stable_partition(files.begin(), files.end(),
+                          [&](const std::string& file) { return content_.FindFile(file) == nullptr; });
+    for (const std::string& file : files) {
         engine::ContentErrors errors;
-        if (content_.ReloadFile(file, errors)) {
-            failing_.erase(file);
-            ContentTaken(content_.GetWorld());
-            out_ << "longshot: reloaded " << file << "\n";
-            continue;
+        const bool known = content_.FindFile(file) != nullptr;
+        const auto outcome = content_.ReloadFile(file, errors);
+        failing_.erase(file);
+        needsRestart_.erase(file);
+        switch (outcome) {
+            case engine::ContentDatabase::ReloadOutcome::Taken:
+                ContentTaken(content_.GetWorld());
+                if (content_.FindFile(file) != nullptr) {
+                    out_ << "longshot: " << (known ? "reloaded " : "loaded new file ") << file << "\n";
+                }
+                break;
+            case engine::ContentDatabase::ReloadOutcome::NeedsRestart:
+                for (const engine::ContentError& error : errors) {
+                    err_ << "longshot: " << error.ToString() << "\n";
+                }
+                needsRestart_[file] = std::move(errors);
+                break;
+            case engine::ContentDatabase::ReloadOutcome::Broken:
+                for (const engine::ContentError& error : errors) {
+                    err_ << "longshot: " << error.ToString() << "\n";
+                }
+                err_ << "longshot: " << file << " has errors; the game keeps the version it has\n";
+                failing_[file] = std::move(errors);
+                break;
         }
-        for (const engine::ContentError& error : errors) {
-            err_ << "longshot: " << error.ToString() << "\n";
-        }
-        err_ << "longshot: " << file << " has errors; the game keeps the version it has\n";
-        failing_[file] = std::move(errors);
     }
 }
 

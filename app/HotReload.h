@@ -18,8 +18,10 @@ namespace app {
 // is checked against it when next used.
 void ContentTaken(engine::World& world);
 
-// --watch: content files changed on disk are checked and taken while the game runs. A file with errors
-// changes nothing (the game keeps its last good version) and its errors stay listed until it loads.
+// --watch: content files changed on disk are checked and taken while the game runs, new files loaded as
+// at the start. A file with errors changes nothing (the game keeps its last good version) and its errors
+// stay listed until it loads; so does a change that only a restart can take (a deleted file, a file that
+// now holds another kind of content, a template root's components), with the reason.
 class HotReload {
 public:
     // Files are looked at this often, in real seconds.
@@ -34,6 +36,8 @@ public:
 
     // The errors of every file whose last reload failed, file by file.
     const std::map<std::string, engine::ContentErrors>& Failing() const { return failing_; }
+    // Files that are sound but wait for a restart, and why.
+    const std::map<std::string, engine::ContentErrors>& NeedsRestart() const { return needsRestart_; }
 
 private:
     engine::ContentDatabase& content_;
@@ -42,6 +46,7 @@ private:
     engine::FileWatcher watcher_;
     float sinceLastPoll_ = 0.0f;
     std::map<std::string, engine::ContentErrors> failing_;
+    std::map<std::string, engine::ContentErrors> needsRestart_;
 };
 
 }  // namespace app

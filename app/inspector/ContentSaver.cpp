@@ -91,7 +91,7 @@ SaveResult SaveEdits(engine::ContentDatabase& content, const std::vector<Pending
         }
         result.files.push_back(file);
         engine::ContentErrors errors;
-        if (content.ReloadFile(file, errors)) {
+        if (content.ReloadFile(file, errors) == engine::ContentDatabase::ReloadOutcome::Taken) {
             ContentTaken(content.GetWorld());
             result.message += "saved " + file + "\n";
         } else {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/inspector/InspectorModel.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/Component.h"
@@ -138,6 +140,32 @@ void InspectorModel::Tweens(std::vector<std::string>& out) const {
                                   tween.duration,
                                   tween.loops != 1 ? fmt::format(", {} loops", tween.loops) : std::string(),
                                   tween.paused ? ", paused" : ""));
+    }
+}
+
+void InspectorModel::Subscriptions(std::vector<std::string>& out) const {
+    const engine::SceneObject* object = picked_.Get();
+    if (object == nullptr) {
+        return;
+    }
+    const std::vector<engine::Component*> components = LiveComponents(*object);
+    std::vector<std::vector<std::string>> byComponent(components.size());
+    std::vector<const engine::Trackable*> listeners;
+    world_.Lives().Events().ForEach([&](const engine::ListedEvent& event) {
+        listeners.clear();
+        event.Listeners(listeners);
+        for (const engine::Trackable* listener : listeners) {
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                if (listener == static_cast<const engine::Trackable*>(components[i])) {
+                    byComponent[i].push_back(components[i]->Type().name + ": " +
+                                             (event.Name() != nullptr ? event.Name() : "an unnamed event"));
+                }
+            }
+        }
+    });
+    for (std::vector<std::string>& lines : byComponent) {
+        std::sort(lines.begin(), lines.end());
+        out.insert(out.end(), lines.begin(), lines.end());
     }
 }
 

@@ -92,6 +92,9 @@ public:
     // Read-only: the routines the picked object's components run, and the tweens aimed at it.
     void Routines(std::vector<std::string>& out) const;
     void Tweens(std::vector<std::string>& out) const;
+    // Read-only: the events the picked object's components listen to, "Listener: Event" in component
+    // order, a line per subscription (only those made with their owner named are known).
+    void Subscriptions(std::vector<std::string>& out) const;
 
     const std::vector<PendingEdit>& Edits() const { return edits_; }
     void ClearEdits() { edits_.clear(); }

@@ -335,6 +335,14 @@ void InspectorPanel::DrawActivity() {
         }
         ImGui::TreePop();
     }
+    lines.clear();
+    model_.Subscriptions(lines);
+    if (ImGui::TreeNode("subscriptions", "Subscriptions (%d)", static_cast<int>(lines.size()))) {
+        for (const std::string& line : lines) {
+            ImGui::BulletText("%s", line.c_str());
+        }
+        ImGui::TreePop();
+    }
 }
 
 void InspectorPanel::DrawEdits() {

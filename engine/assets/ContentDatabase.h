@@ -102,11 +102,22 @@ public:
     ContentOrigins& Origins() { return origins_; }
     const ContentOrigins& Origins() const { return origins_; }
 
-    // A file changed on disk: it is checked and, only when it has no errors, taken. An asset's fields are
-    // read again into the same asset; a template is rebuilt in place (its root and root components stay,
-    // so references to it hold) along with the templates that copy it; a scene is taken for its next
-    // load. A file with errors changes nothing; its errors go to `outErrors`. False on errors.
-    bool ReloadFile(std::string_view relative, ContentErrors& outErrors);
+    // What became of a file that changed on disk.
+    enum class ReloadOutcome {
+        Taken,
+        // It has errors: nothing changed, the errors say where.
+        Broken,
+        // It is sound but cannot be taken while the game runs (deleted, or it changed what it holds, an
+        // asset's type or a template root's components): what is loaded stays until a restart, the errors
+        // say why.
+        NeedsRestart,
+    };
+    // A file changed on disk, appeared or vanished: it is checked and, only when it has no errors, taken.
+    // An asset's fields are read again into the same asset; a template is rebuilt in place (its root and
+    // root components stay, so references to it hold) along with the templates that copy it; a scene is
+    // taken for its next load. A new file is loaded as at the start: an asset made, a template built, a
+    // scene checked. A file with errors changes nothing; its errors go to `outErrors`.
+    ReloadOutcome ReloadFile(std::string_view relative, ContentErrors& outErrors);
     // The editor wrote `text` to the file and could not load it: it counts as seen, so the next save does
     // not take it for a change made by someone else (what is loaded stays as it was).
     void NoteWritten(std::string_view relative, std::string_view text);
@@ -116,8 +127,10 @@ private:
 
     void ReadFile(const std::filesystem::path& path);
     bool ParseFile(const std::filesystem::path& path, File& outFile);
-    bool ReloadAsset(File& file, File& fresh, ContentErrors& outErrors);
-    bool ReloadTemplate(const std::string& id, const nlohmann::json& json, ContentErrors& outErrors);
+    ReloadOutcome ReloadAsset(File& file, File& fresh, ContentErrors& outErrors);
+    ReloadOutcome ReloadTemplate(const std::string& id, const nlohmann::json& json, ContentErrors& outErrors);
+    // A file that was not there at the start.
+    ReloadOutcome TakeNewFile(File& fresh, ContentErrors& outErrors);
     bool CheckScene(File& fresh, ContentErrors& outErrors);
     // The errors added since `mark`, moved out of the database's own list.
     void TakeErrorsSince(std::size_t mark, ContentErrors& outErrors);

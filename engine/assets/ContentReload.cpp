@@ -154,60 +154,68 @@ void ContentDatabase::TakeErrorsSince(std::size_t mark, ContentErrors& outErrors
     errors_.resize(std::min(mark, errors_.size()));
 }
 
-bool ContentDatabase::ReloadFile(std::string_view relative, ContentErrors& outErrors) {
+ContentDatabase::ReloadOutcome ContentDatabase::ReloadFile(std::string_view relative,
+                                                           ContentErrors& outErrors) {
     const std::size_t mark = errors_.size();
     if (!ResolvePath(relative)) {
         outErrors.push_back(
             ContentError{std::string(relative), "", "the file is not inside the content folder"});
-        return false;
+        return ReloadOutcome::Broken;
     }
     std::error_code missing;
     if (!std::filesystem::is_regular_file(root_ / std::string(relative), missing)) {
+        if (FindFile(relative) == nullptr) {
+            return ReloadOutcome::Taken;  // never loaded, so nothing to let go of
+        }
         outErrors.push_back(
-            ContentError{std::string(relative), "", "the file is gone; the game keeps what it loaded"});
-        return false;
+            ContentError{std::string(relative), "",
+                         "the file was deleted; what was loaded from it stays until a restart"});
+        return ReloadOutcome::NeedsRestart;
     }
     File fresh;
     if (!ParseFile(root_ / std::string(relative), fresh) || errors_.size() > mark) {
         TakeErrorsSince(mark, outErrors);
-        return false;
+        return ReloadOutcome::Broken;
     }
     const auto it = files_.find(fresh.id);
     if (it == files_.end()) {
-        outErrors.push_back(ContentError{fresh.relative, "", "a new content file is read at the next start"});
-        return false;
+        ReloadOutcome outcome = TakeNewFile(fresh, outErrors);
+        TakeErrorsSince(mark, outErrors);
+        return outcome == ReloadOutcome::Taken && !outErrors.empty() ? ReloadOutcome::Broken : outcome;
     }
     File& current = it->second;
     if (current.kind != fresh.kind) {
         outErrors.push_back(
-            ContentError{fresh.relative, "", "the file changed what it holds; restart to take it"});
-        return false;
+            ContentError{fresh.relative, "", "the file changed what it holds; restart the game to take it"});
+        return ReloadOutcome::NeedsRestart;
     }
     if (fresh.textHash == current.textHash) {
-        return true;  // touched, not changed
+        return ReloadOutcome::Taken;  // touched, not changed
     }
-    bool ok = false;
+    ReloadOutcome outcome = ReloadOutcome::Broken;
     switch (fresh.kind) {
         case Kind::Asset:
-            ok = ReloadAsset(current, fresh, outErrors);
+            outcome = ReloadAsset(current, fresh, outErrors);
             break;
         case Kind::Template: {
-            ok = ReloadTemplate(fresh.id, fresh.json, outErrors);
+            outcome = ReloadTemplate(fresh.id, fresh.json, outErrors);
             break;
         }
         case Kind::Scene:
-            ok = CheckScene(fresh, outErrors);
+            outcome = CheckScene(fresh, outErrors) ? ReloadOutcome::Taken : ReloadOutcome::Broken;
             break;
     }
     TakeErrorsSince(mark, outErrors);
-    ok = ok && outErrors.empty();
-    if (!ok) {
-        return false;
+    if (outcome != ReloadOutcome::Taken) {
+        return outcome;
+    }
+    if (!outErrors.empty()) {
+        return ReloadOutcome::Broken;
     }
     current.json = std::move(fresh.json);
     current.textHash = fresh.textHash;
     if (current.kind != Kind::Template) {
-        return true;
+        return ReloadOutcome::Taken;
     }
     // Templates that copy this one hold copies made from its old version: they are built again too.
     std::set<std::string> done{current.id};
@@ -228,18 +236,79 @@ bool ContentDatabase::ReloadFile(std::string_view relative, ContentErrors& outEr
             outErrors.insert(outErrors.end(), dependentErrors.begin(), dependentErrors.end());
         }
     }
-    return outErrors.empty();
+    return outErrors.empty() ? ReloadOutcome::Taken : ReloadOutcome::Broken;
 }
 
-bool ContentDatabase::ReloadAsset(File& current, File& fresh, ContentErrors& outErrors) {
+ContentDatabase::ReloadOutcome ContentDatabase::TakeNewFile(File& fresh, ContentErrors& outErrors) {
+    const std::size_t mark = errors_.size();
+    const std::string id = fresh.id;
+    switch (fresh.kind) {
+        case Kind::Asset: {
+            const std::string typeName = fresh.json["asset"].get<std::string>();
+            const AssetType* type = types_.FindAsset(typeName);
+            if (type == nullptr || type->create == nullptr) {
+                outErrors.push_back(
+                    ContentError{fresh.relative, "/asset", "unknown asset type '" + typeName + "'"});
+                return ReloadOutcome::Broken;
+            }
+            std::unique_ptr<Asset> asset = type->create();
+            asset->SetId(id);
+            ReadAssetFields(fresh, *asset);
+            asset->OnLoaded();
+            std::vector<AssetProblem> problems;
+            asset->CheckContent(problems);
+            for (AssetProblem& problem : problems) {
+                AddError(
+                    ContentError{fresh.relative, std::move(problem.pointer), std::move(problem.message)});
+            }
+            if (errors_.size() > mark) {
+                return ReloadOutcome::Broken;
+            }
+            files_[id] = std::move(fresh);
+            assets_[id] = std::move(asset);
+            return ReloadOutcome::Taken;
+        }
+        case Kind::Template: {
+            files_[id] = std::move(fresh);
+            SceneObject* built = Template(id);
+            if (built != nullptr && errors_.size() == mark) {
+                return ReloadOutcome::Taken;
+            }
+            // Gone again, as if it had never been seen: a later save of the file is new once more.
+            if (built != nullptr) {
+                built->Destroy();
+            }
+            templates_.erase(id);
+            templateStates_.erase(id);
+            files_.erase(id);
+            return ReloadOutcome::Broken;
+        }
+        case Kind::Scene: {
+            File copy = fresh;
+            files_[id] = std::move(fresh);
+            if (CheckScene(copy, outErrors) && errors_.size() == mark) {
+                return ReloadOutcome::Taken;
+            }
+            files_.erase(id);
+            return ReloadOutcome::Broken;
+        }
+    }
+    return ReloadOutcome::Broken;
+}
+
+ContentDatabase::ReloadOutcome ContentDatabase::ReloadAsset(File& current, File& fresh,
+                                                            ContentErrors& outErrors) {
     Asset* live = FindAsset(current.id);
     const std::string typeName = fresh.json["asset"].get<std::string>();
     const AssetType* type = types_.FindAsset(typeName);
-    if (live == nullptr || type == nullptr || type->create == nullptr ||
-        typeName != current.json["asset"].get<std::string>()) {
+    if (type == nullptr || type->create == nullptr) {
+        outErrors.push_back(ContentError{fresh.relative, "/asset", "unknown asset type '" + typeName + "'"});
+        return ReloadOutcome::Broken;
+    }
+    if (live == nullptr || typeName != current.json["asset"].get<std::string>()) {
         outErrors.push_back(
-            ContentError{fresh.relative, "/asset", "the asset's type changed; restart to take it"});
-        return false;
+            ContentError{fresh.relative, "/asset", "the asset's type changed; restart the game to take it"});
+        return ReloadOutcome::NeedsRestart;
     }
     // Read into a scratch asset first: the live one changes only when the whole file is good. Fields the
     // file no longer sets go back to their defaults with the copy.
@@ -254,7 +323,7 @@ bool ContentDatabase::ReloadAsset(File& current, File& fresh, ContentErrors& out
         AddError(ContentError{fresh.relative, std::move(problem.pointer), std::move(problem.message)});
     }
     if (errors_.size() > mark) {
-        return false;
+        return ReloadOutcome::Broken;
     }
     FieldCollector from;
     FieldCollector to;
@@ -265,11 +334,12 @@ bool ContentDatabase::ReloadAsset(File& current, File& fresh, ContentErrors& out
         to.entries[i].ops->copy(to.entries[i].value, from.entries[i].value, none);
     }
     live->OnLoaded();
-    return true;
+    return ReloadOutcome::Taken;
 }
 
-bool ContentDatabase::ReloadTemplate(const std::string& id, const nlohmann::json& json,
-                                     ContentErrors& outErrors) {
+ContentDatabase::ReloadOutcome ContentDatabase::ReloadTemplate(const std::string& id,
+                                                               const nlohmann::json& json,
+                                                               ContentErrors& outErrors) {
     const File& file = files_.at(id);
     File fresh{file.id, file.relative, json, Kind::Template, file.textHash};
     const std::size_t mark = errors_.size();
@@ -293,7 +363,7 @@ bool ContentDatabase::ReloadTemplate(const std::string& id, const nlohmann::json
         if (ok) {
             templateStates_.erase(id);
         }
-        return ok;
+        return ok ? ReloadOutcome::Taken : ReloadOutcome::Broken;
     }
     SceneObject& root = *old->second;
     if (SameShape(root, *built)) {
@@ -303,7 +373,7 @@ bool ContentDatabase::ReloadTemplate(const std::string& id, const nlohmann::json
         CopyShape(*built, root, context, origins_);
         built->Destroy();
         templateStates_[id] = BuildState::Built;
-        return true;
+        return ReloadOutcome::Taken;
     }
     const std::vector<Component*> oldComponents = LiveComponents(root);
     const std::vector<Component*> newComponents = LiveComponents(*built);
@@ -315,7 +385,7 @@ bool ContentDatabase::ReloadTemplate(const std::string& id, const nlohmann::json
         built->Destroy();
         outErrors.push_back(ContentError{file.relative, "/template/components",
                                          "the root's components changed; restart the game to take them"});
-        return false;
+        return ReloadOutcome::NeedsRestart;
     }
     // The old root and its components stay (assets and scenes refer to them); everything else is the new
     // build's, moved under it.
@@ -346,7 +416,7 @@ bool ContentDatabase::ReloadTemplate(const std::string& id, const nlohmann::json
     }
     built->Destroy();
     templateStates_[id] = BuildState::Built;
-    return true;
+    return ReloadOutcome::Taken;
 }
 
 bool ContentDatabase::CheckScene(File& fresh, ContentErrors& outErrors) {

@@ -65,7 +65,7 @@ private:
     void SwitchTo(VirtualCamera* next);
     void Apply(const CameraState& state);
 
-    Signal<CameraBrain&> cameraUpdated_;
+    Signal<CameraBrain&> cameraUpdated_{"CameraBrain.CameraUpdated"};
     Ref<VirtualCamera> active_;
     Blend blend_;
     CameraState output_;

@@ -27,7 +27,7 @@ public:
 
 private:
     friend class CameraBrain;
-    Signal<CameraBrain&> cameraUpdated_;
+    Signal<CameraBrain&> cameraUpdated_{"CameraRig.CameraUpdated"};
     std::vector<VirtualCamera*> live_;
     std::uint64_t activations_ = 0;
 };

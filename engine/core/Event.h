@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/EventDirectory.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -57,11 +58,13 @@ private:
 // A multicast callback. Subscribers are member functions (removed by the same object and method, and
 // skipped once their object is destroyed) or lambdas held by a ScopedConnection. Handlers may subscribe
 // or unsubscribe while the event is being raised: removed handlers are not called again, new ones wait for
-// the next raise. Only the owner raises (see Signal).
+// the next raise. Only the owner raises (see Signal). A name ("GameResult.Won") is for the developer
+// inspector, which lists who listens to what.
 template <class... Args>
-class Event {
+class Event : public ListedEvent {
 public:
-    Event() = default;
+    Event() : ListedEvent(nullptr, &ListenersOf) {}
+    explicit Event(const char* name) : ListedEvent(name, &ListenersOf) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() = default;
@@ -74,6 +77,7 @@ public:
         slot.life = LifeOf(object);
         if (slot.life != nullptr) {
             slot.liveRef = Ref<const Trackable>(slot.life);
+            JoinDirectoryOf(slot.life);
         }
         static_assert(sizeof(method) <= sizeof(slot.method), "member pointer too large");
         std::memcpy(slot.method, &method, sizeof(method));
@@ -113,6 +117,15 @@ public:
             static_cast<Event*>(owner)->RemoveId(id);
         };
         slots_.push_back(std::move(slot));
+        return connection;
+    }
+    // The same, saying whose handler it is (the component whose lambda it is): the inspector lists it.
+    template <class T>
+    [[nodiscard]] ScopedConnection Connect(T* owner, std::function<void(Args...)> handler) {
+        ScopedConnection connection = Connect(std::move(handler));
+        const Trackable* life = LifeOf(owner);
+        slots_.back().listener = Ref<const Trackable>(life);
+        JoinDirectoryOf(life);
         return connection;
     }
 
@@ -172,11 +185,27 @@ private:
         void* object = nullptr;
         const Trackable* life = nullptr;  // set for trackable subscribers
         Ref<const Trackable> liveRef;
+        Ref<const Trackable> listener;  // a lambda's owner, when it was given
         alignas(std::max_align_t) unsigned char method[2 * sizeof(void*)] = {};
         void (*invoke)(Slot&, Args...) = nullptr;
         std::unique_ptr<std::function<void(Args...)>> function;
         bool dead = false;
     };
+
+    void JoinDirectoryOf(const Trackable* life) {
+        if (life != nullptr && life->Registry() != nullptr) {
+            Join(life->Registry()->Events());
+        }
+    }
+
+    static void ListenersOf(const ListedEvent& listed, std::vector<const Trackable*>& out) {
+        for (const Slot& slot : static_cast<const Event&>(listed).slots_) {
+            const Trackable* listener = slot.life != nullptr ? slot.liveRef.Get() : slot.listener.Get();
+            if (!slot.dead && listener != nullptr) {
+                out.push_back(listener);
+            }
+        }
+    }
 
     void Kill(Slot& slot) {
         if (!slot.dead) {
@@ -220,6 +249,8 @@ private:
 template <class... Args>
 class Signal : public Event<Args...> {
 public:
+    Signal() = default;
+    explicit Signal(const char* name) : Event<Args...>(name) {}
     void Raise(Args... args) { this->RaiseEvent(args...); }
 };
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EventDirectory.h"
+
 namespace engine {
 
 // A generation-checked slot for each scene object and component. A handle reads as dead the moment its
@@ -54,9 +56,14 @@ public:
                generations_[handle.index] == handle.generation && (handle.generation & 1u) != 0;
     }
 
+    // The events this registry's trackables listen to. Reached through the const registry a trackable
+    // hands out, as a subscription changes the list, not the lives.
+    EventDirectory& Events() const { return events_; }
+
 private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint32_t> free_;
+    mutable EventDirectory events_;
 };
 
 // Base of everything a Ref can point at.

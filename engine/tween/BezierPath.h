@@ -81,7 +81,7 @@ public:
 private:
     void Rebuild();
     SampledPath path_;
-    Signal<> changed_;
+    Signal<> changed_{"BezierPath.Changed"};
 };
 
 }  // namespace engine

@@ -42,10 +42,10 @@ public:
     void OnPointerClick(const PointerEventData& data) override { click_.Raise(data); }
 
 private:
-    Signal<PointerEventData> down_;
-    Signal<PointerEventData> up_;
-    Signal<PointerEventData> exit_;
-    Signal<PointerEventData> click_;
+    Signal<PointerEventData> down_{"PointerEvents.Down"};
+    Signal<PointerEventData> up_{"PointerEvents.Up"};
+    Signal<PointerEventData> exit_{"PointerEvents.Exit"};
+    Signal<PointerEventData> click_{"PointerEvents.Click"};
 };
 
 }  // namespace engine

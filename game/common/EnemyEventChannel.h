@@ -34,9 +34,9 @@ public:
     }
 
 private:
-    engine::Signal<Unit*, TakeDamageInfo, bool> _damageTaken;
-    engine::Signal<Unit*> _startedAttack;
-    engine::Signal<Unit*> _dead;
+    engine::Signal<Unit*, TakeDamageInfo, bool> _damageTaken{"EnemyEventChannel.DamageTaken"};
+    engine::Signal<Unit*> _startedAttack{"EnemyEventChannel.StartedAttack"};
+    engine::Signal<Unit*> _dead{"EnemyEventChannel.Dead"};
 };
 
 }  // namespace game

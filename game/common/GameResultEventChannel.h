@@ -26,8 +26,8 @@ public:
     }
 
 private:
-    engine::Signal<> _completed;
-    engine::Signal<> _lost;
+    engine::Signal<> _completed{"GameResultEventChannel.Completed"};
+    engine::Signal<> _lost{"GameResultEventChannel.Lost"};
 };
 
 }  // namespace game

@@ -43,9 +43,9 @@ protected:
 private:
     float _value = 1.0f;
     bool _isImmortal = false;
-    engine::Signal<float, bool, float> _changed;
-    engine::Signal<> _hide;
-    engine::Signal<> _ended;
+    engine::Signal<float, bool, float> _changed{"Health.Changed"};
+    engine::Signal<> _hide{"Health.Hide"};
+    engine::Signal<> _ended{"Health.Ended"};
 };
 
 }  // namespace game

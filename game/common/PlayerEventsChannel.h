@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    engine::Signal<> _damageTaken;
+    engine::Signal<> _damageTaken{"PlayerEventsChannel.DamageTaken"};
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ void AddRewardForEnemy::Reflect(engine::Fields& fields) {
 
 void AddRewardForEnemy::OnEnable() {
     if (enemyEventChannel != nullptr) {
-        _dead = enemyEventChannel->Dead().Connect([this](Unit* unit) { AddReward(unit); });
+        _dead = enemyEventChannel->Dead().Connect(this, [this](Unit* unit) { AddReward(unit); });
     }
 }
 

@@ -43,11 +43,11 @@ void GameSounds::Inject(engine::Container& container) {
 void GameSounds::OnEnable() {
     if (enemyEventChannel != nullptr) {
         _damageTaken = enemyEventChannel->DamageTaken().Connect(
-            [this](Unit* unit, TakeDamageInfo info, bool isHead) { DamageTaken(unit, info, isHead); });
-        _dead = enemyEventChannel->Dead().Connect([this](Unit* unit) { Dead(unit); });
+            this, [this](Unit* unit, TakeDamageInfo info, bool isHead) { DamageTaken(unit, info, isHead); });
+        _dead = enemyEventChannel->Dead().Connect(this, [this](Unit* unit) { Dead(unit); });
     }
     if (playerEventsChannel != nullptr) {
-        _playerHit = playerEventsChannel->DamageTaken().Connect([this] { PlayerHit(); });
+        _playerHit = playerEventsChannel->DamageTaken().Connect(this, [this] { PlayerHit(); });
     }
 }
 

@@ -24,26 +24,27 @@ void HapticCues::Reflect(engine::Fields& fields) {
 
 void HapticCues::OnEnable() {
     if (ShootControllerBase* shooter = shootController.Get()) {
-        _connections.push_back(shooter->Fired().Connect([this] { Raise(shot); }));
+        _connections.push_back(shooter->Fired().Connect(this, [this] { Raise(shot); }));
     }
     if (GameResult* result = gameResult.Get()) {
         // The level is won as the last shot is handed over, before its impact: only a defeat calls it off.
-        _connections.push_back(result->LastShot().Connect([this] { _lastShotFlying = true; }));
-        _connections.push_back(result->Lost().Connect([this] { _lastShotFlying = false; }));
+        _connections.push_back(result->LastShot().Connect(this, [this] { _lastShotFlying = true; }));
+        _connections.push_back(result->Lost().Connect(this, [this] { _lastShotFlying = false; }));
     }
     if (playerEventsChannel != nullptr) {
-        _connections.push_back(playerEventsChannel->DamageTaken().Connect([this] { Raise(hitTaken); }));
+        _connections.push_back(playerEventsChannel->DamageTaken().Connect(this, [this] { Raise(hitTaken); }));
     }
     if (enemyEventChannel != nullptr) {
         _connections.push_back(enemyEventChannel->DamageTaken().Connect(
-            [this](Unit* enemy, TakeDamageInfo info, bool isHead) { EnemyHurt(enemy, info, isHead); }));
-        _connections.push_back(enemyEventChannel->Dead().Connect([this](Unit* enemy) { EnemyDead(enemy); }));
+            this, [this](Unit* enemy, TakeDamageInfo info, bool isHead) { EnemyHurt(enemy, info, isHead); }));
+        _connections.push_back(
+            enemyEventChannel->Dead().Connect(this, [this](Unit* enemy) { EnemyDead(enemy); }));
     }
     if (engine::SceneObject* root = buttonsRoot.Get()) {
         std::vector<Button*> buttons;
         root->GetComponentsInChildren<Button>(buttons, true);
         for (Button* button : buttons) {
-            _connections.push_back(button->DownHandler().Connect([this] { Raise(buttonPress); }));
+            _connections.push_back(button->DownHandler().Connect(this, [this] { Raise(buttonPress); }));
         }
     }
 }

@@ -41,7 +41,7 @@ private:
     // Bound by the gameplay scene; without it the balance starts at the default and is not kept.
     DataSaver* _saver = nullptr;
     int _value = 0;
-    engine::Signal<int> _valueChanged;
+    engine::Signal<int> _valueChanged{"IntValueHolder.ValueChanged"};
 };
 
 }  // namespace game

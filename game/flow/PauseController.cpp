@@ -19,9 +19,9 @@ void PauseController::Reflect(engine::Fields& fields) {
 }
 
 void PauseController::OnEnable() {
-    const auto connect = [](engine::Ref<Button>& button, engine::ScopedConnection& to, auto action) {
+    const auto connect = [this](engine::Ref<Button>& button, engine::ScopedConnection& to, auto action) {
         if (Button* target = button.Get()) {
-            to = target->UpHandler().Connect(action);
+            to = target->UpHandler().Connect(this, action);
         }
     };
     connect(pauseButton, _pauseClick, [this] { Pause(); });

@@ -23,7 +23,7 @@ void SettingsApplier::Reflect(engine::Fields& fields) {
 
 void SettingsApplier::OnStart() {
     if (GameSettings* source = settings.Get()) {
-        _changed = source->Changed().Connect([this](const PlayerSettingsData& data) { Apply(data); });
+        _changed = source->Changed().Connect(this, [this](const PlayerSettingsData& data) { Apply(data); });
         Apply(source->Data());
     }
 }

@@ -26,7 +26,7 @@ private:
     engine::Routine WaitAndFinish();
 
     CamerasSwitcher* _camerasSwitcher = nullptr;
-    engine::Signal<> _finished;
+    engine::Signal<> _finished{"StartGameTransition.Finished"};
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void StateButtonBinding::Reflect(engine::Fields& fields) {
 void StateButtonBinding::OnEnable() {
     if (Button* target = button.Get()) {
         engine::Event<>& handler = onPress ? target->DownHandler() : target->UpHandler();
-        _connection = handler.Connect([this] { Perform(); });
+        _connection = handler.Connect(this, [this] { Perform(); });
     } else {
         GetWorld().GetLog().Warning("StateButtonBinding on '{}' has no button", Object().Name());
     }

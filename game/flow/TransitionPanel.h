@@ -33,7 +33,7 @@ private:
     float CurrentClipLength() const;
     int RunningCount() const;
 
-    engine::Signal<> _onFade;
+    engine::Signal<> _onFade{"TransitionPanel.OnFade"};
     // Routines end with the object, so a panel hidden from outside leaves none of these running.
     std::vector<engine::RoutineHandle> _transitions;
 };

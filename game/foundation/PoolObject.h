@@ -30,8 +30,8 @@ public:
 
 private:
     friend class PoolObject;
-    engine::Signal<PoolObject*> _pushed;
-    engine::Signal<PoolObject*> _popped;
+    engine::Signal<PoolObject*> _pushed{"PoolEvents.Pushed"};
+    engine::Signal<PoolObject*> _popped{"PoolEvents.Popped"};
 };
 
 // Base of everything that is taken from and returned to the pool instead of being made and destroyed.

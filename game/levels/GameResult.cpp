@@ -18,11 +18,11 @@ void GameResult::Inject(engine::Container& container) {
 
 void GameResult::OnEnable() {
     if (eventChannel != nullptr) {
-        _completedConnection = eventChannel->Completed().Connect([this] { Complete(); });
-        _lostConnection = eventChannel->Lost().Connect([this] { Lose(); });
+        _completedConnection = eventChannel->Completed().Connect(this, [this] { Complete(); });
+        _lostConnection = eventChannel->Lost().Connect(this, [this] { Lose(); });
     }
     if (_shootController != nullptr) {
-        _lastShotConnection = _shootController->LastShot().Connect([this] { CallLastShot(); });
+        _lastShotConnection = _shootController->LastShot().Connect(this, [this] { CallLastShot(); });
     }
 }
 

@@ -41,9 +41,9 @@ private:
     engine::ScopedConnection _completedConnection;
     engine::ScopedConnection _lostConnection;
     engine::ScopedConnection _lastShotConnection;
-    engine::Signal<> _won;
-    engine::Signal<> _lost;
-    engine::Signal<> _lastShot;
+    engine::Signal<> _won{"GameResult.Won"};
+    engine::Signal<> _lost{"GameResult.Lost"};
+    engine::Signal<> _lastShot{"GameResult.LastShot"};
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ void UnlockItemController::OnEnable() {
     UnlockNewItemPanel* shown = panel.Get();
     Button* claim = shown != nullptr ? shown->claimButton.Get() : nullptr;
     if (claim != nullptr) {
-        _claimConnection = claim->UpHandler().Connect([this] { Hide(); });
+        _claimConnection = claim->UpHandler().Connect(this, [this] { Hide(); });
     } else {
         GetWorld().GetLog().Warning("UnlockItemController on '{}' has no claim button", Object().Name());
     }

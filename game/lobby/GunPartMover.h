@@ -52,7 +52,7 @@ protected:
 private:
     bool _isActive = true;
     engine::Ref<GunPart> _currentPart;
-    engine::Signal<> _picked;
+    engine::Signal<> _picked{"GunPartMover.Picked"};
 };
 
 }  // namespace game

@@ -80,8 +80,8 @@ private:
     int _currentStepIndex = 0;
     std::vector<engine::Ref<GunPart>> _parts;
     std::function<void(LobbyGunPartType)> _showShopAction;
-    engine::Signal<> _finished;
-    engine::Signal<> _partPlaced;
+    engine::Signal<> _finished{"GunPartsLoader.Finished"};
+    engine::Signal<> _partPlaced{"GunPartsLoader.PartPlaced"};
 };
 
 }  // namespace game

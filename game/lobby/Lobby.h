@@ -59,8 +59,8 @@ private:
     void ShowCaption(const std::string& caption);
     void StartTransitionToGameplay();
 
-    engine::Signal<> _finished;
-    engine::Signal<> _partPlaced;
+    engine::Signal<> _finished{"Lobby.Finished"};
+    engine::Signal<> _partPlaced{"Lobby.PartPlaced"};
     bool _shooting = false;
 };
 

@@ -63,10 +63,10 @@ void ShopController::OnEnable() {
     _onShow.Raise();
     if (ShopTabsView* views = shopTabsView.Get()) {
         views->ResetTabs();
-        _tabClicked = views->TabClicked().Connect([this](int index) { TrySelectTab(index); });
+        _tabClicked = views->TabClicked().Connect(this, [this](int index) { TrySelectTab(index); });
     }
     if (Button* close = closeButton.Get()) {
-        _closeClicked = close->UpHandler().Connect([this] { Close(); });
+        _closeClicked = close->UpHandler().Connect(this, [this] { Close(); });
     }
     if (engine::SceneObject* panel = shopPanel.Get()) {
         panel->SetActive(true);
@@ -76,7 +76,7 @@ void ShopController::OnEnable() {
     _purchases.clear();
     for (const engine::Ref<ShopTab>& tab : tabs) {
         if (ShopTab* live = tab.Get()) {
-            _purchases.push_back(live->ItemPurchased().Connect([this] { CallItemPurchased(); }));
+            _purchases.push_back(live->ItemPurchased().Connect(this, [this] { CallItemPurchased(); }));
         }
     }
 }

@@ -64,9 +64,9 @@ private:
     ShopTab* TabAt(int index) const;
 
     int _currentTabIndex = 0;
-    engine::Signal<> _onShow;
-    engine::Signal<> _onHide;
-    engine::Signal<> _itemPurchased;
+    engine::Signal<> _onShow{"ShopController.OnShow"};
+    engine::Signal<> _onHide{"ShopController.OnHide"};
+    engine::Signal<> _itemPurchased{"ShopController.ItemPurchased"};
     engine::ScopedConnection _tabClicked;
     engine::ScopedConnection _closeClicked;
     std::vector<engine::ScopedConnection> _purchases;

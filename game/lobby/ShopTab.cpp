@@ -53,9 +53,9 @@ void ShopTab::Activate() {
     ShopView* view = shopView.Get();
     if (view != nullptr) {
         view->Show();
-        _itemSelected = view->ItemSelected().Connect([this](int cellId) { TrySelect(cellId); });
+        _itemSelected = view->ItemSelected().Connect(this, [this](int cellId) { TrySelect(cellId); });
         if (Button* unlock = view->unlockRandomButton.Get()) {
-            _unlockClick = unlock->UpHandler().Connect([this] { BuyRandomItem(); });
+            _unlockClick = unlock->UpHandler().Connect(this, [this] { BuyRandomItem(); });
         }
     }
     const AShopItemsDataProvider* provider = dataProvider.Get();

@@ -56,7 +56,7 @@ private:
 
     DataSaver* _saver = nullptr;
     int _unlockPrice = 0;
-    engine::Signal<> _itemPurchased;
+    engine::Signal<> _itemPurchased{"ShopTab.ItemPurchased"};
     engine::ScopedConnection _itemSelected;
     engine::ScopedConnection _unlockClick;
 };

@@ -41,7 +41,7 @@ public:
 
 private:
     std::unordered_set<IExplodable*> _foundExplodables;
-    engine::Signal<> _exploded;
+    engine::Signal<> _exploded{"ExplodableObject.Exploded"};
 };
 
 }  // namespace game

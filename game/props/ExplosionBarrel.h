@@ -51,7 +51,7 @@ public:
 
 private:
     std::unordered_set<IExplodable*> _foundExplodables;
-    engine::Signal<> _exploded;
+    engine::Signal<> _exploded{"ExplosionBarrel.Exploded"};
     bool _exploding = false;
 };
 

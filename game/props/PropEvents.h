@@ -22,8 +22,8 @@ public:
     void CallKilled(int kills) { _killed.Raise(kills); }
 
 private:
-    engine::Signal<engine::Component*> _shot;
-    engine::Signal<int> _killed;
+    engine::Signal<engine::Component*> _shot{"PropEvents.Shot"};
+    engine::Signal<int> _killed{"PropEvents.Killed"};
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ public:
 private:
     DataSaver* _saver = nullptr;
     PlayerSettingsData _data;
-    engine::Signal<const PlayerSettingsData&> _changed;
+    engine::Signal<const PlayerSettingsData&> _changed{"GameSettings.Changed"};
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     void RaiseEvent(HapticTypes kind, engine::Log& log);
 
 private:
-    engine::Signal<HapticTypes> _requested;
+    engine::Signal<HapticTypes> _requested{"HapticFeedbackEventChannel.OnHapticFeedbackRequested"};
 };
 
 // A feedback kind as a shareable asset.

@@ -15,7 +15,7 @@ void SettingsButton::OnEnable() {
         settings = Object().GetComponentInParent<SettingsUi>();
     }
     if (Button* target = button.Get()) {
-        _click = target->UpHandler().Connect([this] {
+        _click = target->UpHandler().Connect(this, [this] {
             if (SettingsUi* panel = settings.Get()) {
                 panel->SettingsClick();
             }

@@ -21,9 +21,9 @@ void SettingsRow::OnEnable() {
         return;
     }
     if (Button* target = button.Get()) {
-        _click = target->UpHandler().Connect([this] { _settings->Step(setting); });
+        _click = target->UpHandler().Connect(this, [this] { _settings->Step(setting); });
     }
-    _changed = _settings->Changed().Connect([this](const PlayerSettingsData& data) { Show(data); });
+    _changed = _settings->Changed().Connect(this, [this](const PlayerSettingsData& data) { Show(data); });
     Show(_settings->Data());
 }
 

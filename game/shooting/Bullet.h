@@ -39,7 +39,7 @@ public:
 
 private:
     friend class Bullet;
-    engine::Signal<Bullet*> _hit;
+    engine::Signal<Bullet*> _hit{"BulletEvents.Hit"};
 };
 
 // A pooled rigid body that flies with its launch velocity, hurts the first damageable thing it touches

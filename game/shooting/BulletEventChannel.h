@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    engine::Signal<Bullet*, HitInfo> _hit;
+    engine::Signal<Bullet*, HitInfo> _hit{"BulletEventChannel.Hit"};
 };
 
 }  // namespace game

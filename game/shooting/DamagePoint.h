@@ -32,7 +32,7 @@ public:
     void TakeDamage(TakeDamageInfo info) override;
 
 private:
-    engine::Signal<TakeDamageInfo, bool> _damageTaken;
+    engine::Signal<TakeDamageInfo, bool> _damageTaken{"DamagePoint.DamageTaken"};
 };
 
 }  // namespace game

@@ -28,9 +28,9 @@ public:
 
 private:
     friend class InputHandler;
-    engine::Signal<InputResult> _down;
-    engine::Signal<InputResult> _drag;
-    engine::Signal<InputResult> _up;
+    engine::Signal<InputResult> _down{"InputHandler.OnDown"};
+    engine::Signal<InputResult> _drag{"InputHandler.OnDrag"};
+    engine::Signal<InputResult> _up{"InputHandler.OnUp"};
 };
 
 // Turns the primary pointer into press, drag and release gestures. Each frame exactly one of: a press

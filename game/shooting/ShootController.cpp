@@ -17,7 +17,7 @@ constexpr float MissDistance = 150.0f;
 
 void ShootController::OnEnable() {
     // Lifting the finger stops the fire.
-    _upConnection = InputHandler::OnUp(GetWorld()).Connect([this](InputResult) { _isActive = false; });
+    _upConnection = InputHandler::OnUp(GetWorld()).Connect(this, [this](InputResult) { _isActive = false; });
 }
 
 void ShootController::OnDisable() {

@@ -88,8 +88,8 @@ private:
     void ApplyScopeLens();
     void LaunchBullet(int index);
 
-    engine::Signal<> _lastShot;
-    engine::Signal<> _fired;
+    engine::Signal<> _lastShot{"ShootControllerBase.LastShot"};
+    engine::Signal<> _fired{"ShootControllerBase.Fired"};
     bool _isLastShot = false;
 };
 

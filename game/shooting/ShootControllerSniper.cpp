@@ -39,7 +39,8 @@ void ShootControllerSniper::OnCreate() {
 }
 
 void ShootControllerSniper::OnEnable() {
-    _upConnection = InputHandler::OnUp(GetWorld()).Connect([this](InputResult input) { TryShoot(input); });
+    _upConnection =
+        InputHandler::OnUp(GetWorld()).Connect(this, [this](InputResult input) { TryShoot(input); });
 }
 
 void ShootControllerSniper::OnDisable() {

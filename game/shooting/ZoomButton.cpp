@@ -16,7 +16,7 @@ void ZoomButton::Reflect(engine::Fields& fields) {
 
 void ZoomButton::OnEnable() {
     if (Button* target = button.Get()) {
-        _connection = target->DownHandler().Connect([this] { Zoom(); });
+        _connection = target->DownHandler().Connect(this, [this] { Zoom(); });
     } else {
         GetWorld().GetLog().Warning("ZoomButton on '{}' has no button", Object().Name());
     }

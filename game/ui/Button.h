@@ -71,8 +71,8 @@ private:
 
     engine::Ref<engine::Animator> _animator;
     bool _animatorLooked = false;
-    engine::Signal<> _downHandler;
-    engine::Signal<> _upHandler;
+    engine::Signal<> _downHandler{"Button.DownHandler"};
+    engine::Signal<> _upHandler{"Button.UpHandler"};
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ private:
     bool PointerIsOnObject() const;
     double Now() const;
 
-    engine::Signal<> _clickHandler;
+    engine::Signal<> _clickHandler{"ClickHandler3D.clickHandler"};
     std::vector<engine::ScopedConnection> _listeners;
     bool _isPressed = false;
     double _pressedTime = 0.0;

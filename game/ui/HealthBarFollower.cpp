@@ -17,7 +17,7 @@ void HealthBarFollower::Reflect(engine::Fields& fields) {
 
 void HealthBarFollower::OnEnable() {
     // Camera rig first (it subscribed when the scene started), then this, then the UI layout.
-    _cameraPhase = GetWorld().Phase(engine::FramePhase::CameraRig).Connect([this] { Place(); });
+    _cameraPhase = GetWorld().Phase(engine::FramePhase::CameraRig).Connect(this, [this] { Place(); });
     Place();
 }
 

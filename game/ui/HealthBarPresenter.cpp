@@ -15,10 +15,11 @@ void HealthBarPresenter::OnEnable() {
     if (watched == nullptr) {
         return;
     }
-    _changed = watched->Changed().Connect(
-        [this](float percent, bool smooth, float multiplier) { UpdateBar(percent, smooth, multiplier); });
-    _ended = watched->Ended().Connect([this] { HideBar(); });
-    _hide = watched->Hide().Connect([this] { HideBar(); });
+    _changed = watched->Changed().Connect(this, [this](float percent, bool smooth, float multiplier) {
+        UpdateBar(percent, smooth, multiplier);
+    });
+    _ended = watched->Ended().Connect(this, [this] { HideBar(); });
+    _hide = watched->Hide().Connect(this, [this] { HideBar(); });
     UpdateBar(watched->Percent(), false, 0.0f);
 }
 

@@ -13,7 +13,7 @@ void PlayerHealthPresenter::Reflect(engine::Fields& fields) {
 
 void PlayerHealthPresenter::OnEnable() {
     if (Health* watched = health.Get()) {
-        _changed = watched->Changed().Connect([this](float percent, bool smooth, float multiplier) {
+        _changed = watched->Changed().Connect(this, [this](float percent, bool smooth, float multiplier) {
             OnHealthChanged(percent, smooth, multiplier);
         });
         // The panel comes up after play has set the health: show where it stands now.

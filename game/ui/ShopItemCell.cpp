@@ -21,7 +21,7 @@ void ShopItemCell::OnEnable() {
         button = Object().GetComponent<Button>();
     }
     if (Button* tap = button.Get()) {
-        _click = tap->UpHandler().Connect([this] { Click(); });
+        _click = tap->UpHandler().Connect(this, [this] { Click(); });
     }
 }
 

@@ -57,7 +57,7 @@ private:
     std::string _previewSprite;
     bool _locked = true;
     bool _selected = false;
-    engine::Signal<ShopItemCell*> _onSelected;
+    engine::Signal<ShopItemCell*> _onSelected{"ShopItemCell.OnSelected"};
     engine::ScopedConnection _click;
 };
 

@@ -14,7 +14,7 @@ void ShopTabView::Reflect(engine::Fields& fields) {
 
 void ShopTabView::OnEnable() {
     if (Button* tap = button.Get()) {
-        _click = tap->UpHandler().Connect([this] { Click(); });
+        _click = tap->UpHandler().Connect(this, [this] { Click(); });
     }
 }
 
@@ -62,7 +62,7 @@ void ShopTabsView::OnEnable() {
     _clicks.clear();
     for (const engine::Ref<ShopTabView>& tab : tabs) {
         if (ShopTabView* live = tab.Get()) {
-            _clicks.push_back(live->Clicked().Connect([this](int index) { CallTabClicked(index); }));
+            _clicks.push_back(live->Clicked().Connect(this, [this](int index) { CallTabClicked(index); }));
         }
     }
 }

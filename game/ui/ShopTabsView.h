@@ -42,7 +42,7 @@ private:
     void Mark(bool activated);
 
     bool _activated = false;
-    engine::Signal<int> _clicked;
+    engine::Signal<int> _clicked{"ShopTabView.Clicked"};
     engine::ScopedConnection _click;
 };
 
@@ -69,7 +69,7 @@ protected:
 private:
     ShopTabView* TabAt(int index) const;
 
-    engine::Signal<int> _tabClicked;
+    engine::Signal<int> _tabClicked{"ShopTabsView.TabClicked"};
     std::vector<engine::ScopedConnection> _clicks;
 };
 

@@ -36,7 +36,7 @@ void ShopView::OnDisable() {
 
 void ShopView::Listen(ShopItemCell& cell) {
     _cellClicks.push_back(
-        cell.OnSelected().Connect([this](ShopItemCell* clicked) { TrySelectCell(clicked); }));
+        cell.OnSelected().Connect(this, [this](ShopItemCell* clicked) { TrySelectCell(clicked); }));
 }
 
 ShopItemCell* ShopView::CellAt(int index) const {

@@ -68,7 +68,7 @@ private:
     // The cells of parts (not the placeholders) are listened to.
     std::vector<engine::ScopedConnection> _cellClicks;
     std::vector<engine::Ref<ShopItemCell>> _listened;
-    engine::Signal<int> _itemSelected;
+    engine::Signal<int> _itemSelected{"ShopView.ItemSelected"};
 };
 
 }  // namespace game

@@ -59,7 +59,7 @@ protected:
 private:
     void CameraUpdated(engine::CameraBrain& brain);
 
-    engine::Signal<> _snapped;
+    engine::Signal<> _snapped{"SnapUiToWorldPoint.Snapped"};
 };
 
 // Keeps a UI element over a fixed world position, after each camera update; left in place while the

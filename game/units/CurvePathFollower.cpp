@@ -24,7 +24,7 @@ void CurvePathFollower::OnEnable() {
     const engine::SampledPath& sampled = path->Path();
     distanceTravelled = sampled.GetClosestDistanceAlongPath(
         sampled.GetPointAtTime(normalizedPosition, engine::EndOfPathInstruction::Loop));
-    _pathChanged = path->Changed().Connect([this] { OnPathChanged(); });
+    _pathChanged = path->Changed().Connect(this, [this] { OnPathChanged(); });
 }
 
 void CurvePathFollower::OnDisable() {

@@ -180,4 +180,44 @@ TEST_F(HotReloadSceneTest, ALevelWhoseGroundChangedOnDiskGetsANewNavMeshAtTheNex
     EXPECT_TRUE(world.GetLog().HasCaptured("changed since its navmesh was baked"));
 }
 
+TEST_F(HotReloadSceneTest, ANewFileIsLoadedAndWhatWaitsForARestartIsListedWithItsFile) {
+    // A second thrower's settings, new on disk: the running game has them at the next poll.
+    const std::string good = ReadContent(SettingsFile);
+    WriteContent("settings/Enemies/FastThrower.json", good);
+    Edit("settings/Enemies/FastThrower.json", "/MovementSpeed", "5");
+    reload->Poll();
+    EXPECT_TRUE(reload->Failing().empty()) << err.str();
+    EXPECT_TRUE(reload->NeedsRestart().empty()) << err.str();
+    const auto* fast = content->Get<game::EnemySettings>("settings/Enemies/FastThrower");
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FLOAT_EQ(fast->MovementSpeed, 5.0f);
+    EXPECT_NE(out.str().find("loaded new file settings/Enemies/FastThrower.json"), std::string::npos)
+        << out.str();
+
+    // Deleted, or holding another kind of content: the game plays on with what it loaded, and says so.
+    std::filesystem::remove(ContentDir() / SettingsFile);
+    WriteContent("settings/Enemies/FastThrower.json", R"({"template": {"name": "NotSettings"}})");
+    reload->Poll();
+    EXPECT_TRUE(reload->Failing().empty());
+    ASSERT_EQ(reload->NeedsRestart().size(), 2u);
+    for (const char* file : {SettingsFile, "settings/Enemies/FastThrower.json"}) {
+        ASSERT_EQ(reload->NeedsRestart().count(file), 1u) << file;
+        const engine::ContentErrors& reasons = reload->NeedsRestart().at(file);
+        ASSERT_FALSE(reasons.empty());
+        EXPECT_EQ(reasons.front().file, file);
+        EXPECT_NE(reasons.front().ToString().find("restart"), std::string::npos)
+            << reasons.front().ToString();
+    }
+    EXPECT_FLOAT_EQ(thrower->Settings->MovementSpeed, 2.2f);
+    EXPECT_FLOAT_EQ(fast->MovementSpeed, 5.0f);
+    Step(30);
+    EXPECT_EQ(content->Get<game::EnemySettings>("settings/Enemies/FastThrower"), fast);
+
+    // Put back as it was, the file no longer waits.
+    WriteContent(SettingsFile, good);
+    reload->Poll();
+    EXPECT_EQ(reload->NeedsRestart().count(SettingsFile), 0u);
+    EXPECT_EQ(reload->NeedsRestart().count("settings/Enemies/FastThrower.json"), 1u);
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "game/common/TakeDamageInfo.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/levels/GameResult.h"
 #include "game/levels/LevelInfo.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/units/SingleEnemy.h"
@@ -289,6 +291,44 @@ TEST_F(InspectorSceneTest, AnEditOnACopyOfATemplateSaysSoAndCanWriteTheTemplateI
     const nlohmann::json after = Parse(ReadContent(bodyFile));
     EXPECT_EQ(after.at(nlohmann::json::json_pointer(model->Edits()[0].target.pointer)), 2);
     EXPECT_EQ(Parse(before)["template"]["name"], after["template"]["name"]);
+}
+
+// Who listens to what, as the components subscribed: lambdas held by their owner and member functions
+// alike, gone once they are disconnected.
+TEST_F(InspectorSceneTest, ThePickedObjectsSubscriptionsAreListedWhileTheyLast) {
+    const auto subscriptions = [&] {
+        std::vector<std::string> lines;
+        model->Subscriptions(lines);
+        return lines;
+    };
+    const auto count = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    EXPECT_TRUE(subscriptions().empty()) << "nothing picked";
+
+    auto& result = testing_support::Checked(scene().FindComponent<game::GameResult>(), "the game result");
+    model->Pick(&result.Object());
+    const std::vector<std::string> heard = subscriptions();
+    EXPECT_EQ(count(heard, "GameResult: GameResultEventChannel.Completed"), 1);
+    EXPECT_EQ(count(heard, "GameResult: GameResultEventChannel.Lost"), 1);
+    EXPECT_EQ(count(heard, "GameResult: ShootControllerBase.LastShot"), 1);
+
+    result.SetEnabled(false);
+    for (const std::string& line : subscriptions()) {
+        EXPECT_NE(line.rfind("GameResult:", 0), 0u) << line << " outlived the component's hookups";
+    }
+    result.SetEnabled(true);
+    EXPECT_EQ(subscriptions(), heard) << "hooked up again, once each";
+
+    // Member functions subscribed by the flow while a level plays, and removed when it ends.
+    model->Pick(&testing_support::Checked(manager, "the flow").Object());
+    EXPECT_EQ(count(subscriptions(), "GameStatesManager: GameResult.Won"), 0);
+    Tap(MainButtonCentre);
+    ASSERT_EQ(Top(), game::GameStateName::Gameplay);
+    EXPECT_EQ(count(subscriptions(), "GameStatesManager: GameResult.Won"), 1);
+    EXPECT_EQ(count(subscriptions(), "GameStatesManager: GameResult.Lost"), 1);
+    ASSERT_NO_FATAL_FAILURE(FinishAndReturnToMenu(false));
+    EXPECT_EQ(count(subscriptions(), "GameStatesManager: GameResult.Won"), 0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -114,6 +117,48 @@ TEST_F(EventLifetimeTest, DestroyedComponentIsDisconnectedNeverCalled) {
     Step();
     signal.Raise();
     EXPECT_EQ(signal.SubscriberCount(), 0u);
+}
+
+// The world's list of heard events, as the developer inspector walks it.
+std::vector<std::string> Heard(engine::World& world, const engine::Trackable& listener) {
+    std::vector<std::string> out;
+    std::vector<const engine::Trackable*> listeners;
+    world.Lives().Events().ForEach([&](const engine::ListedEvent& event) {
+        listeners.clear();
+        event.Listeners(listeners);
+        for (const engine::Trackable* each : listeners) {
+            if (each == &listener) {
+                out.emplace_back(event.Name() != nullptr ? event.Name() : "?");
+            }
+        }
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(EventLifetimeTest, TheWorldListsWhoListensToWhatForAsLongAsBothLast) {
+    auto* subscriber = scene().CreateObject("S").AddComponent<Subscriber>();
+    Signal<> anonymous;
+    Signal<> ping{"Pinger.Ping"};
+    auto lived = std::make_unique<Signal<>>("Pinger.Short");
+    {
+        ping.Subscribe(subscriber, &Subscriber::OnPing);
+        engine::ScopedConnection owned = ping.Connect(subscriber, [] {});
+        engine::ScopedConnection nameless = anonymous.Connect([] {});  // no owner: not listed, not joined
+        lived->Subscribe(subscriber, &Subscriber::OnPing);
+        EXPECT_EQ(Heard(world, *subscriber),
+                  (std::vector<std::string>{"Pinger.Ping", "Pinger.Ping", "Pinger.Short"}));
+        lived.reset();  // an event that dies leaves the list
+        EXPECT_EQ(Heard(world, *subscriber), (std::vector<std::string>{"Pinger.Ping", "Pinger.Ping"}));
+    }
+    EXPECT_EQ(Heard(world, *subscriber), (std::vector<std::string>{"Pinger.Ping"}))
+        << "the lambda disconnected";
+    ping.Unsubscribe(subscriber, &Subscriber::OnPing);
+    EXPECT_TRUE(Heard(world, *subscriber).empty());
+
+    ping.Subscribe(subscriber, &Subscriber::OnPing);
+    subscriber->Object().Destroy();
+    EXPECT_TRUE(Heard(world, *subscriber).empty()) << "a destroyed listener is no longer heard";
 }
 
 }  // namespace
