@@ -68,8 +68,9 @@ protected:
         }
         return nullptr;
     }
-    // Taps the centre of a button once it is shown and idle.
-    void TapButton(game::Button* button) {
+    // Taps the centre of a button once it is shown and idle, `times` times in a row (a press and a lift in
+    // consecutive frames each).
+    void TapButton(game::Button* button, int times = 1) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(
             StepUntil([&] { return Shown(button) && button->state == game::Button::State::Idle; }, 10.0));
@@ -78,7 +79,9 @@ protected:
             Checked(button->Object().GetComponent<engine::RectTransform>(), "a button's rectangle")
                 .ScreenRect();
         ASSERT_EQ(ButtonAt(rect.Center()), button);
-        Tap(rect.Center());
+        for (int tap = 0; tap < times; ++tap) {
+            Tap(rect.Center());
+        }
     }
 
     game::GameStateName Top() const { return Checked(Checked(manager).TopState(), "the top state").Name(); }
