@@ -3,6 +3,7 @@
 // level, and the level counter stays where it was.
 #include <gtest/gtest.h>
 
+#include "app/Options.h"
 #include "app/bot/Bot.h"
 #include "app/bot/GameView.h"
 #include "app/bot/PlayRecorder.h"
@@ -136,6 +137,25 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
     EXPECT_EQ(record.kills, opponents) << "the last one too, though the level ends with it";
     EXPECT_GT(record.coins, 0);
     EXPECT_EQ(recorder->Report()["store"]["LevelKey"], 3);
+
+    // The command line's help names every field the report holds, each level's and the report's own.
+    const std::string usage = app::UsageText();
+    const std::size_t from = usage.find("--report");
+    const std::string help = usage.substr(from, usage.find("\n  --", from) - from);
+    const nlohmann::ordered_json report = recorder->Report();
+    const auto named = [&](const std::string& spelled) { return help.find(spelled) != std::string::npos; };
+    std::vector<std::string> unnamed;
+    for (const auto& [key, value] : report["levels"][0].items()) {
+        if (!named(" " + key + ",") && !named(" " + key + ";")) {
+            unnamed.push_back(key);
+        }
+    }
+    for (const auto& [key, value] : report.items()) {
+        if (key != "levels" && !named("(" + key + ")")) {
+            unnamed.push_back(key);
+        }
+    }
+    EXPECT_EQ(unnamed, std::vector<std::string>{}) << help;
 }
 
 TEST_F(BotPlayTest, IdlingLosesTheFirstLevelAndKeepsTheCounter) {
