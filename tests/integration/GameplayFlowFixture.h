@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/JsonLinesExporter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -100,6 +103,19 @@ protected:
             }
         }
         return found;
+    }
+
+    // The "result" of every level finish the analytics sent out so far, oldest first.
+    std::vector<std::string> ExportedFinishResults() {
+        std::vector<std::string> results;
+        std::ifstream in(dataDir.Path() / engine::AnalyticsExportFileName);
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("event", "") == "level_finish") {
+                results.push_back(event["parameters"].value("result", "?"));
+            }
+        }
+        return results;
     }
 
     // The result raised in play, then its button pressed once any advert is gone, until the menu is back.
