@@ -47,6 +47,9 @@ void BloodSpatter::Reflect(engine::Fields& fields) {
 }
 
 void BloodSpatter::OnEnable() {
+    // The layer names are looked up once: hits come every frame of a fight.
+    const engine::Physics* physics = GetWorld().Find<engine::Physics>();
+    _mask = physics != nullptr ? physics->MaskOf(landOn) : 0;
     if (eventChannel != nullptr) {
         eventChannel->DamageTaken().Subscribe(this, &BloodSpatter::OnDamageTaken);
     }
@@ -100,7 +103,6 @@ void BloodSpatter::Step(float dt) {
         return;
     }
     engine::Physics* physics = GetWorld().Find<engine::Physics>();
-    const int mask = physics != nullptr ? physics->MaskOf(landOn) : 0;
     for (engine::SpatterSet::Drop& drop : set->Drops()) {
         if (!drop.live) {
             continue;
@@ -122,7 +124,7 @@ void BloodSpatter::Step(float dt) {
         // its face does not see the face, and a drop's step is only a few centimetres.
         const glm::vec3 heading = step / distance;
         engine::RaycastHit hit;
-        if (physics->Raycast(from - heading * RayBack, heading, hit, distance + RayBack, mask,
+        if (physics->Raycast(from - heading * RayBack, heading, hit, distance + RayBack, _mask,
                              engine::QueryTriggerInteraction::Ignore)) {
             Land(*set, drop, hit);
         }

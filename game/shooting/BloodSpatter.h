@@ -36,7 +36,7 @@ public:
     float spreadAngle = 32.0f;
     engine::MinMaxFloat dropSize{0.025f, 0.05f};
     // A splat's radius; a head shot's drops and splats are `headScale` times bigger.
-    engine::MinMaxFloat splatRadius{0.08f, 0.2f};
+    engine::MinMaxFloat splatRadius{0.1f, 0.24f};
     float headScale = 1.5f;
     engine::MinMaxGradient color{engine::Color{0.48f, 0.04f, 0.04f, 1.0f},
                                  engine::Color{0.66f, 0.07f, 0.08f, 1.0f}};
@@ -69,6 +69,7 @@ private:
     float Random01();
 
     std::minstd_rand _random{0x5EEDu};
+    int _mask = 0;
 };
 
 }  // namespace game
