@@ -268,7 +268,7 @@ const ButtonCase DefeatButtons[] = {
 };
 
 // The bot plays a location's second level in the window and saves its moments: playing it saves "play"
-// and "victory", idling saves "defeat". The runs go side by side (each takes a minute or more in software
+// and "victory", idling saves "defeat" (no advert loads, so none covers the cards). The runs go side by side (each takes a minute or more in software
 // rendering), started a little apart so that each finds a free display.
 TEST(ContrastTest, EveryPlayAndResultCardTextAndButtonReadsInEveryLocation) {
     if (!Has("xvfb-run") || !Has("sqlite3")) {
@@ -306,7 +306,7 @@ TEST(ContrastTest, EveryPlayAndResultCardTextAndButtonReadsInEveryLocation) {
         slots.acquire();
         players.emplace_back([&run, &slots] {
             const std::string command = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                                        std::string(LONGSHOT_BINARY) + " --autoplay 1 --seed 3 --bot " +
+                                        std::string(LONGSHOT_BINARY) + " --autoplay 1 --seed 3 --ads-fail-rate 1 --bot " +
                                         run.mode + " --data-dir " + run.dir.string() + " --moments " +
                                         (run.dir / "moments").string() + " > " + (run.dir / "log.txt").string() +
                                         " 2>&1";
