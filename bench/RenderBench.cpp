@@ -16,8 +16,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SpatterSet.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpatterSet.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ struct RenderScene {
         blood->SetActive(true);
         const engine::Color red = engine::Color::FromBytes(150, 14, 16);
         for (int i = 0; i < spatter->maxDrops; ++i) {
-            spatter->AddDrop({(i % 20 - 10) * 0.6f, 2.0f + (i / 20) * 0.3f, 6.0f + (i % 7)}, {0.5f, -2.0f, 1.0f},
-                             0.04f, red);
+            spatter->AddDrop({(i % 20 - 10) * 0.6f, 2.0f + (i / 20) * 0.3f, 6.0f + (i % 7)},
+                             {0.5f, -2.0f, 1.0f}, 0.04f, red);
         }
         for (int i = 0; i < spatter->maxSplats; ++i) {
             spatter->AddSplat({(i % 12 - 6) * 1.2f, 0.0f, 4.0f + (i / 12) * 1.1f}, {0, 1, 0}, 0.2f,

@@ -18,10 +18,9 @@
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu",     "aim",   "ride",  "xray",   "final",
-                                 "victory",  "blast", "lobby", "volley", "nextmenu",
-                                 "weakspot", "flash", "hand",  "shop",   "newpart",
-                                 "play",     "defeat"};
+constexpr const char* Names[] = {"menu",  "aim",   "ride",    "xray",     "final",    "victory",
+                                 "blast", "lobby", "volley",  "nextmenu", "weakspot", "flash",
+                                 "hand",  "shop",  "newpart", "play",     "defeat"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
@@ -141,7 +140,8 @@ std::string BotMoments::AfterFrame() {
     // Play with the scope down after it has been up once: the bars, the wallet and the marks over the scene.
     const bool inPlay = top == game::GameStateName::Gameplay && zoom != nullptr;
     scopedInPlay_ = scopedInPlay_ || (inPlay && zoom->IsZoomed());
-    const bool playing = inPlay && !zoom->IsZoomed() && scopedInPlay_ && shooter != nullptr && shooter->IsActive();
+    const bool playing =
+        inPlay && !zoom->IsZoomed() && scopedInPlay_ && shooter != nullptr && shooter->IsActive();
     playSince_ = playing ? (playSince_ < 0.0 ? now : playSince_) : -1.0;
     if (Once("play", playing && now - playSince_ > PlaySeconds, moment)) {
         return moment;
@@ -183,9 +183,10 @@ std::string BotMoments::AfterFrame() {
     if (Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment)) {
         return moment;
     }
-    if (Once("defeat",
-             top == game::GameStateName::GameOver && view_.ResultButton() != nullptr && !view_.AdvertShowing(),
-             moment)) {
+    if (Once(
+            "defeat",
+            top == game::GameStateName::GameOver && view_.ResultButton() != nullptr && !view_.AdvertShowing(),
+            moment)) {
         return moment;
     }
 

@@ -80,7 +80,8 @@ void SpatterSet::Clear() {
 }
 
 int SpatterSet::LiveDrops() const {
-    return static_cast<int>(std::count_if(drops_.begin(), drops_.end(), [](const Drop& d) { return d.live; }));
+    return static_cast<int>(
+        std::count_if(drops_.begin(), drops_.end(), [](const Drop& d) { return d.live; }));
 }
 
 int SpatterSet::LiveSplats() const {

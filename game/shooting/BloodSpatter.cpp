@@ -90,8 +90,8 @@ void BloodSpatter::Burst(const glm::vec3& origin, const glm::vec3& direction, bo
     for (int i = 0; i < count; ++i) {
         const float spread = maxSpread * std::sqrt(Random01());
         const float around = glm::two_pi<float>() * Random01();
-        const glm::vec3 heading = forward * std::cos(spread) +
-                                  (u * std::cos(around) + v * std::sin(around)) * std::sin(spread);
+        const glm::vec3 heading =
+            forward * std::cos(spread) + (u * std::cos(around) + v * std::sin(around)) * std::sin(spread);
         set->AddDrop(origin, heading * dropSpeed.Pick(Random01()), dropSize.Pick(Random01()) * scale,
                      tint.Pick(Random01()));
     }

@@ -50,7 +50,8 @@ public:
     void Reflect(engine::Fields& fields) override;
 
     // Throws a burst from `origin` along `direction` (a unit vector) in `tint`.
-    void Burst(const glm::vec3& origin, const glm::vec3& direction, bool head, const engine::MinMaxGradient& tint);
+    void Burst(const glm::vec3& origin, const glm::vec3& direction, bool head,
+               const engine::MinMaxGradient& tint);
     void Burst(const glm::vec3& origin, const glm::vec3& direction, bool head) {
         Burst(origin, direction, head, color);
     }

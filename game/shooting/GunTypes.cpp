@@ -2,9 +2,9 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/shooting/AnimatedTextFeedback.h"
+#include "game/shooting/BloodSpatter.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/BulletEventChannel.h"
-#include "game/shooting/BloodSpatter.h"
 #include "game/shooting/BulletHitFeedback.h"
 #include "game/shooting/BulletHole.h"
 #include "game/shooting/BulletHoleFeedback.h"

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,6 @@
 #include <nlohmann/json.hpp>
 #include <semaphore>
 #include <span>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,8 +134,9 @@ std::vector<glm::ivec2> Outline(const ButtonCase& button, int offset) {
 using GraphicCase = TextCase;
 
 // Every case of one screen measured on `picture`, failures named after `where`.
-void ExpectReadable(const Picture& picture, std::span<const TextCase> texts, std::span<const ButtonCase> buttons,
-                    std::span<const GraphicCase> graphics, const std::string& where) {
+void ExpectReadable(const Picture& picture, std::span<const TextCase> texts,
+                    std::span<const ButtonCase> buttons, std::span<const GraphicCase> graphics,
+                    const std::string& where) {
     const float scale = static_cast<float>(picture.Width()) / 1080.0f;
     const auto pixel = [&](glm::ivec2 canvas) { return glm::ivec2(glm::vec2(canvas) * scale); };
     const auto against = [&](const TextCase& item, float required, const char* kind) {
@@ -175,19 +176,18 @@ void ExpectReadable(const Picture& picture, std::span<const TextCase> texts, std
                 worstOutside = b;
             }
         }
-        EXPECT_GE(worst, RequiredForEdge) << where << ": " << button.name << "'s edge " << worstInside
-                                          << " against " << worstOutside;
+        EXPECT_GE(worst, RequiredForEdge)
+            << where << ": " << button.name << "'s edge " << worstInside << " against " << worstOutside;
     }
 }
 
 // A store whose level counter is `level`, in `dir`; whether the sqlite3 tool wrote it.
 bool SeedLevel(const std::filesystem::path& dir, int level) {
-    const std::string seed =
-        "sqlite3 " + (dir / "progress.db").string() +
-        " \"CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL CHECK "
-        "(typeof(value) IN ('text', 'integer'))) WITHOUT ROWID; INSERT INTO entries "
-        "VALUES ('LevelKey', '" +
-        std::to_string(level) + "');\"";
+    const std::string seed = "sqlite3 " + (dir / "progress.db").string() +
+                             " \"CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL CHECK "
+                             "(typeof(value) IN ('text', 'integer'))) WITHOUT ROWID; INSERT INTO entries "
+                             "VALUES ('LevelKey', '" +
+                             std::to_string(level) + "');\"";
     return std::system(seed.c_str()) == 0;
 }
 
@@ -268,8 +268,9 @@ const ButtonCase DefeatButtons[] = {
 };
 
 // The bot plays a location's second level in the window and saves its moments: playing it saves "play"
-// and "victory", idling saves "defeat" (no advert loads, so none covers the cards). The runs go side by side (each takes a minute or more in software
-// rendering), started a little apart so that each finds a free display.
+// and "victory", idling saves "defeat" (no advert loads, so none covers the cards). The runs go side by side
+// (each takes a minute or more in software rendering), started a little apart so that each finds a free
+// display.
 TEST(ContrastTest, EveryPlayAndResultCardTextAndButtonReadsInEveryLocation) {
     if (!Has("xvfb-run") || !Has("sqlite3")) {
         GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
@@ -305,11 +306,11 @@ TEST(ContrastTest, EveryPlayAndResultCardTextAndButtonReadsInEveryLocation) {
     for (Run& run : runs) {
         slots.acquire();
         players.emplace_back([&run, &slots] {
-            const std::string command = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                                        std::string(LONGSHOT_BINARY) + " --autoplay 1 --seed 3 --ads-fail-rate 1 --bot " +
-                                        run.mode + " --data-dir " + run.dir.string() + " --moments " +
-                                        (run.dir / "moments").string() + " > " + (run.dir / "log.txt").string() +
-                                        " 2>&1";
+            const std::string command =
+                "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
+                " --autoplay 1 --seed 3 --ads-fail-rate 1 --bot " + run.mode + " --data-dir " +
+                run.dir.string() + " --moments " + (run.dir / "moments").string() + " > " +
+                (run.dir / "log.txt").string() + " 2>&1";
             run.status = std::system(command.c_str());
             slots.release();
         });

@@ -12,8 +12,8 @@
 #include "engine/assets/ContentDatabase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpatterSet.h"
 #include "engine/ui/Text.h"
@@ -242,8 +242,8 @@ TEST_F(SniperShotSceneTest, ABodyShotThrowsBloodThatLandsAsSplatsOnTheGround) {
     std::vector<game::TakeDamageInfo> hits;
     auto* channel = content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel");
     ASSERT_NE(channel, nullptr);
-    engine::ScopedConnection listening = channel->DamageTaken().Connect(
-        [&](game::Unit*, game::TakeDamageInfo info, bool isHead) {
+    engine::ScopedConnection listening =
+        channel->DamageTaken().Connect([&](game::Unit*, game::TakeDamageInfo info, bool isHead) {
             if (!isHead) {
                 hits.push_back(info);
             }

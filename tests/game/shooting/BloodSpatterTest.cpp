@@ -1,7 +1,5 @@
 // Blood of a body hit: drops thrown on along the bullet fall, and each that reaches a surface it may mark
 // leaves a splat lying on that surface; the pools stay at their size however many hits come.
-#include "game/shooting/BloodSpatter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpatterSet.h"
+#include "game/shooting/BloodSpatter.h"
 #include "support/WorldFixture.h"
 
 namespace {
