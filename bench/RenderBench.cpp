@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpatterSet.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct RenderScene {
     std::unique_ptr<engine::Renderer> renderer;
     engine::Material materials[MaterialCount];
     engine::Material sky;
+    engine::SceneObject* blood = nullptr;
     std::string error;
 
     RenderScene() {
@@ -93,6 +95,25 @@ struct RenderScene {
             prop->mesh = static_cast<engine::PrimitiveType>(i % 5);  // every primitive but the plane
             prop->material = &materials[(i / 5) % MaterialCount];
         }
+
+        // The play scene's blood pools, full: every drop in the air and every splat on the ground in view.
+        blood = &scene.CreateObject("Blood");
+        auto* spatter = blood->AddComponent<engine::SpatterSet>();
+        spatter->maxDrops = 160;
+        spatter->maxSplats = 96;
+        spatter->splatLifetime = 1e6f;
+        blood->SetActive(false);
+        blood->SetActive(true);
+        const engine::Color red = engine::Color::FromBytes(150, 14, 16);
+        for (int i = 0; i < spatter->maxDrops; ++i) {
+            spatter->AddDrop({(i % 20 - 10) * 0.6f, 2.0f + (i / 20) * 0.3f, 6.0f + (i % 7)},
+                             {0.5f, -2.0f, 1.0f}, 0.04f, red);
+        }
+        for (int i = 0; i < spatter->maxSplats; ++i) {
+            spatter->AddSplat({(i % 12 - 6) * 1.2f, 0.0f, 4.0f + (i / 12) * 1.1f}, {0, 1, 0}, 0.2f,
+                              static_cast<float>(i), red, static_cast<std::uint32_t>(i * 7919));
+        }
+        blood->SetActive(false);
     }
 };
 
@@ -153,6 +174,26 @@ BENCHMARK(BM_Render5000Look)
     ->Args({1, 1})
     ->Args({0, 4})
     ->Args({1, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+// What the blood costs a frame at its pools' full size (160 drops, 96 splats): argument 0 without, 1 with.
+// Run twice over, alternating, so that a change of the machine's load shows as a spread.
+void BM_Render5000Blood(benchmark::State& state) {
+    RenderScene& scene = Shared();
+    if (scene.blood != nullptr) {
+        scene.blood->SetActive(state.range(0) != 0);
+    }
+    RenderFrames(state, true);
+    if (scene.blood != nullptr) {
+        scene.blood->SetActive(false);
+    }
+}
+BENCHMARK(BM_Render5000Blood)
+    ->ArgName("blood")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK(BM_Render5000Unbatched)->Unit(benchmark::kMillisecond)->MinTime(2.0);

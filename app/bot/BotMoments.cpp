@@ -18,9 +18,9 @@
 namespace app {
 namespace {
 
-constexpr const char* Names[] = {"menu",     "aim",   "ride",  "xray",   "final",
-                                 "victory",  "blast", "lobby", "volley", "nextmenu",
-                                 "weakspot", "flash", "hand",  "shop",   "newpart"};
+constexpr const char* Names[] = {"menu",  "aim",   "ride",    "xray",     "final",    "victory",
+                                 "blast", "lobby", "volley",  "nextmenu", "weakspot", "flash",
+                                 "hand",  "shop",  "newpart", "play",     "defeat"};
 // Real seconds into the ride, the X-ray and the final view: each has settled by then.
 // The scope cuts in, so a fifth of a second shows it settled before the bot fires.
 constexpr double AimSeconds = 0.2;
@@ -41,6 +41,8 @@ constexpr double FlashSeconds = 0.12;
 constexpr double HandSeconds = 0.4;
 constexpr double ShopSeconds = 0.6;
 constexpr double NewPartSeconds = 0.25;
+// The scope has been down this long in play: the view has glided back and the HUD is all there.
+constexpr double PlaySeconds = 0.8;
 
 // A boss's weak-spot marker lit by the crosshair (green) while the scope is up.
 bool WeakSpotLit(const engine::Scene& scene) {
@@ -135,6 +137,16 @@ std::string BotMoments::AfterFrame() {
     }
     aimSince_ = aiming ? (aimSince_ < 0.0 ? now : aimSince_) : -1.0;
 
+    // Play with the scope down after it has been up once: the bars, the wallet and the marks over the scene.
+    const bool inPlay = top == game::GameStateName::Gameplay && zoom != nullptr;
+    scopedInPlay_ = scopedInPlay_ || (inPlay && zoom->IsZoomed());
+    const bool playing =
+        inPlay && !zoom->IsZoomed() && scopedInPlay_ && shooter != nullptr && shooter->IsActive();
+    playSince_ = playing ? (playSince_ < 0.0 ? now : playSince_) : -1.0;
+    if (Once("play", playing && now - playSince_ > PlaySeconds, moment)) {
+        return moment;
+    }
+
     const engine::Scene& scene = view_.World().ActiveScene();
     const bool zoomed = top == game::GameStateName::Gameplay && zoom != nullptr && zoom->IsZoomed();
     if (Once("weakspot", zoomed && WeakSpotLit(scene), moment)) {
@@ -169,6 +181,12 @@ std::string BotMoments::AfterFrame() {
         }
     }
     if (Once("victory", top == game::GameStateName::Victory && view_.ResultButton() != nullptr, moment)) {
+        return moment;
+    }
+    if (Once(
+            "defeat",
+            top == game::GameStateName::GameOver && view_.ResultButton() != nullptr && !view_.AdvertShowing(),
+            moment)) {
         return moment;
     }
 

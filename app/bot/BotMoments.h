@@ -15,7 +15,7 @@ class GameView;
 // on the falling boss (these three on every level), the victory panel, the first prop going off, the
 // lobby's first step, its test volley and the menu after it; a boss's weak spot lit green in the scope
 // and the red flash of a hit taken, when they happen; the tutorial hand on the first menu, the open shop
-// and the bought part on the gun.
+// and the bought part on the gun; play with the scope down after the first shot, and the defeat panel.
 class BotMoments {
 public:
     explicit BotMoments(GameView& view);
@@ -31,6 +31,7 @@ private:
     GameView& view_;
     double aimSince_ = -1.0;
     double flashSince_ = -1.0;
+    double playSince_ = -1.0;
     double flyingSince_ = -1.0;
     double xRaySince_ = -1.0;
     double xRayGoneAt_ = -1.0;
@@ -42,6 +43,7 @@ private:
     double newPartSince_ = -1.0;
     bool lobbyVisited_ = false;
     bool bought_ = false;
+    bool scopedInPlay_ = false;
     unsigned taken_ = 0;
     int replayLevel_ = -1;
     engine::ScopedConnection propShot_;

@@ -1,11 +1,14 @@
 #include "engine/render/Billboards.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SpatterSet.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -22,6 +25,24 @@ void AppendQuad(const glm::vec3 corners[4], const glm::vec4 colors[4], float rou
     for (int i : order) {
         out.push_back({corners[i], colors[i], glm::vec2(uvs[i].x, roundness > 0.0f ? uvs[i].y : -1.0f)});
     }
+}
+
+// Plain (not rounded) triangles: the fragment shader draws a uv.y below zero flat.
+void AppendTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color,
+                    std::vector<BillboardVertex>& out) {
+    const glm::vec2 plain{0.0f, -1.0f};
+    out.push_back({a, color, plain});
+    out.push_back({b, color, plain});
+    out.push_back({c, color, plain});
+}
+
+// 0..1 from a splat's shape and a corner, so each splat keeps its own ragged outline frame after frame.
+float Ragged(std::uint32_t shape, int corner) {
+    std::uint32_t h = shape * 747796405u + static_cast<std::uint32_t>(corner) * 2891336453u + 1u;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
 }
 
 bool Drawn(const Camera& camera, const Component& c) {
@@ -86,6 +107,52 @@ void AppendTrailRibbon(const TrailRenderer& trail, const glm::vec3& head, double
     }
 }
 
+void AppendSpatter(const SpatterSet& spatter, const glm::vec3& cameraRight, const glm::vec3& cameraUp,
+                   std::vector<BillboardVertex>& out) {
+    const glm::vec3 facing = glm::cross(cameraRight, cameraUp);
+    for (const SpatterSet::Drop& drop : spatter.Drops()) {
+        if (!drop.live) {
+            continue;
+        }
+        // Stretched along the flight as the camera sees it; a drop at rest is a plain diamond.
+        glm::vec3 along = drop.velocity - facing * glm::dot(drop.velocity, facing);
+        const float speed = glm::length(along);
+        along = speed > 1e-4f ? along / speed : cameraUp;
+        const glm::vec3 side = glm::normalize(glm::cross(along, facing));
+        const float length = drop.size * (1.0f + std::min(2.5f, speed * 0.2f));
+        const glm::vec3 head = drop.position + along * (length * 0.35f);
+        const glm::vec3 tail = drop.position - along * (length * 0.65f);
+        const glm::vec3 widest = drop.position + along * (length * 0.1f);
+        const glm::vec3 half = side * (drop.size * 0.5f);
+        const glm::vec4 color = ToVec4(drop.color);
+        AppendTriangle(tail, widest + half, head, color, out);
+        AppendTriangle(tail, head, widest - half, color, out);
+    }
+    constexpr int Corners = 7;
+    for (const SpatterSet::Splat& splat : spatter.Splats()) {
+        const float opacity = spatter.SplatOpacity(splat);
+        if (opacity <= 0.0f) {
+            continue;
+        }
+        const glm::vec3 n = splat.normal;
+        const glm::vec3 helper = std::abs(n.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+        const glm::vec3 u = glm::normalize(glm::cross(n, helper));
+        const glm::vec3 v = glm::cross(n, u);
+        const glm::vec3 centre = splat.position + n * spatter.splatLift;
+        glm::vec4 color = ToVec4(splat.color);
+        color.w *= opacity;
+        glm::vec3 rim[Corners];
+        for (int i = 0; i < Corners; ++i) {
+            const float a = splat.angle + 6.2831853f * static_cast<float>(i) / Corners;
+            const float r = splat.radius * (0.55f + 0.45f * Ragged(splat.shape, i));
+            rim[i] = centre + (u * std::cos(a) + v * std::sin(a)) * r;
+        }
+        for (int i = 0; i < Corners; ++i) {
+            AppendTriangle(centre, rim[i], rim[(i + 1) % Corners], color, out);
+        }
+    }
+}
+
 bool CameraDrawsLayer(const Camera& camera, int layer) {
     return layer < 0 || layer >= 32 || ((camera.cullingMask >> layer) & 1u) != 0;
 }
@@ -101,6 +168,11 @@ void CollectBillboards(const Camera& camera, const RenderWorld& render, std::vec
     for (const ParticleSystem* system : render.particleSystems) {
         if (Drawn(camera, *system)) {
             AppendParticleQuads(*system, right, up, system->additive ? additive : blended);
+        }
+    }
+    for (const SpatterSet* spatter : render.spatters) {
+        if (Drawn(camera, *spatter)) {
+            AppendSpatter(*spatter, right, up, blended);
         }
     }
     for (const TrailRenderer* trail : render.trails) {

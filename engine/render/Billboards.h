@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class ParticleSystem;
 class RenderWorld;
+class SpatterSet;
 class TrailRenderer;
 
 struct BillboardVertex {
@@ -23,6 +24,11 @@ void AppendParticleQuads(const ParticleSystem& system, const glm::vec3& cameraRi
 // The ribbon from the oldest recorded point to `head`, facing `cameraPosition`.
 void AppendTrailRibbon(const TrailRenderer& trail, const glm::vec3& head, double now,
                        const glm::vec3& cameraPosition, std::vector<BillboardVertex>& out);
+
+// A spatter's live drops (diamonds facing the camera, stretched along their flight) and splats (ragged
+// polygons on their surfaces), as plain triangles.
+void AppendSpatter(const SpatterSet& spatter, const glm::vec3& cameraRight, const glm::vec3& cameraUp,
+                   std::vector<BillboardVertex>& out);
 
 // Whether `camera` draws things on `layer` by its culling mask; a layer outside 0..31 is always drawn.
 bool CameraDrawsLayer(const Camera& camera, int layer);

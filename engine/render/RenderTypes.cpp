@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpatterSet.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Register<SceneEnvironment>();
     types.Register<ParticleSystem>();
     types.Register<TrailRenderer>();
+    types.Register<SpatterSet>();
     types.RegisterAsset<Material>();
     types.RegisterAsset<RenderTexture>();
 }

@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class ParticleSystem;
+class SpatterSet;
 class TrailRenderer;
 class DirectionalLight;
 class PostProcessVolume;
@@ -32,6 +33,7 @@ public:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<TrailRenderer*> trails;
+    std::vector<SpatterSet*> spatters;
     std::vector<DirectionalLight*> lights;
     std::vector<PostProcessVolume*> volumes;
 };

@@ -40,7 +40,7 @@ void FinalBulletController::Reflect(engine::Fields& fields) {
     LONGSHOT_FIELD(fields, bulletTrackConfiguratorTemplate);
     LONGSHOT_FIELD(fields, finalCamera);
     LONGSHOT_FIELD(fields, cameraFollower);
-    LONGSHOT_FIELD(fields, hitEffect);
+    LONGSHOT_FIELD(fields, blood);
     LONGSHOT_FIELD(fields, finalCameraFocusPoints);
     LONGSHOT_FIELD(fields, xRayCamera);
     LONGSHOT_FIELD(fields, xRayView);
@@ -182,12 +182,9 @@ void FinalBulletController::Hit() {
                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
         }
     }
-    if (pool != nullptr) {
-        if (const PoolEffect* blood = hitEffect.Get()) {
-            if (PoolEffect* burst = pool->PopOrCreate(*blood, t, engine::LookRotation(n, WorldUp))) {
-                burst->UpdateColor(_bloodColor);
-            }
-        }
+    if (BloodSpatter* spatter = blood.Get()) {
+        // The last shot bursts through, so it throws as much as a head shot.
+        spatter->Burst(t, n, true, _bloodColor);
     }
 
     KillTarget(*target, *boss, n);

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleValues.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/PoolEffect.h"
+#include "game/shooting/BloodSpatter.h"
 #include "game/shooting/CameraTrackFollower.h"
 #include "game/shooting/FinalBulletHitInfo.h"
 #include "game/shooting/FinalBulletSettings.h"
@@ -22,6 +23,7 @@
 
 namespace game {
 
+class BloodSpatter;
 class IFinalBulletTarget;
 struct TakeDamageInfo;
 
@@ -52,7 +54,8 @@ public:
     engine::Ref<FinalBulletTrackConfigurator> bulletTrackConfiguratorTemplate;
     engine::Ref<engine::VirtualCamera> finalCamera;
     engine::Ref<CameraTrackFollower> cameraFollower;
-    engine::Ref<PoolEffect> hitEffect;
+    // Throws the boss's blood at the hit.
+    engine::Ref<BloodSpatter> blood;
     // 0: the point the final camera follows; 1: the point it looks at once the body has fallen.
     std::vector<engine::Ref<engine::Transform>> finalCameraFocusPoints;
     engine::Ref<engine::Camera> xRayCamera;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/shooting/AnimatedTextFeedback.h"
+#include "game/shooting/BloodSpatter.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/BulletEventChannel.h"
 #include "game/shooting/BulletHitFeedback.h"
@@ -43,6 +44,7 @@ void RegisterGunTypes(engine::TypeRegistry& types) {
     types.Register<BulletHoleFeedback>();
     types.Register<BulletHole>();
     types.Register<EnemyTakeDamageFeedback>();
+    types.Register<BloodSpatter>();
     types.Register<AnimatedTextFeedback>();
     types.Register<PlayerTakeDamageFeedback>();
     types.Register<VignetteChangeAnimation>();

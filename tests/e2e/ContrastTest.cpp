@@ -1,17 +1,22 @@
-// Every text and button of the menu reads in every location: the game is started in a window on the
-// first level of each location of the catalogue, and the contrast ratio (relative luminance, as the web's
-// accessibility rules define it) is measured on its picture: each text against the plate under it (4.5:1),
-// each button's edge against the scene just outside it (3:1).
+// Every text and button reads in every location, in the menu, in play and on the result cards: the game is
+// started in a window in each location of the catalogue, and the contrast ratio (relative luminance, as the
+// web's accessibility rules define it) is measured on its pictures: each text against the plate under it
+// (4.5:1), each button's edge against the scene just outside it and each bar or icon against its plate
+// (3:1).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <semaphore>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/Picture.h"
@@ -67,11 +72,13 @@ struct TextCase {
 };
 
 // A button's outline: a pill-shaped rectangle (or, with a radius, a circle around `min`) whose edge is
-// compared inside and outside.
+// compared inside and outside. A button with a light line of `outline` canvas units round its dark rim
+// has its edge where either reads against the scene beyond the line.
 struct ButtonCase {
     const char* name;
     glm::ivec2 min, max;
     int radius;
+    int outline = 0;
 };
 
 const Rgb White{1, 1, 1};
@@ -90,7 +97,7 @@ const TextCase Texts[] = {
 };
 
 const ButtonCase Buttons[] = {
-    {"aim button", {540, 1590}, {0, 0}, 150},
+    {"aim button", {540, 1590}, {0, 0}, 150, 10},
     {"gun button", {60, 1700}, {320, 1860}, 0},
     {"settings button", {40, 40}, {340, 160}, 0},
 };
@@ -123,6 +130,67 @@ std::vector<glm::ivec2> Outline(const ButtonCase& button, int offset) {
     return points;
 }
 
+// A bar's fill or an icon against the plate it sits on: 3:1, as for a control's edge.
+using GraphicCase = TextCase;
+
+// Every case of one screen measured on `picture`, failures named after `where`.
+void ExpectReadable(const Picture& picture, std::span<const TextCase> texts,
+                    std::span<const ButtonCase> buttons, std::span<const GraphicCase> graphics,
+                    const std::string& where) {
+    const float scale = static_cast<float>(picture.Width()) / 1080.0f;
+    const auto pixel = [&](glm::ivec2 canvas) { return glm::ivec2(glm::vec2(canvas) * scale); };
+    const auto against = [&](const TextCase& item, float required, const char* kind) {
+        const Rgb glyph = picture.Nearest(pixel(item.min), pixel(item.max), item.color);
+        const Rgb plate = picture.At(pixel(item.plate).x, pixel(item.plate).y);
+        EXPECT_GE(Contrast(glyph, plate), required)
+            << where << ": " << kind << " " << item.name << " " << glyph << " on " << plate;
+    };
+    for (const TextCase& text : texts) {
+        against(text, RequiredForText, "text");
+    }
+    for (const GraphicCase& graphic : graphics) {
+        against(graphic, RequiredForEdge, "graphic");
+    }
+    for (const ButtonCase& button : buttons) {
+        const std::vector<glm::ivec2> inside = Outline(button, -8);
+        const std::vector<glm::ivec2> line = Outline(button, button.outline / 2);
+        const std::vector<glm::ivec2> outside = Outline(button, button.outline + 14);
+        float worst = 100.0f;
+        Rgb worstInside;
+        Rgb worstOutside;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            const glm::ivec2 in = pixel(inside[i]);
+            const glm::ivec2 out = pixel(outside[i]);
+            if (out.x < 0 || out.y < 0 || out.x >= picture.Width() || out.y >= picture.Height()) {
+                continue;
+            }
+            Rgb a = picture.At(in.x, in.y);
+            const Rgb b = picture.At(out.x, out.y);
+            if (button.outline > 0) {
+                const Rgb light = picture.At(pixel(line[i]).x, pixel(line[i]).y);
+                a = Contrast(light, b) > Contrast(a, b) ? light : a;
+            }
+            if (Contrast(a, b) < worst) {
+                worst = Contrast(a, b);
+                worstInside = a;
+                worstOutside = b;
+            }
+        }
+        EXPECT_GE(worst, RequiredForEdge)
+            << where << ": " << button.name << "'s edge " << worstInside << " against " << worstOutside;
+    }
+}
+
+// A store whose level counter is `level`, in `dir`; whether the sqlite3 tool wrote it.
+bool SeedLevel(const std::filesystem::path& dir, int level) {
+    const std::string seed = "sqlite3 " + (dir / "progress.db").string() +
+                             " \"CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL CHECK "
+                             "(typeof(value) IN ('text', 'integer'))) WITHOUT ROWID; INSERT INTO entries "
+                             "VALUES ('LevelKey', '" +
+                             std::to_string(level) + "');\"";
+    return std::system(seed.c_str()) == 0;
+}
+
 TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
     if (!Has("xvfb-run") || !Has("sqlite3")) {
         GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
@@ -138,52 +206,132 @@ TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
         testing_support::TempDir dir("longshot-e2e-contrast");
         // The location's second level as the stored counter, so the menu shows its ground and sky (the
         // first level's menu has the tutorial hand over AIM, which hides the button's edge on purpose).
-        const std::string store = (dir.Path() / "progress.db").string();
-        const std::string seed =
-            "sqlite3 " + store +
-            " \"CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL CHECK "
-            "(typeof(value) IN ('text', 'integer'))) WITHOUT ROWID; INSERT INTO entries "
-            "VALUES ('LevelKey', '" +
-            std::to_string(firstLevel + 1) + "');\"";
-        ASSERT_EQ(std::system(seed.c_str()), 0) << seed;
+        ASSERT_TRUE(SeedLevel(dir.Path(), firstLevel + 1));
         const std::string shot = (dir.Path() / "menu.png").string();
         ASSERT_EQ(RunInWindow(dir, "--frames 150 --seed 3 --screenshot " + shot), 0)
             << "the game failed; see " << (dir.Path() / "log.txt");
         const Picture picture(shot);
         ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
-        const float scale = static_cast<float>(picture.Width()) / 1080.0f;
-        const auto pixel = [&](glm::ivec2 canvas) { return glm::ivec2(glm::vec2(canvas) * scale); };
+        ExpectReadable(picture, Texts, Buttons, {}, location + " menu");
+        firstLevel += static_cast<int>(levels["levels"].size());
+    }
+}
 
-        for (const TextCase& text : Texts) {
-            const Rgb glyph = picture.Nearest(pixel(text.min), pixel(text.max), text.color);
-            const Rgb plate = picture.At(pixel(text.plate).x, pixel(text.plate).y);
-            EXPECT_GE(Contrast(glyph, plate), RequiredForText)
-                << location << ": " << text.name << " " << glyph << " on " << plate;
-        }
-        for (const ButtonCase& button : Buttons) {
-            const std::vector<glm::ivec2> inside = Outline(button, -8);
-            const std::vector<glm::ivec2> outside = Outline(button, 14);
-            float worst = 100.0f;
-            Rgb worstInside;
-            Rgb worstOutside;
-            for (std::size_t i = 0; i < inside.size(); ++i) {
-                const glm::ivec2 in = pixel(inside[i]);
-                const glm::ivec2 out = pixel(outside[i]);
-                if (out.x < 0 || out.y < 0 || out.x >= picture.Width() || out.y >= picture.Height()) {
-                    continue;
-                }
-                const Rgb a = picture.At(in.x, in.y);
-                const Rgb b = picture.At(out.x, out.y);
-                if (Contrast(a, b) < worst) {
-                    worst = Contrast(a, b);
-                    worstInside = a;
-                    worstOutside = b;
-                }
-            }
-            EXPECT_GE(worst, RequiredForEdge) << location << ": " << button.name << "'s edge " << worstInside
-                                              << " against " << worstOutside;
+// In play, with the scope down after a shot (canvas units from the top-left, as above).
+const Rgb HeartRed{1.0f, 0x4D / 255.0f, 0x5E / 255.0f};
+const Rgb HealthGreen{0x3F / 255.0f, 0xD6 / 255.0f, 0x6B / 255.0f};
+const TextCase PlayTexts[] = {
+    {"pause icon", {95, 80}, {145, 160}, White, {58, 120}},
+    {"level caption", {330, 220}, {750, 330}, White, {285, 275}},
+    {"wallet", {840, 400}, {1000, 480}, White, {1025, 440}},
+    {"play hint", {130, 1235}, {950, 1300}, White, {104, 1265}},
+    {"aim label", {470, 1645}, {610, 1700}, White, {425, 1590}},
+    {"aim icon", {470, 1495}, {610, 1635}, White, {425, 1590}},
+};
+// The heart on its disc, and the bar's fill against the same dark (the plate's border is too thin to
+// sample).
+const GraphicCase PlayGraphics[] = {
+    {"heart", {350, 370}, {390, 410}, HeartRed, {336, 406}},
+    {"health fill", {390, 380}, {470, 400}, HealthGreen, {336, 406}},
+};
+const ButtonCase PlayButtons[] = {
+    {"pause button", {40, 40}, {200, 200}, 0},
+    {"aim button", {540, 1590}, {0, 0}, 150, 10},
+};
+
+// The victory card: title, level, the coins earned, and NEXT.
+const Rgb Gold{1.0f, 0xC8 / 255.0f, 0x1E / 255.0f};
+const TextCase VictoryTexts[] = {
+    {"victory title", {150, 490}, {930, 610}, Gold, {540, 440}},
+    {"victory level", {380, 650}, {700, 730}, White, {540, 800}},
+    {"reward", {480, 930}, {760, 1030}, White, {810, 980}},
+    {"next label", {380, 1450}, {700, 1550}, White, {230, 1500}},
+};
+const ButtonCase VictoryButtons[] = {
+    {"next button", {190, 1390}, {890, 1610}, 0},
+};
+
+// The defeat card: title, level, why, and RETRY.
+const Rgb DefeatRed{1.0f, 0x64 / 255.0f, 0x50 / 255.0f};
+const TextCase DefeatTexts[] = {
+    {"defeat title", {150, 610}, {930, 750}, DefeatRed, {540, 540}},
+    {"defeat level", {380, 800}, {700, 880}, White, {540, 920}},
+    {"defeat hint", {180, 960}, {900, 1020}, White, {130, 990}},
+    {"retry label", {380, 1450}, {700, 1550}, White, {230, 1500}},
+};
+const ButtonCase DefeatButtons[] = {
+    {"retry button", {190, 1390}, {890, 1610}, 0},
+};
+
+// The bot plays a location's second level in the window and saves its moments: playing it saves "play"
+// and "victory", idling saves "defeat" (no advert loads, so none covers the cards). The runs go side by side
+// (each takes a minute or more in software rendering), started a little apart so that each finds a free
+// display.
+TEST(ContrastTest, EveryPlayAndResultCardTextAndButtonReadsInEveryLocation) {
+    if (!Has("xvfb-run") || !Has("sqlite3")) {
+        GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
+    }
+    const nlohmann::json catalogue = ReadContent("settings/Levels");
+    ASSERT_TRUE(catalogue.contains("sets")) << "the level catalogue does not read";
+    struct Run {
+        std::string location;
+        const char* mode;
+        std::filesystem::path dir;
+        int status = -1;
+    };
+    testing_support::TempDir root("longshot-e2e-contrast-play");
+    std::vector<Run> runs;
+    int firstLevel = 1;
+    for (const auto& set : catalogue["sets"]) {
+        const std::string location = set.get<std::string>();
+        const nlohmann::json levels = ReadContent(location);
+        ASSERT_TRUE(levels.contains("levels")) << location;
+        for (const char* mode : {"play", "idle"}) {
+            Run run{location, mode, root.Path() / (std::to_string(runs.size()) + "-" + mode)};
+            std::filesystem::create_directories(run.dir / "moments");
+            // The second level: the first level's tutorial hand covers AIM on purpose.
+            ASSERT_TRUE(SeedLevel(run.dir, firstLevel + 1));
+            runs.push_back(run);
         }
         firstLevel += static_cast<int>(levels["levels"].size());
+    }
+    // Each game renders in software: at most one run per two cores at a time.
+    std::counting_semaphore<64> slots(
+        static_cast<std::ptrdiff_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 64u)));
+    std::vector<std::thread> players;
+    for (Run& run : runs) {
+        slots.acquire();
+        players.emplace_back([&run, &slots] {
+            const std::string command =
+                "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
+                " --autoplay 1 --seed 3 --ads-fail-rate 1 --bot " + run.mode + " --data-dir " +
+                run.dir.string() + " --moments " + (run.dir / "moments").string() + " > " +
+                (run.dir / "log.txt").string() + " 2>&1";
+            run.status = std::system(command.c_str());
+            slots.release();
+        });
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    for (std::thread& player : players) {
+        player.join();
+    }
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.location + " " + run.mode);
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+            << "the game failed, see " << (run.dir / "log.txt");
+        const auto measure = [&](const char* moment, std::span<const TextCase> texts,
+                                 std::span<const ButtonCase> buttons, std::span<const GraphicCase> graphics) {
+            const std::filesystem::path shot = run.dir / "moments" / (std::string(moment) + ".png");
+            const Picture picture(shot);
+            ASSERT_TRUE(picture.Ok()) << "no " << moment << " picture at " << shot;
+            ExpectReadable(picture, texts, buttons, graphics, run.location + " " + moment);
+        };
+        if (std::string(run.mode) == "play") {
+            measure("play", PlayTexts, PlayButtons, PlayGraphics);
+            measure("victory", VictoryTexts, VictoryButtons, {});
+        } else {
+            measure("defeat", DefeatTexts, DefeatButtons, {});
+        }
     }
 }
 

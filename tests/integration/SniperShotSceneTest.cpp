@@ -12,14 +12,17 @@
 #include "engine/assets/ContentDatabase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpatterSet.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
 #include "game/common/DataSaver.h"
 #include "game/common/EnemyEventChannel.h"
 #include "game/common/Health.h"
 #include "game/flow/GameStatesManager.h"
+#include "game/shooting/BloodSpatter.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/DamagePoint.h"
 #include "game/shooting/DefaultAim.h"
@@ -223,6 +226,62 @@ TEST_F(SniperShotSceneTest, AfterAResizeTheShotAndTheHighlightFollowTheCrosshair
     events().PushTouchUp(0, finger);
     ASSERT_TRUE(StepUntil([&] { return !heads.empty(); }, 3.0)) << "the bullet went where the crosshair was";
     EXPECT_TRUE(heads[0]) << "into the head";
+}
+
+// A body shot bleeds: the scene's blood hears the hit, throws drops on along the bullet from the struck
+// point, and they come down as splats lying on the level's ground.
+TEST_F(SniperShotSceneTest, ABodyShotThrowsBloodThatLandsAsSplatsOnTheGround) {
+    LoadGameplay();
+    auto* blood = scene().FindComponent<game::BloodSpatter>();
+    ASSERT_TRUE(blood != nullptr && blood->spatter);
+    engine::SpatterSet* spatter = blood->spatter.Get();
+    ASSERT_EQ(spatter->LiveDrops() + spatter->LiveSplats(), 0);
+    game::SingleEnemy* thrower = nullptr;
+    game::DamagePoint* head = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FindNearestThrower(thrower, head));
+    std::vector<game::TakeDamageInfo> hits;
+    auto* channel = content->Get<game::EnemyEventChannel>("settings/EnemyEventChannel");
+    ASSERT_NE(channel, nullptr);
+    engine::ScopedConnection listening =
+        channel->DamageTaken().Connect([&](game::Unit*, game::TakeDamageInfo info, bool isHead) {
+            if (!isHead) {
+                hits.push_back(info);
+            }
+        });
+
+    finger = ZoomButton;
+    events().PushTouchDown(0, finger);
+    Step(2);
+    thrower->Movement()->StopMove();
+    Step(30);
+    // The middle of the body, well below the head.
+    const glm::vec3 chest = head->GetTransform().Position() - glm::vec3(0.0f, 0.55f, 0.0f);
+    ASSERT_TRUE(DragCrosshairOnto(chest, 2.0f));
+    events().PushTouchUp(0, finger);
+    ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 3.0)) << "the bullet struck the body";
+    const int thrown = spatter->LiveDrops();
+    EXPECT_EQ(thrown, blood->bodyDrops) << "a body hit's burst";
+    for (const engine::SpatterSet::Drop& drop : spatter->Drops()) {
+        if (drop.live) {
+            EXPECT_LT(glm::distance(drop.position, hits[0].HitPosition), 0.5f) << "from the struck point";
+            EXPECT_GT(glm::dot(drop.velocity, hits[0].Direction), 0.0f) << "on along the bullet";
+        }
+    }
+
+    ASSERT_TRUE(StepUntil([&] { return spatter->LiveDrops() == 0; }, 3.0));
+    ASSERT_GT(spatter->LiveSplats(), thrown / 2) << "most drops come down on the ground near the thrower";
+    engine::Physics& physics = world.Get<engine::Physics>();
+    for (const engine::SpatterSet::Splat& splat : spatter->Splats()) {
+        if (!splat.live) {
+            continue;
+        }
+        EXPECT_LT(glm::distance(splat.position, hits[0].HitPosition), 6.0f);
+        // Something solid lies just under the splat, along its normal.
+        engine::RaycastHit below;
+        EXPECT_TRUE(physics.Raycast(splat.position + splat.normal * 0.1f, -splat.normal, below, 0.2f))
+            << "a splat lies on a surface";
+        EXPECT_NEAR(glm::dot(below.normal, splat.normal), 1.0f, 0.05f) << "and faces the way it does";
+    }
 }
 
 }  // namespace

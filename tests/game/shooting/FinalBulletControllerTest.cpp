@@ -13,7 +13,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpatterSet.h"
 #include "game/foundation/PoolManager.h"
+#include "game/shooting/BloodSpatter.h"
 #include "game/shooting/Bone.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/CameraTrackFollower.h"
@@ -84,9 +86,10 @@ protected:
         snapper = window.AddComponent<game::SnapUiToWorldPoint>();
         controller->xRayView = window.AddComponent<game::XRayView>();
 
-        engine::SceneObject* blood = content->Template("templates/effects/BulletHit");
-        ASSERT_NE(blood, nullptr);
-        controller->hitEffect = blood->GetComponent<game::PoolEffect>();
+        engine::SceneObject& bloodObject = scene().CreateObject("Blood");
+        spatter = bloodObject.AddComponent<engine::SpatterSet>();
+        controller->blood = bloodObject.AddComponent<game::BloodSpatter>();
+        controller->blood.Get()->spatter = spatter;
         controller->Setup(&track, engine::MinMaxGradient(engine::Color(0.6f, 0.0f, 0.0f, 1.0f)));
 
         engine::SceneObject& chest = bossObject->GetTransform().Find("Body/Hips/Spine/Chest")->Object();
@@ -125,6 +128,7 @@ protected:
     engine::Rigidbody* target = nullptr;
     game::Bone* bone = nullptr;
     game::Bullet* bullet = nullptr;
+    engine::SpatterSet* spatter = nullptr;
 };
 
 TEST_F(FinalBulletControllerTest, TheFlightTakesInBulletDurationOfSlowedGameTimeThenTheHitPlaysInOrder) {
@@ -183,7 +187,14 @@ TEST_F(FinalBulletControllerTest, TheFlightTakesInBulletDurationOfSlowedGameTime
     EXPECT_TRUE(hit.crashed);
     EXPECT_TRUE(hit.finalCamera);
     EXPECT_EQ(hit.snappedAt, &bone->TargetHitPoint());
-    EXPECT_EQ(pool->QueuedCount("BulletHit"), 0u) << "both the flash and the blood are out of the pool";
+    EXPECT_EQ(pool->QueuedCount("BulletHit"), 0u) << "the flash is out of the pool";
+    ASSERT_GT(spatter->LiveDrops(), 0) << "the blood is thrown at the hit";
+    for (const engine::SpatterSet::Drop& drop : spatter->Drops()) {
+        if (drop.live) {
+            EXPECT_GT(glm::dot(drop.velocity, glm::vec3(0, 0, -1)), 0.0f) << "on along the shot";
+            EXPECT_NEAR(drop.color.g, 0.0f, 1e-6f) << "in the boss's blood colour";
+        }
+    }
     game::CharacterPoints* points = boss->GetPoints();
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(finalCamera->follow.Get(), followPoint);
