@@ -31,6 +31,7 @@ void GameOverState::Inject(engine::Container& container) {
 }
 
 void GameOverState::Enter(GameState* /*from*/) {
+    _leaving = false;
     if (_analyticsManager != nullptr) {
         const float progression =
             _gameplayController != nullptr ? _gameplayController->LevelProgression() : 0.0f;
@@ -69,6 +70,9 @@ engine::Routine GameOverState::ActivateVictorySequence() {
     if (panel != nullptr) {
         panel->Show();
     }
+    if (_analyticsManager != nullptr) {
+        _analyticsManager->ExportHeldEvents();
+    }
     co_await engine::NextFrame{};
     GameOverPanel* shown = gameOverPanel.Get();
     co_await engine::WaitSeconds{shown != nullptr ? shown->CurrentAnimationDuration() : 0.0f};
@@ -82,7 +86,9 @@ engine::Routine GameOverState::ActivateVictorySequence() {
 
 void GameOverState::StartTransitionToMenu() {
     GameStatesManager* manager = Manager();
-    if (_transitionPanel != nullptr && manager != nullptr) {
+    // A second tap before the screen goes dark would queue another transition and build the level again.
+    if (_transitionPanel != nullptr && manager != nullptr && !_leaving) {
+        _leaving = true;
         _transitionPanel->Show([target = engine::Ref<GameStatesManager>(manager)] {
             if (GameStatesManager* live = target.Get()) {
                 live->ToMenu();

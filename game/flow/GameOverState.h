@@ -37,13 +37,14 @@ public:
 
     // Plays the defeat sequence again.
     void Show();
-    // Bound to the restart button.
+    // Bound to the restart button; presses after the first, while its transition runs, do nothing.
     void StartTransitionToMenu();
 
 private:
     // The defeat sequence (named like the victory one).
     engine::Routine ActivateVictorySequence();
 
+    bool _leaving = false;  // the restart's transition is under way
     LevelsManager* _levelsManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
     PanelsHolder* _panelsHolder = nullptr;
