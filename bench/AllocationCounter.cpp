@@ -21,8 +21,8 @@ void Trace() {
     }
 #ifdef LONGSHOT_BENCH_CAN_TRACE
     tracing = false;  // the trace itself must not be traced
-    void* frames[16];
-    const int depth = backtrace(frames, 16);
+    void* frames[32];
+    const int depth = backtrace(frames, 32);
     backtrace_symbols_fd(frames, depth, 2);
     static const char end[] = "--\n";
     (void)!write(2, end, sizeof(end) - 1);

@@ -4,7 +4,7 @@
 // between frames is not). `worst_frame_allocs` is the frame that allocated most, `worst_frame` its number
 // since the press and `frames_allocating` how many frames allocated at all; the worst few are printed with
 // the state the game was in. BM_LevelRestartAllocations counts a restart after a defeat: the frames from
-// the restart press until play runs again.
+// the restart press (the level is rebuilt in one of them) until play runs again.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -114,6 +114,9 @@ struct PlayRig {
     // set, each of them prints its call stack.
     std::uint64_t Frame(bool trace = false) {
         bot->BeforeFrame();
+        if (trace && traceWanted) {
+            std::fprintf(stderr, "== frame %d\n", tracedFrames++);
+        }
         const std::uint64_t before = longshot_bench::AllocationCount();
         longshot_bench::TraceAllocations(trace && traceWanted);
         world.Frame(FrameTime);
@@ -121,6 +124,7 @@ struct PlayRig {
         return longshot_bench::AllocationCount() - before;
     }
     const bool traceWanted = std::getenv("LONGSHOT_BENCH_TRACE") != nullptr;
+    int tracedFrames = 0;
 
     fs::path dataDir;
     engine::World world;
@@ -210,8 +214,10 @@ void BM_LevelRestartAllocations(benchmark::State& state) {
             rig.Frame();
             ++frames;
         }
-        // The defeat's card until the finger presses restart and play runs again.
-        while (rig.Top() == game::GameStateName::GameOver && frames < FrameLimit) {
+        // The defeat's card until its restart button can be pressed: the finger presses it in the next
+        // frame, the first counted (the level is rebuilt in a later one, still under the defeat's state).
+        while (rig.Top() == game::GameStateName::GameOver && rig.view.ResultButton() == nullptr &&
+               frames < FrameLimit) {
             rig.Frame();
             ++frames;
         }
@@ -219,7 +225,7 @@ void BM_LevelRestartAllocations(benchmark::State& state) {
         std::uint64_t total = 0;
         while (rig.Top() != game::GameStateName::Gameplay && frames < FrameLimit) {
             const std::optional<game::GameStateName> top = rig.Top();
-            const std::uint64_t allocations = rig.Frame();
+            const std::uint64_t allocations = rig.Frame(true);
             counts.push_back(
                 {static_cast<int>(counts.size()), allocations, top ? static_cast<int>(*top) : -1});
             total += allocations;

@@ -105,7 +105,14 @@ public:
     [[nodiscard]] ScopedConnection Connect(std::function<void(Args...)> handler) {
         Slot slot;
         slot.id = nextId_++;
-        slot.function = std::make_unique<std::function<void(Args...)>>(std::move(handler));
+        if (spare_.empty()) {
+            slot.function = std::make_unique<std::function<void(Args...)>>(std::move(handler));
+        } else {
+            // A box left by an earlier connection: hooking up on every enable allocates nothing.
+            slot.function = std::move(spare_.back());
+            spare_.pop_back();
+            *slot.function = std::move(handler);
+        }
         ScopedConnection connection;
         if (!alive_) {
             alive_ = std::make_shared<bool>(true);
@@ -234,11 +241,22 @@ private:
         if (deadCount_ == 0) {
             return;
         }
+        const std::size_t firstSpare = spare_.size();
+        for (Slot& slot : slots_) {
+            if (slot.dead && slot.function) {
+                spare_.push_back(std::move(slot.function));
+            }
+        }
         std::erase_if(slots_, [](const Slot& slot) { return slot.dead; });
         deadCount_ = 0;
+        // The handlers' captures go now, as they did with their slots; only the boxes are kept.
+        for (std::size_t i = firstSpare; i < spare_.size(); ++i) {
+            *spare_[i] = nullptr;
+        }
     }
 
     std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<std::function<void(Args...)>>> spare_;
     std::uint64_t nextId_ = 1;
     int raising_ = 0;
     std::size_t deadCount_ = 0;

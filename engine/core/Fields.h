@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -48,16 +50,35 @@ public:
 // Maps the originals of a copy to their copies, so references inside a template point inside its copy.
 class CloneContext {
 public:
-    void Map(const Trackable* original, Trackable* copy) { map_[original] = copy; }
+    // A later mapping of the same original wins.
+    void Map(const Trackable* original, Trackable* copy) {
+        pairs_.push_back(Pair{original, copy, static_cast<std::uint32_t>(pairs_.size())});
+        sorted_ = false;
+    }
     Trackable* Lookup(const Trackable* original) const {
-        auto it = map_.find(original);
-        return it == map_.end() ? nullptr : it->second;
+        if (!sorted_) {
+            // In place, ordered by original then by when it was mapped: no allocation per object copied.
+            std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) {
+                return a.original != b.original ? std::less<>()(a.original, b.original) : a.order < b.order;
+            });
+            sorted_ = true;
+        }
+        auto after = std::upper_bound(
+            pairs_.begin(), pairs_.end(), original,
+            [](const Trackable* key, const Pair& p) { return std::less<>()(key, p.original); });
+        return after == pairs_.begin() || (after - 1)->original != original ? nullptr : (after - 1)->copy;
     }
     template <class T>
     Ref<T> Remap(const Ref<T>& original) const;
 
 private:
-    std::unordered_map<const Trackable*, Trackable*> map_;
+    struct Pair {
+        const Trackable* original;
+        Trackable* copy;
+        std::uint32_t order;
+    };
+    mutable std::vector<Pair> pairs_;
+    mutable bool sorted_ = true;
 };
 
 // What a field holds, for editors that pick a widget by it.

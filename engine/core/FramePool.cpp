@@ -10,9 +10,25 @@ namespace {
 constexpr std::size_t Granule = 64;
 constexpr std::size_t ClassCount = 64;  // up to 4 KiB; larger frames use the heap
 
+// Frames made before the first routine, for the sizes routines mostly have: the first routines of a
+// level then take no heap either. Each list also has room for as many returns.
+constexpr std::size_t PreparedClasses = 16;  // frames up to 1 KiB
+constexpr std::size_t PreparedPerClass = 8;
+constexpr std::size_t ListRoom = 64;
+
 struct Pools {
     std::array<std::vector<void*>, ClassCount> free;
     std::size_t outstanding = 0;
+    Pools() {
+        for (std::size_t cls = 0; cls < ClassCount; ++cls) {
+            free[cls].reserve(ListRoom);
+            for (std::size_t i = 0; cls > 0 && cls <= PreparedClasses && i < PreparedPerClass; ++i) {
+                free[cls].push_back(::operator new(cls* Granule));
+            }
+        }
+    }
+    Pools(const Pools&) = delete;
+    Pools& operator=(const Pools&) = delete;
     ~Pools() {
         for (auto& list : free) {
             for (void* p : list) {

@@ -82,6 +82,16 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle other)
     return SetWait(state, WaitKind::Other);
 }
 
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
+    // Handed out lowest slot first, as fresh ones would be.
+    states_.resize(PreparedStates);
+    free_.reserve(PreparedStates);
+    active_.reserve(PreparedStates);
+    for (std::uint32_t slot = PreparedStates; slot-- > 0;) {
+        free_.push_back(slot);
+    }
+}
+
 RoutineScheduler::~RoutineScheduler() {
     for (RoutineState& state : states_) {
         if (state.active && state.root) {

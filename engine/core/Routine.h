@@ -185,7 +185,7 @@ struct RoutineInfo {
 // their wait is over. Owners are components; a routine never outlives the component that runs it.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    explicit RoutineScheduler(const Time& time);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -206,6 +206,9 @@ private:
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     bool IsDue(RoutineState& state);
+
+    // States made with the scheduler: a routine started in play takes one without allocating.
+    static constexpr std::uint32_t PreparedStates = 256;
 
     const Time& time_;
     std::deque<RoutineState> states_;

@@ -280,9 +280,15 @@ void Scene::Tick(Ticker& ticker, std::uint8_t hook, Call call) {
 
 void Scene::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
+        // The batch runs in the storage of the last one, and the queue takes over the other, so starts that
+        // come and go every frame allocate nothing once both have grown.
         std::vector<Component*> batch;
+        batch.swap(spareStarts_);
+        batch.clear();
         batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        // Creation sequences are unique within a scene, so the order is total and an in-place sort gives
+        // what a stable one would, without the stable sort's buffer in the middle of a frame.
+        std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
             return RunsBefore(a, b, a->type_->executionOrder, b->type_->executionOrder, a->sequence_,
                               b->sequence_);
         });
@@ -295,9 +301,9 @@ void Scene::RunPendingStarts() {
                 c->OnStart();
             }
         }
-        if (pendingStarts_.empty()) {
-            batch.clear();
-            pendingStarts_.swap(batch);  // keep the capacity
+        batch.clear();
+        if (batch.capacity() > spareStarts_.capacity()) {
+            spareStarts_.swap(batch);  // keep the larger storage
         }
     }
 }

@@ -111,6 +111,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> spareStarts_;  // storage for the next batch of starts
     std::vector<SceneObject*> flipped_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

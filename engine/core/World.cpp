@@ -106,9 +106,12 @@ SceneObject& CloneTree(const SceneObject& original, Scene& scene, Transform* par
     return copy;
 }
 
-void CopyComponentFields(Component& destination, Component& source, const CloneContext& context) {
-    FieldCollector from;
-    FieldCollector to;
+// `from` and `to` are the caller's, emptied here: one pair serves every component of a copy, so the field
+// lists grow once per copy instead of once per component.
+void CopyComponentFields(Component& destination, Component& source, const CloneContext& context,
+                         FieldCollector& from, FieldCollector& to) {
+    from.entries.clear();
+    to.entries.clear();
     source.Reflect(from);
     destination.Reflect(to);
     for (size_t i = 0; i < from.entries.size() && i < to.entries.size(); ++i) {
@@ -126,8 +129,10 @@ SceneObject& CopyInto(Scene& scene, const SceneObject& original, Transform* pare
         copy.GetTransform().SetPositionAndRotation(*position, *rotation);
     }
     // Every copy exists before any field is copied, so inner references find their counterparts.
+    FieldCollector from;
+    FieldCollector to;
     for (auto& [source, destination] : pairs) {
-        CopyComponentFields(*destination, *source, context);
+        CopyComponentFields(*destination, *source, context, from, to);
     }
     scene.ResumeLifecycle(&copy);
     return copy;

@@ -64,6 +64,7 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnEnable() {
+    ReserveParticles();
     RenderWorld::Add(GetWorld().Get<RenderWorld>().particleSystems, this);
     if (playOnAwake) {
         Play(false);
@@ -189,6 +190,27 @@ void ParticleSystem::EmitBetween(float from, float to) {
     emitCarry_ -= whole;
     count += static_cast<int>(whole);
     Emit(count);
+}
+
+void ParticleSystem::ReserveParticles() {
+    const std::size_t wanted = LiveParticleBound();
+    if (particles_.capacity() < wanted) {
+        particles_.reserve(wanted);
+    }
+}
+
+std::size_t ParticleSystem::LiveParticleBound() const {
+    // Ample for the content's effects, small enough that a careless maximum reserves no megabytes.
+    constexpr double Ceiling = 4096.0;
+    const double lifetime = std::max(0.0f, std::max(startLifetime.min, startLifetime.max));
+    double perCycle = 0.0;
+    for (const ParticleBurst& burst : bursts) {
+        perCycle += std::max(0, burst.count);
+    }
+    const double cycles = looping && duration > 1e-3f ? std::ceil(lifetime / duration) + 1.0 : 1.0;
+    const double bound = perCycle * cycles + std::ceil(std::max(0.0f, rateOverTime) * lifetime) + 1.0;
+    return static_cast<std::size_t>(
+        std::min({bound, static_cast<double>(std::max(0, maxParticles)), Ceiling}));
 }
 
 void ParticleSystem::Emit(int count) {

@@ -74,6 +74,9 @@ public:
     void Simulate(float dt);
     const std::vector<Particle>& Particles() const { return particles_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    // Room for as many particles as can live at once, so emitting never grows the list. Done at every
+    // showing; a pool calls it on the copies it makes ahead, which are first shown in play.
+    void ReserveParticles();
 
 protected:
     void OnCreate() override;
@@ -82,6 +85,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The most particles that can be alive at once, as the fields stand.
+    std::size_t LiveParticleBound() const;
     void ForEachChild(void (*action)(ParticleSystem&));
     void EmitBetween(float from, float to);
     void Emit(int count);

@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -36,7 +37,16 @@ void TrailRenderer::Record(const glm::vec3& position, double now) {
     }
 }
 
+void TrailRenderer::ReservePoints() {
+    // A point a frame at up to 120 frames a second over the trail's time.
+    const double wanted = std::clamp(std::ceil(static_cast<double>(time) * 120.0) + 2.0, 16.0, 1024.0);
+    if (points_.capacity() < static_cast<std::size_t>(wanted)) {
+        points_.reserve(static_cast<std::size_t>(wanted));
+    }
+}
+
 void TrailRenderer::OnEnable() {
+    ReservePoints();
     RenderWorld::Add(GetWorld().Get<RenderWorld>().trails, this);
 }
 

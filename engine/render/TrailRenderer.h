@@ -35,6 +35,9 @@ public:
     // Recorded points, oldest first; the object's current position is the head.
     const std::vector<Point>& Points() const { return points_; }
     int PositionCount() const { return static_cast<int>(points_.size()); }
+    // Room for the points the trail can hold, so recording never grows the list. Done at every showing; a
+    // pool calls it on the copies it makes ahead, which are first shown in play.
+    void ReservePoints();
     double Now() const;
 
     // Records the current position and drops points older than `time` (its late update does this).

@@ -24,6 +24,8 @@ struct QueuedEvent {
 
 // The JSON object for a parameter list, keys in order: ints and floats as numbers, bools, strings.
 std::string ParametersToJson(const AnalyticsParameters& parameters);
+// The same appended to `out`: a caller that keeps its string writes without the heap once it has grown.
+void AppendParametersJson(const AnalyticsParameters& parameters, std::string& out);
 // The reverse; false when the text is not such an object.
 bool ParametersFromJson(const std::string& json, AnalyticsParameters& outParameters);
 // True when a queued event can be exported: a UTF-8 name and parameters that are a JSON object.

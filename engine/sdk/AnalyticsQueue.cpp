@@ -148,7 +148,9 @@ bool AnalyticsQueue::Push(std::string_view name, const AnalyticsParameters& para
     }
     ResetOnExit reset(insert_);
     BindText(insert_, 1, name);
-    BindText(insert_, 2, ParametersToJson(parameters));
+    json_.clear();
+    AppendParametersJson(parameters, json_);
+    BindText(insert_, 2, json_);
     sqlite3_bind_double(insert_, 3, createdAt);
     // Outside an explicit transaction the insert commits on its own, synced (synchronous=FULL).
     if (sqlite3_step(insert_) != SQLITE_DONE) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     sqlite3_stmt* count_ = nullptr;
     std::filesystem::path path_;
     Log* log_ = nullptr;
+    std::string json_;  // the parameters of the event being pushed, in storage kept between pushes
 };
 
 }  // namespace engine

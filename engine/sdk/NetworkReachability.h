@@ -12,5 +12,8 @@ bool HasDefaultRouteIpv6(std::string_view routeTable);
 // True when the device has a route to the internet over IPv4 or IPv6, read from the kernel's routing
 // tables at the moment of the call. Reading /proc never blocks and sends nothing.
 bool IsInternetReachable();
+// The same from the two tables' files (a file that cannot be read has no route). Read through a buffer
+// on the stack: adverts report in play, and the check must not allocate.
+bool HasDefaultRouteInFiles(const char* ipv4Table, const char* ipv6Table);
 
 }  // namespace engine

@@ -32,6 +32,13 @@ TimerHandle& TimerHandle::BindTo(const Trackable& life) {
 
 Timers::Timers(World& world) : world_(&world) {
     world.Phase(FramePhase::Timers).Subscribe(this, &Timers::Tick);
+    // Entries made with the world, handed out lowest slot first, so a timer started in play allocates none.
+    entries_.resize(PreparedEntries);
+    free_.reserve(PreparedEntries);
+    live_.reserve(PreparedEntries);
+    for (std::uint32_t slot = PreparedEntries; slot-- > 0;) {
+        free_.push_back(slot);
+    }
 }
 
 Timers::~Timers() {

@@ -78,6 +78,7 @@ private:
     double Now(TweenTime time) const;
 
     World* world_;
+    static constexpr std::uint32_t PreparedEntries = 64;
     std::deque<Entry> entries_;  // stable: callbacks may add timers while firing
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> live_;

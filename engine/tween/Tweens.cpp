@@ -24,6 +24,14 @@ TweenLife LifeFrom(const Trackable* trackable) {
 
 Tweens::Tweens(World& world) : world_(&world) {
     world.Phase(FramePhase::Tweens).Subscribe(this, &Tweens::Update);
+    // Records for as many tweens as a last shot runs at once, made with the world: a record made in play
+    // is an allocation in that frame. Handed out lowest slot first, as fresh ones would be.
+    records_.resize(PreparedRecords);
+    free_.reserve(PreparedRecords);
+    roots_.reserve(PreparedRecords);
+    for (std::uint32_t slot = PreparedRecords; slot-- > 0;) {
+        free_.push_back(slot);
+    }
 }
 
 Tweens::~Tweens() {

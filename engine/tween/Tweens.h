@@ -103,6 +103,7 @@ private:
     void FreeTree(std::uint32_t slot);
 
     World* world_ = nullptr;
+    static constexpr std::uint32_t PreparedRecords = 256;
     std::deque<TweenRecord> records_;  // stable addresses: callbacks may start tweens mid-update
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> roots_;

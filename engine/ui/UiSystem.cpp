@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <future>
 
 #include "engine/assets/ContentDatabase.h"
@@ -321,16 +322,27 @@ void UiSystem::Send(SceneObject* object, Method method, glm::vec2 position) {
         return;
     }
     const PointerEventData data{position, pressPosition_};
-    std::vector<PointerHandler*> handlers;
+    // Collected first: a handler may add or remove components. On the stack, as a press must not allocate;
+    // the list is for an object with more handlers than that.
+    constexpr std::size_t OnStack = 8;
+    std::array<PointerHandler*, OnStack> handlers{};
+    std::size_t count = 0;
+    std::vector<PointerHandler*> more;
     for (const auto& component : object->Components()) {
         if (!component->IsDestroyed() && component->IsActiveAndEnabled()) {
             if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) {
-                handlers.push_back(handler);
+                if (count < OnStack) {
+                    handlers[count++] = handler;
+                } else {
+                    more.push_back(handler);
+                }
             }
         }
     }
-    // Collected first: a handler may add or remove components.
-    for (PointerHandler* handler : handlers) {
+    for (std::size_t i = 0; i < count; ++i) {
+        (handlers[i]->*method)(data);
+    }
+    for (PointerHandler* handler : more) {
         (handler->*method)(data);
     }
 }

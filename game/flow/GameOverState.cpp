@@ -70,6 +70,9 @@ engine::Routine GameOverState::ActivateVictorySequence() {
     if (panel != nullptr) {
         panel->Show();
     }
+    if (_analyticsManager != nullptr) {
+        _analyticsManager->ExportHeldEvents();
+    }
     co_await engine::NextFrame{};
     GameOverPanel* shown = gameOverPanel.Get();
     co_await engine::WaitSeconds{shown != nullptr ? shown->CurrentAnimationDuration() : 0.0f};
@@ -83,6 +86,7 @@ engine::Routine GameOverState::ActivateVictorySequence() {
 
 void GameOverState::StartTransitionToMenu() {
     GameStatesManager* manager = Manager();
+    // A second tap before the screen goes dark would queue another transition and build the level again.
     if (_transitionPanel != nullptr && manager != nullptr && !_leaving && IsTop()) {
         _leaving = true;
         _transitionPanel->Show([target = engine::Ref<GameStatesManager>(manager)] {

@@ -44,6 +44,7 @@ private:
     // The defeat sequence (named like the victory one).
     engine::Routine ActivateVictorySequence();
 
+    bool _leaving = false;  // the restart's transition is under way
     LevelsManager* _levelsManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
     PanelsHolder* _panelsHolder = nullptr;

@@ -61,6 +61,9 @@ engine::Routine VictoryState::ShowAfter(float seconds) {
 }
 
 void VictoryState::Show() {
+    if (_analytics != nullptr) {
+        _analytics->ExportHeldEvents();
+    }
     const int level = _levelsManager != nullptr ? _levelsManager->Level() : 1;
     if (VictoryPanel* panel = victoryPanel.Get()) {
         panel->UpdateLevelText(level);

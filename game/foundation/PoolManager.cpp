@@ -1,6 +1,9 @@
 #include "game/foundation/PoolManager.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace game {
 namespace {
@@ -61,8 +64,24 @@ void PoolManager::Load(const PoolObject& prefab, int count, engine::Transform* p
     for (int i = 0; i < count; ++i) {
         if (PoolObject* item =
                 CreateObject(prefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent)) {
+            PrepareStorage(*item);
             item->Push();
         }
+    }
+}
+
+void PoolManager::PrepareStorage(PoolObject& item) {
+    // A copy made from an inactive template is first shown when it is popped, in play: its effects'
+    // lists are given their room now instead.
+    _particles.clear();
+    item.Object().GetComponentsInChildren(_particles, true);
+    for (engine::ParticleSystem* particles : _particles) {
+        particles->ReserveParticles();
+    }
+    _trails.clear();
+    item.Object().GetComponentsInChildren(_trails, true);
+    for (engine::TrailRenderer* trail : _trails) {
+        trail->ReservePoints();
     }
 }
 
@@ -71,6 +90,12 @@ void PoolManager::Reserve(const PoolObject& prefab, int count, engine::Transform
     if (count > queued) {
         Load(prefab, count - queued, parent);
     }
+}
+
+void PoolManager::ReserveAhead(const PoolObject& prefab, int count, engine::Transform* parent) {
+    const std::mt19937_64 draws = GetWorld().GetRandom().Engine();
+    Reserve(prefab, count, parent);
+    GetWorld().GetRandom().Engine() = draws;
 }
 
 std::size_t PoolManager::QueuedCount(std::string_view groupKey) const {
@@ -100,6 +125,7 @@ void PoolManager::Preload() {
         }
         if (PoolObject* item =
                 CreateObject(*prefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), container)) {
+            PrepareStorage(*item);
             item->Push();
         }
     }

@@ -17,6 +17,11 @@
 #include "game/foundation/PoolObject.h"
 #include "game/foundation/PoolQueue.h"
 
+namespace engine {
+class ParticleSystem;
+class TrailRenderer;
+}  // namespace engine
+
 namespace game {
 
 template <class T>
@@ -118,6 +123,9 @@ public:
     // Tops the template's group up to `count` waiting instances (made under `parent`), so what a level
     // takes out during play is made while it loads rather than in the middle of a frame.
     void Reserve(const PoolObject& prefab, int count, engine::Transform* parent);
+    // The same for copies made ahead of need (what play would otherwise make at first use): their making
+    // leaves the world's random numbers where they were, so warming a pool does not change how a level plays.
+    void ReserveAhead(const PoolObject& prefab, int count, engine::Transform* parent);
 
     // Returns every element that still exists and empties its slot; nothing for a missing array.
     template <Pooled T>
@@ -181,7 +189,10 @@ private:
     PoolQueue* FindQueue(std::string_view groupKey);
     void ReportWrongType(std::string_view groupKey, const PoolObject& entry, const std::string& wanted);
     void Preload();
+    void PrepareStorage(PoolObject& item);
 
+    std::vector<engine::ParticleSystem*> _particles;  // scratch lists of PrepareStorage
+    std::vector<engine::TrailRenderer*> _trails;
     std::unordered_map<std::string, PoolQueue, GroupHash, std::equal_to<>> _objects;
 };
 

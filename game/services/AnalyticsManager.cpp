@@ -29,7 +29,9 @@ void AnalyticsManager::TrackStartLevelProgression() {
     }
     _levelProgressionHolder->StartGame();
     if (EventsAnalyticsProvider* provider = Provider()) {
+        provider->ReleaseExport();
         provider->TrackStartLevelProgression(_levelProgressionHolder->StartLevelProgressionData);
+        provider->HoldExport();
     }
 }
 
@@ -40,6 +42,15 @@ void AnalyticsManager::TrackFinishLevelProgression(LevelResult result, float pro
     _levelProgressionHolder->FinishGame(result, progress);
     if (EventsAnalyticsProvider* provider = Provider()) {
         provider->TrackFinishLevelProgression(_levelProgressionHolder->FinishLevelProgressionData);
+        if (result == LevelResult::Leave) {
+            provider->ReleaseExport();  // the level is gone, and with it the reason to wait
+        }
+    }
+}
+
+void AnalyticsManager::ExportHeldEvents() {
+    if (EventsAnalyticsProvider* provider = Provider()) {
+        provider->ReleaseExport();
     }
 }
 

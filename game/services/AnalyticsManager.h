@@ -20,6 +20,9 @@ public:
     void TrackAdsAvailable(const AdData& data);
     void TrackAdsStarted(const AdData& data);
     void TrackAdsWatch(const AdData& data);
+    // A level's events wait in the queue from its start until its result is on screen (or it is left),
+    // so no play frame exports; this sends them.
+    void ExportHeldEvents();
 
 protected:
     void OnCreate() override;

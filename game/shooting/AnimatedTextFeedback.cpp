@@ -23,6 +23,14 @@ void AnimatedTextFeedback::OnCreate() {
     _camera = engine::Camera::Main(GetWorld());
 }
 
+void AnimatedTextFeedback::OnStart() {
+    // The labels of a few hits in quick succession, made with the scene rather than at the first hit.
+    PoolManager* pool = PoolManager::Instance(GetWorld());
+    if (const AnimatedText* textTemplate = text.Get(); pool != nullptr && textTemplate != nullptr) {
+        pool->ReserveAhead(*textTemplate, PreloadedLabels, container.Get());
+    }
+}
+
 engine::Camera* AnimatedTextFeedback::MainCamera() {
     // The main camera may come with the level, after this component was made.
     if (_camera.Get() == nullptr) {

@@ -21,6 +21,8 @@ class AnimatedText;
 class AnimatedTextFeedback : public engine::Component {
 public:
     static constexpr const char* TypeName = "AnimatedTextFeedback";
+    // Labels made when the scene starts.
+    static constexpr int PreloadedLabels = 3;
 
     engine::Ref<AnimatedText> text;
     engine::Ref<engine::Transform> container;
@@ -31,6 +33,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     engine::Camera* MainCamera();

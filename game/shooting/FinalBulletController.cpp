@@ -6,6 +6,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -50,6 +51,48 @@ void FinalBulletController::Setup(const FinalBulletTrackSettings* trackSettings,
                                   const engine::MinMaxGradient& bloodColor) {
     _trackSettings = trackSettings;
     _bloodColor = bloodColor;
+    // The shot's track and blood are made with the level, so the last shot copies no template mid-play.
+    if (_trackConfigurator.Get() == nullptr && _spareTrack.Get() == nullptr) {
+        // Made ahead of need: the world's random numbers are left where they were.
+        const std::mt19937_64 draws = GetWorld().GetRandom().Engine();
+        FinalBulletTrackConfigurator* track = TakeTrack();
+        GetWorld().GetRandom().Engine() = draws;
+        if (track != nullptr) {
+            track->LoadSettings(_trackSettings);
+            track->Setup(GetTransform(), GetTransform());
+            if (const engine::DollyPath* path = track->Path()) {
+                (void)path->Length();  // lays the samples out once, so their storage exists
+            }
+            RetireTrack(track);
+        }
+    }
+    if (PoolManager* pool = PoolManager::Instance(GetWorld())) {
+        if (const PoolEffect* blood = hitEffect.Get()) {
+            pool->ReserveAhead(*blood, 1, &pool->FreeContainer());
+        }
+    }
+}
+
+FinalBulletTrackConfigurator* FinalBulletController::TakeTrack() {
+    if (FinalBulletTrackConfigurator* spare = _spareTrack.Get()) {
+        _spareTrack = nullptr;
+        spare->Object().SetActive(true);
+        return spare;
+    }
+    const FinalBulletTrackConfigurator* pathTemplate = bulletTrackConfiguratorTemplate.Get();
+    if (pathTemplate == nullptr) {
+        return nullptr;
+    }
+    engine::SceneObject& copy = GetWorld().Instantiate(pathTemplate->Object(), &GetTransform());
+    return copy.GetComponent<FinalBulletTrackConfigurator>();
+}
+
+void FinalBulletController::RetireTrack(FinalBulletTrackConfigurator* track) {
+    if (track == nullptr) {
+        return;
+    }
+    track->Object().SetActive(false);
+    _spareTrack = track;
 }
 
 engine::Tween FinalBulletController::Track(engine::Tween tween) {
@@ -88,15 +131,13 @@ void FinalBulletController::Activate(engine::Transform& bullet, engine::Rigidbod
 
     // A shot that is still playing (no Reset in between) gives way to this one.
     KillPendingTweens();
-    if (FinalBulletTrackConfigurator* previous = _trackConfigurator.Get()) {
-        previous->Object().Destroy();
-    }
+    RetireTrack(_trackConfigurator.Get());
+    _trackConfigurator = nullptr;
 
     engine::Transform& hitPoint = bone->TargetHitPoint();
     engine::DollyPath* path = nullptr;
-    if (const FinalBulletTrackConfigurator* pathTemplate = bulletTrackConfiguratorTemplate.Get()) {
-        engine::SceneObject& copy = GetWorld().Instantiate(pathTemplate->Object(), &GetTransform());
-        _trackConfigurator = copy.GetComponent<FinalBulletTrackConfigurator>();
+    {
+        _trackConfigurator = TakeTrack();
         if (FinalBulletTrackConfigurator* configurator = _trackConfigurator.Get()) {
             configurator->LoadSettings(_trackSettings);
             configurator->Setup(bullet, hitPoint);
@@ -375,9 +416,7 @@ void FinalBulletController::Reset() {
     // A shot cut short before its window closed leaves nothing on screen.
     SetObjectActive(xRayCamera.Get(), false);
     SetObjectActive(xRayView.Get(), false);
-    if (FinalBulletTrackConfigurator* configurator = _trackConfigurator.Get()) {
-        configurator->Object().Destroy();
-    }
+    RetireTrack(_trackConfigurator.Get());
     _trackConfigurator = nullptr;
 }
 

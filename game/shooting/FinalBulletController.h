@@ -92,6 +92,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The spare track made active, or a new copy of the template; nullptr without a template.
+    FinalBulletTrackConfigurator* TakeTrack();
+    // Hides the track and keeps it for the next shot.
+    void RetireTrack(FinalBulletTrackConfigurator* track);
     void Hit();
     void KillTarget(engine::Rigidbody& target, IFinalBulletTarget& boss, const glm::vec3& direction);
     void ShowXRay(Bone& bone, const glm::vec3& direction);
@@ -108,6 +112,8 @@ private:
 
     engine::MinMaxGradient _bloodColor;
     engine::Ref<FinalBulletTrackConfigurator> _trackConfigurator;
+    // The track between shots, inactive: one copy of the template serves every shot.
+    engine::Ref<FinalBulletTrackConfigurator> _spareTrack;
     const FinalBulletTrackSettings* _trackSettings = nullptr;
     FinalBulletHitInfo _hitInfo;
     engine::Tween _flight;

@@ -11,19 +11,25 @@ namespace game {
 std::vector<glm::vec3> FinalBulletWaypoints(const glm::vec3& from, const glm::vec3& to,
                                             const FinalBulletTrackSettings* settings) {
     std::vector<glm::vec3> points;
+    FinalBulletWaypoints(from, to, settings, points);
+    return points;
+}
+
+void FinalBulletWaypoints(const glm::vec3& from, const glm::vec3& to,
+                          const FinalBulletTrackSettings* settings, std::vector<glm::vec3>& outPoints) {
+    outPoints.clear();
     if (settings == nullptr) {
-        return points;
+        return;
     }
     const glm::vec3 line = to - from;
     const float length = glm::length(line);
     const glm::quat frame =
         engine::LookRotation(length > 1e-6f ? line / length : glm::vec3(0.0f, 0.0f, 1.0f));
-    points.reserve(settings->pointsSettings.size());
+    outPoints.reserve(settings->pointsSettings.size());
     for (const PathPointSettings& point : settings->pointsSettings) {
-        points.push_back(from + line * std::clamp(point.distanceNormalized, 0.0f, 1.0f) +
-                         frame * point.offset);
+        outPoints.push_back(from + line * std::clamp(point.distanceNormalized, 0.0f, 1.0f) +
+                            frame * point.offset);
     }
-    return points;
 }
 
 void FinalBulletTrackConfigurator::Reflect(engine::Fields& fields) {
@@ -42,7 +48,8 @@ void FinalBulletTrackConfigurator::Setup(const engine::Transform& from, const en
         path = Object().GetComponent<engine::DollyPath>();
     }
     if (engine::DollyPath* dolly = path.Get()) {
-        dolly->SetWorldWaypoints(FinalBulletWaypoints(from.Position(), to.Position(), _settings));
+        FinalBulletWaypoints(from.Position(), to.Position(), _settings, _points);
+        dolly->SetWorldWaypoints(_points);
     }
 }
 

@@ -16,8 +16,11 @@ namespace game {
 // `from` to `to` (world up). No settings give no points.
 std::vector<glm::vec3> FinalBulletWaypoints(const glm::vec3& from, const glm::vec3& to,
                                             const FinalBulletTrackSettings* settings);
+// The same into `outPoints`, which keeps its storage.
+void FinalBulletWaypoints(const glm::vec3& from, const glm::vec3& to,
+                          const FinalBulletTrackSettings* settings, std::vector<glm::vec3>& outPoints);
 
-// The dolly path one last shot rides, made from a template per shot and shaped by the level's settings.
+// The dolly path a last shot rides, made from a template once and shaped anew by each shot's settings.
 class FinalBulletTrackConfigurator : public engine::Component {
 public:
     static constexpr const char* TypeName = "FinalBulletTrackConfigurator";
@@ -37,6 +40,7 @@ protected:
 
 private:
     const FinalBulletTrackSettings* _settings = nullptr;
+    std::vector<glm::vec3> _points;
 };
 
 }  // namespace game

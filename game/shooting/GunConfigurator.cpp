@@ -116,12 +116,30 @@ void GunConfigurator::LoadGun() {
             }
         }
         gun->LoadBullet(bullet, muzzle);
+        ReserveShots(*gun, bullet);
     }
 
     if (IShootController* controller = ShootController()) {
         controller->SetGun(gun);
     } else {
         GetWorld().GetLog().Error("[GunConfigurator] No shoot controller to hand the gun to");
+    }
+}
+
+void GunConfigurator::ReserveShots(const Gun& gun, const Bullet* bullet) {
+    PoolManager* pool = PoolManager::Instance(GetWorld());
+    // Once per bullet: the copies come back to the pool after each level, so a later menu entry with the
+    // same bullet has them (topping up while one is still out would hand out fresh ones before it).
+    if (pool == nullptr || bullet == nullptr || bullet == _reservedBullet) {
+        return;
+    }
+    _reservedBullet = bullet;
+    // A burst's bullets, each with its hit flash: made while the level loads, so the first shot and the
+    // first hit take them from the pool instead of copying templates mid-frame.
+    const int burst = gun.Settings() != nullptr ? gun.Settings()->ShotsInRow : 1;
+    pool->ReserveAhead(*bullet, burst, &pool->FreeContainer());
+    if (const PoolEffect* flash = bullet->HitEffect.Get()) {
+        pool->ReserveAhead(*flash, burst, &pool->FreeContainer());
     }
 }
 

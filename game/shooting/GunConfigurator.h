@@ -16,6 +16,7 @@ class Transform;
 
 namespace game {
 
+class Bullet;
 class DataSaver;
 class Gun;
 class GunPartData;
@@ -50,6 +51,8 @@ private:
     IShootController* ShootController() const;
     // Part `index` of `set`, or part 0 (a warning) when the index is outside it; nothing for an empty set.
     GunPartData* PartAt(const GunPartsSet* set, int index, const char* what) const;
+    // Tops the pool up with what the gun's shots take out during play.
+    void ReserveShots(const Gun& gun, const Bullet* bullet);
 
     IShootController* _shootController = nullptr;
     // Bound by the gameplay scene; without it the default gun is built.
@@ -57,6 +60,7 @@ private:
     GunData _gunData;
     engine::Ref<Gun> _gun;
     engine::Ref<engine::SceneObject> _gunObject;
+    const Bullet* _reservedBullet = nullptr;  // the bullet whose shots the pool was last topped up with
 };
 
 }  // namespace game

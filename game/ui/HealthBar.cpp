@@ -1,8 +1,9 @@
 #include "game/ui/HealthBar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <sstream>
+#include <iterator>
 
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
@@ -19,9 +20,14 @@ void HealthBar::Reflect(engine::Fields& fields) {
 }
 
 std::string HealthBar::MultiplierText(float multiplier) {
-    std::ostringstream text;
-    text << 'x' << multiplier;  // "x2", "x3"; a fractional factor keeps its digits
-    return text.str();
+    // "x2", "x3"; a fractional factor keeps six significant digits, as a stream prints it, and the short
+    // text needs no heap.
+    char digits[32];
+    const auto written =
+        std::to_chars(std::begin(digits), std::end(digits), multiplier, std::chars_format::general, 6);
+    std::string text(1, 'x');
+    text.append(digits, written.ptr);
+    return text;
 }
 
 engine::Color HealthBar::MultiplierColor(float multiplier) {
@@ -35,14 +41,13 @@ engine::Color HealthBar::MultiplierColor(float multiplier) {
 }
 
 void HealthBar::OnEnable() {
-    _heightCurve = HealthBarCurve{{0.0f, 0.0f}, {0.5f, 100.0f}, {1.0f, 30.0f}};
-    _scaleCurve = HealthBarCurve{{0.0f, 1.0f}, {0.5f, 1.5f}, {1.0f, 1.15f}};
     // A label cut short when the bar was hidden must not keep running from before.
     for (engine::TimerHandle& running : _disposables) {
         running.Dispose();
     }
     _disposables.assign(_damages.size(), engine::TimerHandle{});
     _disposablesTimer.assign(_damages.size(), 0.0f);
+    _fadedColors.assign(_damages.size(), engine::Color::Clear());
     _damagesTransform.clear();
     for (const engine::Ref<engine::Text>& label : _damages) {
         if (engine::Text* text = label.Get()) {
@@ -139,11 +144,14 @@ void HealthBar::ShowMultiplier(float multiplier) {
         label->SetText(MultiplierText(multiplier));
         label->SetColor(MultiplierColor(multiplier));
         SetLabelPose(index, 0.0f);
-        engine::Color faded = MultiplierColor(multiplier);
-        faded.a = 0.0f;
+        engine::Color& fadedColor = _fadedColors[index];
+        fadedColor = MultiplierColor(multiplier);
+        fadedColor.a = 0.0f;
+        // Two words of capture, small enough for the callback to hold without the heap.
         _disposables[index] = GetWorld()
                                   .Get<engine::Timers>()
-                                  .EveryFrame([this, index, faded] {
+                                  .EveryFrame([this, index] {
+                                      const engine::Color faded = _fadedColors[index];
                                       float& progress = _disposablesTimer[index];
                                       progress += GetWorld().GetTime().DeltaTime() * LabelSpeed;
                                       SetLabelPose(index, progress);

@@ -57,9 +57,11 @@ private:
     std::vector<engine::Ref<engine::Transform>> _damagesTransform;
     std::vector<engine::TimerHandle> _disposables;
     std::vector<float> _disposablesTimer;
+    std::vector<engine::Color> _fadedColors;  // each label's colour once it has faded
     int _currentIndex = 0;
-    HealthBarCurve _heightCurve;
-    HealthBarCurve _scaleCurve;
+    // Made with the bar, not at every showing.
+    HealthBarCurve _heightCurve{{0.0f, 0.0f}, {0.5f, 100.0f}, {1.0f, 30.0f}};
+    HealthBarCurve _scaleCurve{{0.0f, 1.0f}, {0.5f, 1.5f}, {1.0f, 1.15f}};
     engine::RoutineHandle _catchUp;
 };
 

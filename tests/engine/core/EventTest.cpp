@@ -96,6 +96,32 @@ TEST(EventTest, ScopedConnectionDisconnectsAndOutlivesItsEvent) {
     kept.Disconnect();  // the event is gone: nothing to do, nothing to crash
 }
 
+// Connections come and go on every enable; a disconnected handler's captures are released at once, it is
+// never called again, and the handlers connected after it (which may reuse its storage) are the ones called.
+TEST(EventTest, ReconnectingReleasesOldCapturesAndCallsOnlyTheNewHandler) {
+    Signal<int> signal;
+    std::vector<int> got;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watched = token;
+    {
+        engine::ScopedConnection first = signal.Connect([&got, token](int v) { got.push_back(100 + v); });
+        engine::ScopedConnection second = signal.Connect([&got](int v) { got.push_back(200 + v); });
+        token.reset();
+        signal.Raise(1);
+        first.Disconnect();
+        EXPECT_TRUE(watched.expired()) << "the disconnected handler still holds its captures";
+        signal.Raise(2);
+        engine::ScopedConnection third = signal.Connect([&got](int v) { got.push_back(300 + v); });
+        signal.Raise(3);
+        second.Disconnect();
+        engine::ScopedConnection fourth = signal.Connect([&got](int v) { got.push_back(400 + v); });
+        signal.Raise(4);
+    }
+    signal.Raise(5);
+    EXPECT_EQ(got, (std::vector<int>{101, 201, 202, 203, 303, 304, 404}));
+    EXPECT_EQ(signal.SubscriberCount(), 0u);
+}
+
 class Subscriber : public engine::Component {
 public:
     int calls = 0;

@@ -82,6 +82,33 @@ TEST_F(InstantiateTest, CopyRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_FALSE(dormant->awokeWithFields);
 }
 
+// The copy's map: every original finds the copy it was mapped to, whatever the order of mapping and
+// looking up; an original mapped twice finds the later copy; one never mapped finds nothing.
+TEST_F(InstantiateTest, TheCloneMapFindsEachOriginalsLatestCopy) {
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        objects.push_back(&scene().CreateObject("Object" + std::to_string(i)));
+    }
+    engine::CloneContext context;
+    EXPECT_EQ(context.Lookup(objects[0]), nullptr) << "an empty map";
+    // Originals 0..5 mapped to 6..11, in a shuffled order.
+    for (const int i : {3, 0, 5, 1, 4, 2}) {
+        context.Map(objects[i], objects[i + 6]);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(context.Lookup(objects[i]), objects[i + 6]) << i;
+    }
+    EXPECT_EQ(context.Lookup(objects[7]), nullptr) << "a copy is no original";
+    // Mapped again after a lookup: the later mapping wins, the others stay.
+    context.Map(objects[4], objects[0]);
+    context.Map(objects[9], objects[1]);
+    EXPECT_EQ(context.Lookup(objects[4]), objects[0]);
+    EXPECT_EQ(context.Lookup(objects[9]), objects[1]);
+    EXPECT_EQ(context.Lookup(objects[3]), objects[9]);
+    context.Map(objects[4], objects[11]);
+    EXPECT_EQ(context.Lookup(objects[4]), objects[11]);
+}
+
 TEST_F(InstantiateTest, InactiveTemplateChildStaysInactiveInTheCopy) {
     SceneObject& outside = scene().CreateObject("Target");
     SceneObject& prototype = MakeTemplate(outside);

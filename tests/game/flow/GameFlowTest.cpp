@@ -109,6 +109,8 @@ TEST_F(GameFlowTest, DefeatDropsTheCoinsAndRestartsTheSameLevel) {
     EXPECT_TRUE(gameOverPanel->restartButton->Object().ActiveSelf());
 
     gameOver->StartTransitionToMenu();
+    Step();
+    gameOver->StartTransitionToMenu();  // taps again before the screen goes dark: one restart still
     StepSeconds(TransitionLength);
     ASSERT_EQ(Top(), GameStateName::Menu);
     EXPECT_FALSE(Shown(gameOverPanel));

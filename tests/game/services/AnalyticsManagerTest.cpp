@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ServicesTestSupport.h"
 #include "engine/core/SceneObject.h"
+#include "engine/sdk/AnalyticsExporter.h"
+#include "engine/sdk/AnalyticsSink.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/EventsAnalyticsProvider.h"
 #include "game/services/LevelProgressionHolder.h"
@@ -142,6 +148,57 @@ TEST_F(AnalyticsTest, AFinishWithoutALevelHasEmptyLabelsAndTheTimeSinceStartUp) 
     EXPECT_EQ(std::get<std::string>(events[0].parameters[6].second), "");
     EXPECT_EQ(std::get<std::string>(events[0].parameters[8].second), "Leave");
     EXPECT_NEAR(std::get<float>(events[0].parameters[9].second), 2.0f, 0.05f);
+}
+
+// Holds what the sink hands over, by event name.
+class RecordingExporter : public engine::AnalyticsExporter {
+public:
+    explicit RecordingExporter(std::vector<std::string>& names) : _names(names) {}
+    bool Export(const std::vector<engine::QueuedEvent>& events, std::int64_t& outDeliveredThrough,
+                std::string& /*outProblem*/) override {
+        for (const engine::QueuedEvent& event : events) {
+            _names.push_back(event.name);
+        }
+        outDeliveredThrough = events.back().id;
+        return true;
+    }
+    std::string Describe() const override { return "a recording"; }
+
+private:
+    std::vector<std::string>& _names;
+};
+
+// A level in play exports nothing: its events (and the ads' meanwhile) wait in the queue until the result is
+// shown, or go at once when the level is left. Outside a level events go out as they come.
+TEST_F(AnalyticsTest, ALevelsEventsWaitInTheQueueUntilItsResultIsShownOrItIsLeft) {
+    std::vector<std::string> exported;
+    auto& sink = world.Get<engine::AnalyticsSink>();
+    sink.SetExporter(std::make_unique<RecordingExporter>(exported));
+    const game::AdData loaded(game::AdType::INTERSTITIAL, "UNKNOWN", "SUCCESS");
+
+    analytics->TrackAdsAvailable(loaded);
+    EXPECT_EQ(exported, (std::vector<std::string>{"video_ads_available"})) << "outside a level";
+    analytics->TrackStartLevelProgression();
+    EXPECT_EQ(exported.size(), 2u) << "the start goes out before play begins";
+    analytics->TrackAdsAvailable(loaded);
+    analytics->TrackFinishLevelProgression(game::LevelResult::Win, 1.0f);
+    EXPECT_EQ(exported.size(), 2u) << "play frames export nothing";
+    EXPECT_EQ(sink.Queue().Count(), 2u) << "but the events are queued";
+    analytics->ExportHeldEvents();
+    EXPECT_EQ(exported, (std::vector<std::string>{"video_ads_available", "level_start", "video_ads_available",
+                                                  "level_finish"}));
+    EXPECT_EQ(sink.Queue().Count(), 0u);
+
+    analytics->TrackStartLevelProgression();
+    analytics->TrackFinishLevelProgression(game::LevelResult::Lose, 0.5f);
+    analytics->TrackStartLevelProgression();  // a restart before the card: the lost level goes first
+    EXPECT_EQ(exported.size(), 7u);
+    EXPECT_EQ(exported[5], "level_finish");
+    EXPECT_EQ(exported[6], "level_start");
+    analytics->TrackFinishLevelProgression(game::LevelResult::Leave, 0.0f);
+    EXPECT_EQ(exported.size(), 8u) << "a level left is reported at once";
+    analytics->TrackAdsAvailable(loaded);
+    EXPECT_EQ(exported.size(), 9u) << "and after it events go out as they come";
 }
 
 }  // namespace

@@ -155,6 +155,25 @@ TEST_F(HealthBarTest, LabelsAreUsedInTurnAndColouredByTheFactor) {
     EXPECT_EQ(game::HealthBar::MultiplierColor(1.5f), engine::Color::White());
 }
 
+// The label reads as a stream prints the factor: whole factors bare, others to six significant digits.
+TEST(HealthBarTextTest, TheLabelPrintsTheFactorAsAStreamWould) {
+    const struct {
+        float factor;
+        const char* text;
+    } cases[] = {
+        {2.0f, "x2"},
+        {3.0f, "x3"},
+        {1.5f, "x1.5"},
+        {4.0f / 3.0f, "x1.33333"},
+        {100.0f, "x100"},
+        {0.25f, "x0.25"},
+        {1234567.0f, "x1.23457e+06"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::HealthBar::MultiplierText(c.factor), c.text) << c.factor;
+    }
+}
+
 TEST_F(HealthBarTest, WithASingleLabelASecondHitRestartsIt) {
     Build(1);
     health->TakeDamage(1.0f, 2.0f);
