@@ -45,15 +45,15 @@ BodyState* OwningBody(const Collider& collider) {
 // that stays its body's while the body is in play. Rebuilds run whenever a pooled rock comes or goes, so
 // searching every collider's parents each time grew with the square of the crowd.
 BodyState* OwnerOf(const ColliderState& c) {
-    if (c.body != nullptr && !c.body->parked &&
-        c.body->transform == c.transform) {
+    if (c.body != nullptr && !c.body->parked && c.body->transform == c.transform) {
         return c.body;
     }
     return OwningBody(*c.collider);
 }
 
 glm::vec3 AxisLengths(const glm::mat4& m) {
-    return glm::vec3(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
+    return glm::vec3(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                     glm::length(glm::vec3(m[2])));
 }
 
 // A collider on a child object of the body moved (an animated part).

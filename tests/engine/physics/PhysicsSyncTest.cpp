@@ -41,7 +41,8 @@ TEST_F(PhysicsSync, AStaticColliderFollowsEveryMoveOfItsParent) {
         } else {
             physics().SyncTransforms();
         }
-        EXPECT_NEAR(HitHeight(move.to.x, move.to.z), move.to.y + 0.5f, Margin) << move.to.x << "," << move.to.y;
+        EXPECT_NEAR(HitHeight(move.to.x, move.to.z), move.to.y + 0.5f, Margin)
+            << move.to.x << "," << move.to.y;
     }
 }
 
