@@ -25,9 +25,9 @@ SceneObject* Collision::Object() const {
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(matrix), std::end(matrix), ~0u);
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    // The step refreshes the bounds of what is awake; whatever the sync moves while asleep or static it
-    // refreshes itself, so the bounds of the resting world are not recomputed every step.
-    world.setForceUpdateAllAabbs(false);
+    // Bounds of every object are refreshed each step (Bullet's default). Without it resting things leave
+    // the broadphase's moving tree, pairs come in another order, and on the heaviest level two settled
+    // heaps of dead victims kept trembling awake instead of falling asleep.
     // Room for a busy level's touching pairs and their events, so the first hits of play do not grow them.
     constexpr size_t ContactRoom = 512;
     current.reserve(ContactRoom);
