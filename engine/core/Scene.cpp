@@ -229,8 +229,22 @@ void Scene::Register(Component& c) {
 }
 
 void Scene::Unregister(Component& c) {
+    const auto before = [](const Component* entry, const Component* value) {
+        return RunsBefore(entry, value, entry->type_->executionOrder, value->type_->executionOrder,
+                          entry->sequence_, value->sequence_);
+    };
     for (Ticker* ticker : {&update_, &fixedUpdate_, &lateUpdate_}) {
-        auto it = std::find(ticker->entries.begin(), ticker->entries.end(), &c);
+        auto it = ticker->entries.end();
+        if (ticker->iterating) {
+            it = std::find(ticker->entries.begin(), ticker->entries.end(), &c);
+        } else {
+            // Out of a tick the list has no holes and stays in run order: a level's objects switched
+            // off as it is built are found without a walk over every ticked component.
+            it = std::lower_bound(ticker->entries.begin(), ticker->entries.end(), &c, before);
+            if (it != ticker->entries.end() && *it != &c) {
+                it = ticker->entries.end();
+            }
+        }
         if (it != ticker->entries.end()) {
             if (ticker->iterating) {
                 *it = nullptr;
@@ -352,21 +366,19 @@ void Scene::QueueDestroy(Component& component) {
 }
 
 void Scene::TearDownComponent(Component& c, bool objectGoing) {
+    // Leaves the tick and start lists in one pass at the end of the flush: searching them once per
+    // component grew with the square of a level's size.
+    c.destroyed_ = true;
     if (c.enabledState_) {
         c.enabledState_ = false;
-        Unregister(c);
         c.OnDisable();
     }
     if (c.created_) {
         c.created_ = false;
         c.OnDestroy();
     }
-    Unregister(c);
     world_->Routines().StopAll(c);
-    if (c.startQueued_) {
-        c.startQueued_ = false;
-        std::erase(pendingStarts_, &c);
-    }
+    c.startQueued_ = false;
     if (!objectGoing) {
         auto& components = c.object_->components_;
         auto it =
@@ -436,6 +448,25 @@ void Scene::FlushDestroyed() {
                 TearDown(*object);
             }
         }
+    }
+    // Whatever was torn down leaves the tick and start lists before its memory goes.
+    if (!componentGraveyard_.empty() || !objectGraveyard_.empty()) {
+        const auto torn = [](const Component* c) { return c != nullptr && c->destroyed_; };
+        for (Ticker* ticker : {&update_, &fixedUpdate_, &lateUpdate_}) {
+            if (ticker->iterating) {
+                // A flush inside a tick (a scene cleared by a hook): holes, compacted after the tick.
+                for (Component*& c : ticker->entries) {
+                    if (torn(c)) {
+                        c = nullptr;
+                        ticker->hasHoles = true;
+                    }
+                }
+            } else {
+                std::erase_if(ticker->entries, torn);
+            }
+            std::erase_if(ticker->pending, torn);
+        }
+        std::erase_if(pendingStarts_, torn);
     }
     // Memory goes last, so every pointer in the queues stayed good while hooks ran.
     componentGraveyard_.clear();

@@ -25,6 +25,9 @@ SceneObject* Collision::Object() const {
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(matrix), std::end(matrix), ~0u);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Bounds of every object are refreshed each step (Bullet's default). Without it resting things leave
+    // the broadphase's moving tree, pairs come in another order, and on the heaviest level two settled
+    // heaps of dead victims kept trembling awake instead of falling asleep.
     // Room for a busy level's touching pairs and their events, so the first hits of play do not grow them.
     constexpr size_t ContactRoom = 512;
     current.reserve(ContactRoom);
@@ -189,7 +192,10 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     // Filters are read when objects enter the broadphase: re-enter everything.
     for (auto& body : impl_->bodies) {
-        body->mask = -1;
+        body->refilter = true;
+    }
+    for (auto& body : impl_->parkedBodies) {
+        body->refilter = true;
     }
     for (auto& collider : impl_->colliders) {
         collider->layer = -1;
@@ -237,12 +243,17 @@ void Physics::Register(Collider& collider) {
         if (ColliderState* state = MoveState(w.parkedColliders, w.colliders, kept)) {
             state->parked = false;
             state->syncedMatrix = glm::mat4(0.0f);  // it may have moved while disabled
+            // Its object's moves while it was away may have been synced for another collider there.
+            if (glm::abs(state->transform->LossyScale()) != state->scale) {
+                state->shapeDirty = true;
+            }
             collider.state_ = state;
             return;
         }
     }
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
+    state->transform = &collider.GetTransform();
     state->life = &collider;
     collider.state_ = state.get();
     w.colliders.push_back(std::move(state));
@@ -291,6 +302,7 @@ void Physics::Register(Rigidbody& body) {
     }
     auto state = std::make_unique<BodyState>();
     state->body = &body;
+    state->transform = &body.GetTransform();
     state->life = &body;
     state->id = impl_->nextBodyId++;
     state->compound = std::make_unique<btCompoundShape>();

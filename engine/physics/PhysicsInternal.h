@@ -29,6 +29,8 @@ enum ObjectKind : int { KindStatic = 1, KindKinematic = 2, KindDynamic = 4, Kind
 
 struct ColliderState {
     Collider* collider = nullptr;
+    // Its object's transform: a component never changes objects.
+    Transform* transform = nullptr;
     // Tells a kept (disabled) state whose component has since been destroyed.
     Ref<Collider> life;
     std::unique_ptr<btCollisionShape> shape;
@@ -40,6 +42,8 @@ struct ColliderState {
     int childIndex = -1;
     glm::mat4 syncedMatrix{0.0f};
     glm::vec3 scale{1.0f};
+    // The lengths of its world matrix's axes when the scale was last read (negative: never read).
+    glm::vec3 axes{-1.0f};
     float parameters[6] = {};
     int layer = 0;
     bool trigger = false;
@@ -58,6 +62,7 @@ struct BodyMotion : btMotionState {
 
 struct BodyState {
     Rigidbody* body = nullptr;
+    Transform* transform = nullptr;
     Ref<Rigidbody> life;
     int id = 0;
     std::unique_ptr<btCompoundShape> compound;
@@ -79,6 +84,9 @@ struct BodyState {
     int constraints = -1;
     int group = 0;
     int mask = 0;
+    // Its colliders' layers or the collision matrix changed: the filter is read again and the body
+    // re-enters the broadphase with it.
+    bool refilter = true;
     bool kinematic = false;
     bool useGravity = true;
     bool continuous = false;
@@ -167,6 +175,8 @@ struct PhysicsWorld {
     // Scratch, kept so steady play allocates nothing.
     std::vector<btTransform> poses;
     std::vector<Collider*> goneColliders;
+    // Transforms seen moved by this sync, marked unmoved at its end.
+    std::vector<Transform*> moved;
     std::vector<Rigidbody*> goneBodies;
 
     enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter };

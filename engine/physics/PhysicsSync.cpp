@@ -45,11 +45,25 @@ BodyState* OwningBody(const Collider& collider) {
 // that stays its body's while the body is in play. Rebuilds run whenever a pooled rock comes or goes, so
 // searching every collider's parents each time grew with the square of the crowd.
 BodyState* OwnerOf(const ColliderState& c) {
-    if (c.body != nullptr && !c.body->parked &&
-        &c.body->body->GetTransform() == &c.collider->GetTransform()) {
+    if (c.body != nullptr && !c.body->parked && c.body->transform == c.transform) {
         return c.body;
     }
     return OwningBody(*c.collider);
+}
+
+glm::vec3 AxisLengths(const glm::mat4& m) {
+    return glm::vec3(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                     glm::length(glm::vec3(m[2])));
+}
+
+// A collider on a child object of the body moved (an animated part).
+bool AnyChildMoved(const BodyState& b) {
+    for (const ColliderState* c : b.colliders) {
+        if (c->transform != b.transform && c->transform->HasChanged()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int Depth(const Transform& t) {
@@ -90,34 +104,44 @@ void Physics::SyncAll() {
     PhysicsWorld& w = *impl_;
     const bool beforeStep = w.syncingForStep;
     // Destroyed components leave at once, not at the end of the frame.
-    w.goneColliders.clear();
-    for (auto& c : w.colliders) {
-        if (c->collider->IsDestroyed() || c->collider->Object().IsDestroyed()) {
-            w.goneColliders.push_back(c->collider);
-        }
-    }
-    for (Collider* c : w.goneColliders) {
-        Unregister(*c);
-    }
+    // (A destroyed component's handle is dead at once; reading it spares a visit to the component.
+    // Destroyed colliders are found by the pass over all colliders below.)
     w.goneBodies.clear();
     for (auto& b : w.bodies) {
-        if (b->body->IsDestroyed() || b->body->Object().IsDestroyed()) {
+        if (b->life.Get() == nullptr) {
             w.goneBodies.push_back(b->body);
         }
     }
     for (Rigidbody* b : w.goneBodies) {
         Unregister(*b);
     }
-    PurgeParked();
 
+    w.moved.clear();
+    w.goneColliders.clear();
     for (auto& c : w.colliders) {
+        if (c->life.Get() == nullptr) {
+            w.goneColliders.push_back(c->collider);
+            continue;
+        }
         Collider& collider = *c->collider;
-        const glm::mat4& matrix = collider.GetTransform().LocalToWorld();
-        if (matrix != c->syncedMatrix) {
-            const glm::vec3 scale = glm::abs(collider.GetTransform().LossyScale());
-            if (scale != c->scale) {
-                c->scale = scale;
-                c->shapeDirty = true;
+        // A transform that has not changed since the last sync keeps its scale and its owner (an owner
+        // that comes or goes marks the structure for a rebuild by itself).
+        Transform& t = *c->transform;
+        const bool moved = t.HasChanged();
+        if (moved) {
+            w.moved.push_back(&t);
+        }
+        if (moved && t.LocalToWorld() != c->syncedMatrix) {
+            // A part that only turns and moves keeps the lengths of its matrix's axes; the scale is
+            // looked up through the parents only when they change.
+            const glm::vec3 axes = AxisLengths(t.LocalToWorld());
+            if (glm::any(glm::greaterThan(glm::abs(axes - c->axes), c->axes * 1e-5f))) {
+                c->axes = axes;
+                const glm::vec3 scale = glm::abs(t.LossyScale());
+                if (scale != c->scale) {
+                    c->scale = scale;
+                    c->shapeDirty = true;
+                }
             }
             if (OwnerOf(*c) != c->body) {
                 w.structureDirty = true;
@@ -139,33 +163,40 @@ void Physics::SyncAll() {
                 DropStandalone(w, *c);  // re-entered with its new filter below
                 w.structureDirty = true;
             } else if (c->body != nullptr) {
-                c->body->mask = -1;
+                c->body->refilter = true;
             }
         }
-    }
-    if (w.structureDirty) {
-        RebuildStructure();
-    }
-    for (auto& b : w.bodies) {
-        ApplyBodySettings(*b);
-    }
-    for (auto& c : w.colliders) {
-        if (!c->standalone || !c->standaloneInWorld) {
-            continue;
-        }
-        const glm::mat4& matrix = c->collider->GetTransform().LocalToWorld();
-        if (matrix != c->syncedMatrix) {
-            c->syncedMatrix = matrix;
-            c->standalone->setWorldTransform(ShapePose(*c->collider));
+        // A static collider or trigger takes its pose here; one the rebuild below makes or brings back
+        // is placed by it.
+        if (moved && c->standalone && c->standaloneInWorld && t.LocalToWorld() != c->syncedMatrix) {
+            c->syncedMatrix = t.LocalToWorld();
+            c->standalone->setWorldTransform(ShapePose(collider));
             if (!beforeStep || !c->standalone->isActive()) {
                 w.world.updateSingleAabb(c->standalone.get());
             }
         }
     }
+    for (Collider* c : w.goneColliders) {
+        Unregister(*c);
+    }
+    PurgeParked();
+    if (w.structureDirty) {
+        RebuildStructure();
+    }
     for (auto& b : w.bodies) {
+        ApplyBodySettings(*b);
+        if (b->transform->HasChanged()) {
+            w.moved.push_back(b->transform);
+        }
         SyncBodyPose(*b);
     }
     BuildJoints();
+    // Everything is synced: a transform reads as changed again only when it moves. Its matrix is
+    // computed before the mark is cleared, so its children are marked by the next move too.
+    for (Transform* t : w.moved) {
+        t->LocalToWorld();
+        t->SetHasChanged(false);
+    }
 }
 
 void Physics::RebuildStructure() {
@@ -325,7 +356,7 @@ void Physics::RebuildBody(BodyState& b) {
     }
     ++b.version;
     b.mass = -1.0f;  // mass properties follow the new shape
-    b.mask = -1;
+    b.refilter = true;
     b.syncedMatrix = glm::mat4(0.0f);
     UpdateContinuous(b);
 }
@@ -388,21 +419,26 @@ void Physics::ApplyBodySettings(BodyState& b) {
             }
         }
     }
-    std::uint32_t group = 0;
-    std::uint32_t mask = 0;
-    for (ColliderState* c : b.colliders) {
-        group |= LayerBit(c->layer);
-        mask |= w.matrix[c->layer & 31];
-    }
-    if (b.colliders.empty()) {
-        const int layer = body.Object().Layer();
-        group = LayerBit(layer);
-        mask = w.matrix[layer & 31];
-    }
-    if (static_cast<int>(group) != b.group || static_cast<int>(mask) != b.mask) {
-        b.group = static_cast<int>(group);
-        b.mask = static_cast<int>(mask);
-        reenter = true;
+    // The filter follows the colliders' layers, whose changes the sync marks; a body without colliders
+    // takes its own object's layer, which is read every time.
+    if (b.refilter || b.colliders.empty()) {
+        std::uint32_t group = 0;
+        std::uint32_t mask = 0;
+        for (ColliderState* c : b.colliders) {
+            group |= LayerBit(c->layer);
+            mask |= w.matrix[c->layer & 31];
+        }
+        if (b.colliders.empty()) {
+            const int layer = body.Object().Layer();
+            group = LayerBit(layer);
+            mask = w.matrix[layer & 31];
+        }
+        if (b.refilter || static_cast<int>(group) != b.group || static_cast<int>(mask) != b.mask) {
+            b.group = static_cast<int>(group);
+            b.mask = static_cast<int>(mask);
+            reenter = true;
+        }
+        b.refilter = false;
     }
     if (reenter) {
         if (b.inWorld) {
@@ -461,7 +497,12 @@ void Physics::Refresh(Rigidbody& body) {
 
 void Physics::SyncBodyPose(BodyState& b) {
     const bool beforeStep = impl_->syncingForStep;
-    Transform& t = b.body->GetTransform();
+    Transform& t = *b.transform;
+    // Unmoved since the last sync and not waiting to be placed (a zero matrix): nothing to bring in.
+    const bool placing = b.syncedMatrix[3][3] == 0.0f;
+    if (!placing && !t.HasChanged() && !AnyChildMoved(b)) {
+        return;
+    }
     const glm::mat4& matrix = t.LocalToWorld();
     if (matrix != b.syncedMatrix) {
         // Placed for the first time (new, rebuilt or enabled again): a kinematic body must not read the
@@ -485,12 +526,12 @@ void Physics::SyncBodyPose(BodyState& b) {
     // Colliders on child objects may move against the body (animated parts).
     bool changed = false;
     for (ColliderState* c : b.colliders) {
-        const Transform& ct = c->collider->GetTransform();
+        const Transform& ct = *c->transform;
         if (&ct == &t) {
             c->syncedMatrix = matrix;
             continue;
         }
-        if (ct.LocalToWorld() == c->syncedMatrix) {
+        if (!ct.HasChanged() || ct.LocalToWorld() == c->syncedMatrix) {
             continue;
         }
         c->syncedMatrix = ct.LocalToWorld();
@@ -517,7 +558,7 @@ void Physics::WriteBack() {
         const btTransform& pose = b->rigid->getWorldTransform();
         const glm::quat rotation = ToGlm(pose.getRotation());
         const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * b->comOffset;
-        b->body->GetTransform().SetPositionAndRotation(position, rotation);
+        b->transform->SetPositionAndRotation(position, rotation);
         b->written = true;
     }
     // Record what was written so the next step does not read it as a teleport.
@@ -525,9 +566,9 @@ void Physics::WriteBack() {
         if (!b->written) {
             continue;
         }
-        b->syncedMatrix = b->body->GetTransform().LocalToWorld();
+        b->syncedMatrix = b->transform->LocalToWorld();
         for (ColliderState* c : b->colliders) {
-            c->syncedMatrix = c->collider->GetTransform().LocalToWorld();
+            c->syncedMatrix = c->transform->LocalToWorld();
         }
     }
 }

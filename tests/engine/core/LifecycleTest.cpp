@@ -204,6 +204,36 @@ TEST_F(LifecycleTest, ComponentDestroyedAloneLeavesItsObject) {
     EXPECT_EQ(object.Components().size(), 1u);
 }
 
+TEST_F(LifecycleTest, ABuildTornDownBeforeItsFirstFrameLeavesTheRestTickingInOrder) {
+    // A level built and torn down on the same frame: nothing of it starts or ticks, and switching
+    // objects off and on between the two leaves the others' order alone.
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& object = scene().CreateObject("Thing" + std::to_string(i));
+        if (i % 2 == 0) {
+            Add(object, "plain" + std::to_string(i));
+        } else {
+            object.AddComponent<EarlyRecorder>()->tag = "early" + std::to_string(i);
+        }
+        objects.push_back(&object);
+    }
+    objects[1]->SetActive(false);
+    objects[2]->SetActive(false);
+    objects[2]->SetActive(true);
+    objects[0]->Destroy();
+    objects[3]->Destroy();
+    objects[4]->SetActive(false);
+    scene().FlushDestroyed();
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"early5.start", "plain2.start", "early5.update", "plain2.update", "early5.late",
+                             "plain2.late"}));
+    objects[1]->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"early1.enable", "early1.start", "early1.update", "early5.update",
+                             "plain2.update", "early1.late", "early5.late", "plain2.late"}));
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner : Component {
         bool spawned = false;
