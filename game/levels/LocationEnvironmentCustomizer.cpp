@@ -25,36 +25,49 @@ void LocationEnvironmentCustomizer::Customize(const LocationEnvironmentData* dat
     ApplyLight(data->lightInfo, settings);
 }
 
-void LocationEnvironmentCustomizer::ApplyLight(const LightInfo& light, engine::RenderSettings& settings) {
-    engine::DirectionalLight* target = sun.Get();
-    if (!_sceneLight) {
-        SceneLight designed;
-        if (target != nullptr) {
-            designed.rotation = target->GetTransform().Rotation();
-            designed.color = target->color;
-            designed.intensity = target->intensity;
-            designed.shadowStrength = target->shadowStrength;
-        }
-        designed.ambientMode = settings.ambientMode;
-        designed.ambient = settings.ambientLight;
-        designed.ambientGround = settings.ambientGroundLight;
-        _sceneLight = designed;
+void LocationEnvironmentCustomizer::TakeSceneLight(const engine::RenderSettings& settings) {
+    if (_sceneLight) {
+        return;
     }
-    if (light.active && target == nullptr && !_warnedNoSun) {
+    SceneLight designed;
+    if (const engine::DirectionalLight* target = sun.Get()) {
+        designed.rotation = target->GetTransform().Rotation();
+        designed.color = target->color;
+        designed.intensity = target->intensity;
+        designed.shadowStrength = target->shadowStrength;
+    }
+    designed.ambientMode = settings.ambientMode;
+    designed.ambient = settings.ambientLight;
+    designed.ambientGround = settings.ambientGroundLight;
+    _sceneLight = designed;
+}
+
+void LocationEnvironmentCustomizer::ApplyLight(const LightInfo& light, engine::RenderSettings& settings) {
+    TakeSceneLight(settings);
+    if (!light.active) {
+        RestoreSceneLight();
+        return;
+    }
+    if (!sun && !_warnedNoSun) {
         _warnedNoSun = true;
         GetWorld().GetLog().Warning(
             "LocationEnvironmentCustomizer: no sun to light, only the ambient changes");
     }
-    if (light.active) {
-        Apply(light, target, settings);
+    Apply(light, sun.Get(), settings);
+}
+
+void LocationEnvironmentCustomizer::RestoreSceneLight() {
+    // Nothing was changed before the first location's light.
+    if (!_sceneLight) {
         return;
     }
-    if (target != nullptr) {
+    if (engine::DirectionalLight* target = sun.Get()) {
         target->GetTransform().SetRotation(_sceneLight->rotation);
         target->color = _sceneLight->color;
         target->intensity = _sceneLight->intensity;
         target->shadowStrength = _sceneLight->shadowStrength;
     }
+    auto& settings = GetWorld().Get<engine::RenderSettings>();
     settings.ambientMode = _sceneLight->ambientMode;
     settings.ambientLight = _sceneLight->ambient;
     settings.ambientGroundLight = _sceneLight->ambientGround;

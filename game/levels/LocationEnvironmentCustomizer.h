@@ -32,6 +32,10 @@ public:
     // Each fog override in order, so the last one wins; other kinds are skipped.
     void Customize(const std::vector<EnvironmentStaticData*>& data);
 
+    // The scene's own sun and ambient again: a location's light is its levels', so with no level built
+    // (the lobby's workshop) the scene is lit as it was designed.
+    void RestoreSceneLight();
+
     static void Apply(const FogInfo& fog, engine::RenderSettings& settings);
     static void Apply(const FogStaticData& fog, engine::RenderSettings& settings);
     static void Apply(const LightInfo& light, engine::DirectionalLight* target,
@@ -49,6 +53,7 @@ private:
         engine::Color ambientGround;
     };
     void ApplyLight(const LightInfo& light, engine::RenderSettings& settings);
+    void TakeSceneLight(const engine::RenderSettings& settings);
 
     std::optional<SceneLight> _sceneLight;
     bool _warnedNoSun = false;

@@ -264,6 +264,18 @@ TEST_F(LevelsLoaderTest, EachLocationLightsTheSceneAndOneWithoutALightGetsTheSce
             expectDesigned();
         }
     }
+
+    // The lobby unloads the level: its workshop is lit as the scene was designed, until the next build.
+    manager->SetLevel(1);
+    loader->LoadLevel();
+    loader->Unload();
+    {
+        SCOPED_TRACE("unloaded");
+        expectDesigned();
+        EXPECT_EQ(render().skybox, skies[0].get()) << "the sky stays until the next build";
+    }
+    loader->LoadLevel();
+    expectLight(dusk);
 }
 
 TEST_F(LevelsLoaderTest, ALevelsFogOverrideWinsOverItsLocation) {
