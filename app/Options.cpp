@@ -1,6 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+
+#include "app/bot/LevelRecord.h"
 
 namespace app {
 namespace {
@@ -13,6 +17,45 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// Where a flag's description starts, and the widest a help line gets.
+constexpr std::size_t HelpIndent = 22;
+constexpr std::size_t HelpWidth = 100;
+
+// The flag and its description, the description broken at spaces into lines no wider than the help's
+// and indented to its column.
+std::string HelpLines(const std::string& flag, const std::string& description) {
+    std::string text = "  " + flag;
+    text.resize(std::max(text.size() + 1, HelpIndent), ' ');
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;
+    while (wordStart < description.size()) {
+        const std::size_t wordEnd = std::min(description.find(' ', wordStart), description.size());
+        const std::string_view word(description.data() + wordStart, wordEnd - wordStart);
+        const bool lineEmpty = text.size() - lineStart == HelpIndent;
+        if (!lineEmpty && text.size() - lineStart + 1 + word.size() > HelpWidth) {
+            text += '\n';
+            lineStart = text.size();
+            text.append(HelpIndent, ' ');
+        } else if (!lineEmpty) {
+            text += ' ';
+        }
+        text += word;
+        wordStart = wordEnd + 1;
+    }
+    return text + '\n';
+}
+
+// The --report line names every field of a level's entry, from the list the report is written by.
+std::string ReportHelp() {
+    std::string description = "write what was played as JSON: for each level its";
+    const auto fields = LevelReportFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        description += (i == 0 ? " " : ", ") + std::string(fields[i].name);
+    }
+    description += "; then the stored progress (store) and the vibrations asked for (haptics)";
+    return HelpLines("--report FILE", description);
 }
 
 }  // namespace
@@ -39,8 +82,8 @@ std::string UsageText() {
            "  --autoplay N        the bot plays N levels from the stored progress, then the game exits\n"
            "  --bot play|idle|weakspot\n"
            "                      how the bot plays: aims and fires (default), never fires, or goes for\n"
-           "                      a boss's weak spot first\n"
-           "  --report FILE       write the levels played (result, time, shots, hits, coins) as JSON\n"
+           "                      a boss's weak spot first\n" +
+           ReportHelp() +
            "  --moments DIR       with the bot in the window: save a picture of each moment it meets\n"
            "  --check-content     list every content error and exit (non-zero if any)\n" +
            engine::SdkUsageText() + "  --help              show this text\n";

@@ -108,7 +108,8 @@ void Bot::BeforeFrame() {
     if (game::Button* button = view_.ResultButton()) {
         if (finger_.Down()) {
             Lift();
-        } else {
+        } else if (!view_.TransitionShowing()) {
+            // Once the screen starts to go, the tap has taken: a person waits for what comes next.
             Tap(CentreOf(button->Object()));
         }
         return;

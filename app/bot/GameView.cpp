@@ -59,6 +59,7 @@ void GameView::Refresh() {
     partsLoader_ = scene.FindComponent<game::GunPartsLoader>(true);
     shop_ = scene.FindComponent<game::ShopController>(true);
     hand_ = scene.FindComponent<game::TutorialHand>(true);
+    transition_ = scene.FindComponent<game::TransitionPanel>(true);
     const auto* lobbyPanel = scene.FindComponent<game::LobbyPanel>(true);
     engine::SceneObject* shopObject = lobbyPanel != nullptr ? lobbyPanel->shopButton.Get() : nullptr;
     shopButton_ = shopObject != nullptr ? shopObject->GetComponent<game::Button>() : nullptr;
@@ -90,6 +91,11 @@ game::Button* GameView::ResultButton() const {
         }
     }
     return nullptr;
+}
+
+bool GameView::TransitionShowing() const {
+    const game::TransitionPanel* transition = transition_.Get();
+    return transition != nullptr && transition->Object().ActiveInHierarchy();
 }
 
 bool GameView::Uncovered(const game::Button& button) const {

@@ -6,6 +6,7 @@
 #include "game/common/GunData.h"
 #include "game/flow/GameStateName.h"
 #include "game/flow/GameStatesManager.h"
+#include "game/flow/TransitionPanel.h"
 #include "game/levels/GameResult.h"
 #include "game/levels/LevelsManager.h"
 #include "game/lobby/GunPartMover.h"
@@ -64,6 +65,8 @@ public:
     game::Button* UnlockButton() const;
     game::Button* ShopBackButton() const;
     bool AdvertShowing() const;
+    // The full-screen transition is on screen: a tap that changes screens has taken.
+    bool TransitionShowing() const;
 
     // Progress as stored: the level counter and the wallet.
     int StoredLevel() const;
@@ -89,6 +92,7 @@ private:
     engine::Ref<game::GunPartsLoader> partsLoader_;
     engine::Ref<game::ShopController> shop_;
     engine::Ref<game::TutorialHand> hand_;
+    engine::Ref<game::TransitionPanel> transition_;
     engine::Ref<game::Button> shopButton_;
     engine::Ref<game::Button> zoomButton_;
     engine::Ref<game::Button> claimButton_;

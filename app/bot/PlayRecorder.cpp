@@ -19,15 +19,6 @@ namespace {
 // A rise of the gun's cool-down by more than this between two frames is a shot leaving.
 constexpr float ShotCooldownRise = 0.05f;
 
-nlohmann::ordered_json Bought(const std::vector<Purchase>& purchases) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Purchase& purchase : purchases) {
-        list.push_back(
-            {{"catalogue", purchase.catalogue}, {"index", purchase.index}, {"price", purchase.price}});
-    }
-    return list;
-}
-
 }  // namespace
 
 PlayRecorder::PlayRecorder(GameView& view) : view_(view), props_(view.World()) {}
@@ -162,23 +153,7 @@ void PlayRecorder::AfterFrame() {
 nlohmann::ordered_json PlayRecorder::Report() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (const LevelRecord& record : levels_) {
-        levels.push_back(
-            {{"level", record.level},
-             {"number", record.number},
-             {"result", record.result},
-             {"seconds", record.seconds},
-             {"shots", record.shots},
-             {"hits", record.hits},
-             {"headshots", record.headshots},
-             {"kills", record.kills},
-             {"healthLeft", record.healthLeft},
-             {"coins", record.coins},
-             {"propShots", record.propShots},
-             {"propKills", record.propKills},
-             {"gun",
-              {{"GunId", record.gun.GunId}, {"AimId", record.gun.AimId}, {"PowerId", record.gun.PowerId}}},
-             {"bought", Bought(record.bought)},
-             {"wallet", record.wallet}});
+        levels.push_back(LevelReport(record));
     }
     nlohmann::ordered_json report;
     report["levels"] = std::move(levels);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/LevelRecord.h"
 #include "app/bot/PropTally.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/common/GunData.h"
 #include "game/levels/GameResult.h"
 #include "game/lobby/ShopController.h"
 #include "game/shooting/ShootControllerSniper.h"
@@ -15,32 +15,6 @@
 namespace app {
 
 class GameView;
-
-// A part bought in the shop: the catalogue's stored list, the part's index and what it cost.
-struct Purchase {
-    std::string catalogue;
-    int index = 0;
-    int price = 0;
-};
-
-// One level as it was played, from play starting to its result panel's button.
-struct LevelRecord {
-    int level = 0;   // the stored level counter when it started
-    int number = 0;  // its place in the catalogue
-    std::string result;
-    double seconds = 0.0;  // game time from the start of play to the result
-    int shots = 0;
-    int hits = 0;
-    int headshots = 0;
-    int kills = 0;          // opponents that died, throwers and bosses
-    double healthLeft = 0;  // the player's health when the result came
-    int coins = 0;          // what the wallet gained
-    int propShots = 0;
-    int propKills = 0;
-    game::GunData gun;             // the gun it was played with, as stored when play started
-    std::vector<Purchase> bought;  // in the lobby before it
-    int wallet = 0;                // stored once it was over
-};
 
 // Watches the game being played, by the bot or by a person, and keeps a record per level: counts shots
 // as the gun fires them and hits as the enemies report them, the result as the level reports it, and

@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <sqlite3.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -32,6 +33,68 @@ using sqlite::MoveAside;
 using sqlite::OpenFailure;
 using sqlite::OpenVerified;
 using sqlite::ResetOnExit;
+
+// The columns CreateTable makes, as SQLite's table_info reports them: name, declared type, not-null,
+// place in the primary key.
+struct EntriesColumn {
+    const char* name;
+    const char* type;
+    int notNull;
+    int primaryKey;
+};
+constexpr EntriesColumn EntriesColumns[] = {{"key", "TEXT", 1, 1}, {"value", "", 1, 0}};
+
+// Whether `db`'s `entries` is the store's table: None when it is (or is not there yet: it is made),
+// Corrupt (with what is wrong) when it has other columns or types or is not a table at all. A store on
+// such a file would fail every read and write, or lose the kinds of its values: the file is as damaged
+// as an unreadable one. When the schema cannot be read, the kind of that failure.
+OpenFailure CheckEntriesLayout(sqlite3* db, std::string& outProblem) {
+    std::string kind;
+    if (!Execute(db, "SELECT type FROM sqlite_schema WHERE name = 'entries' COLLATE NOCASE", outProblem,
+                 &kind)) {
+        return sqlite::FailureOf(db);
+    }
+    if (kind.empty()) {
+        return OpenFailure::None;
+    }
+    if (kind != "table") {
+        outProblem = "its entries are a " + kind + ", not a table";
+        return OpenFailure::Corrupt;
+    }
+    sqlite3_stmt* columns = nullptr;
+    if (sqlite3_prepare_v2(
+            db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('entries') ORDER BY cid", -1,
+            &columns, nullptr) != SQLITE_OK) {
+        outProblem = sqlite3_errmsg(db);
+        return sqlite::FailureOf(db);
+    }
+    std::string found;
+    bool sound = true;
+    std::size_t count = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
+        const std::string name = sqlite::ColumnText(columns, 0);
+        const std::string type = sqlite::ColumnText(columns, 1);
+        found += (count == 0 ? "" : ", ") + name + (type.empty() ? "" : " " + type);
+        const EntriesColumn* expected = count < std::size(EntriesColumns) ? &EntriesColumns[count] : nullptr;
+        // Names and types are case-blind in SQL.
+        sound = sound && expected != nullptr && strcasecmp(name.c_str(), expected->name) == 0 &&
+                strcasecmp(type.c_str(), expected->type) == 0 &&
+                sqlite3_column_int(columns, 2) == expected->notNull &&
+                sqlite3_column_int(columns, 3) == expected->primaryKey;
+        ++count;
+    }
+    sqlite3_finalize(columns);
+    if (rc != SQLITE_DONE) {
+        outProblem = sqlite3_errmsg(db);
+        return sqlite::FailureOf(db);
+    }
+    if (!sound || count != std::size(EntriesColumns)) {
+        outProblem = "its entries table has the wrong layout (" + found + ")";
+        return OpenFailure::Corrupt;
+    }
+    return OpenFailure::None;
+}
 
 }  // namespace
 
@@ -88,8 +151,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
 
     if (failure != OpenFailure::Corrupt) {
         // A full disk or a read-only file holds sound progress: keep it untouched for the next start and
-        // play on with a copy of it.
-        return OpenCopyOf(file, problem, log);
+        // play on with a copy of it; unless the copy shows its table is not the store's after all.
+        if (auto store = OpenCopyOf(file, problem, log)) {
+            return store;
+        }
     }
 
     std::string moveProblem;
@@ -114,11 +179,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
     return OpenInMemory(&log);
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::OpenCopyOf(const fs::path& file, const std::string& problem,
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenCopyOf(const fs::path& file, std::string& problem,
                                                          Log& log) {
     std::string copyProblem;
     OpenFailure ignored = OpenFailure::None;
-    if (sqlite3* copy = Writable(sqlite::CopyIntoMemory(file, copyProblem), copyProblem)) {
+    sqlite3* read = sqlite::CopyIntoMemory(file, copyProblem);
+    const bool takesWrites = read != nullptr && TakesWrites(read);
+    if (read != nullptr && CheckEntriesLayout(read, copyProblem) == OpenFailure::Corrupt) {
+        sqlite3_close(read);
+        problem = copyProblem;
+        return nullptr;
+    }
+    if (sqlite3* copy = Writable(read, takesWrites, copyProblem)) {
         if (auto store = Create(copy, {}, &log, copyProblem, ignored)) {
             log.Error(
                 "progress store: {} cannot be written ({}); it is kept as it is and this session plays on "
@@ -160,6 +232,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(Log* log) {
 std::unique_ptr<KeyValueStore> KeyValueStore::Create(sqlite3* db, fs::path path, Log* log,
                                                      std::string& outProblem, OpenFailure& outFailure) {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, std::move(path), log));
+    if (const OpenFailure layout = CheckEntriesLayout(db, outProblem); layout != OpenFailure::None) {
+        outFailure = layout;
+        return nullptr;
+    }
     if (!Execute(db, CreateTable, outProblem) || !Prepare(db, store->statements_, outProblem)) {
         outFailure = sqlite::FailureOf(db);
         return nullptr;
@@ -356,6 +432,11 @@ void KeyValueStore::RetryFile() {
     if (file == nullptr) {
         return;
     }
+    // Replaced meanwhile by a file whose table is not the store's: never written over in place.
+    if (CheckEntriesLayout(file, problem) != OpenFailure::None) {
+        sqlite3_close(file);
+        return;
+    }
     Statements statements;
     if (!Execute(file, CreateTable, problem) || !WriteBack(file, problem) ||
         !Prepare(file, statements, problem)) {
@@ -384,12 +465,15 @@ bool KeyValueStore::WriteBack(sqlite3* file, std::string& outProblem) const {
     return true;
 }
 
-sqlite3* KeyValueStore::Writable(sqlite3* copy, std::string& outProblem) {
+bool KeyValueStore::TakesWrites(sqlite3* copy) {
+    std::string ignored;
+    return Execute(copy, "BEGIN IMMEDIATE", ignored) && Execute(copy, "ROLLBACK", ignored);
+}
+
+sqlite3* KeyValueStore::Writable(sqlite3* copy, bool takesWrites, std::string& outProblem) {
     // A page-for-page copy keeps the file's header, and a header that forbids writing (a write version
     // above 2) makes the copy read-only too; then only the entries are copied, into a fresh table.
-    std::string ignored;
-    if (copy == nullptr ||
-        (Execute(copy, "BEGIN IMMEDIATE", ignored) && Execute(copy, "ROLLBACK", ignored))) {
+    if (copy == nullptr || takesWrites) {
         return copy;
     }
     sqlite3* fresh = nullptr;

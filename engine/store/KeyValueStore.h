@@ -29,13 +29,13 @@ std::filesystem::path DefaultDataDir();
 // transaction, so it is on disk when the call returns.
 class KeyValueStore {
 public:
-    // Opens or creates the file (and its folders). A file that is not a sound database is moved aside
-    // to "<name>.corrupt-<time>" and a fresh one is started. A sound file that cannot be written (a full
-    // disk, a read-only file), at the start or later, is left untouched and the store plays on from a copy
-    // of it in memory; a write after the retry interval tries the file again, and once it can be written
-    // the copy is written back into it and the store uses the file from then on. If the location cannot
-    // be used at all the store lives in memory. Either way the reason is logged as an error and a usable
-    // store returned.
+    // Opens or creates the file (and its folders). A file that is not a sound database, or whose entries
+    // table is laid out otherwise than the store makes it, is moved aside to "<name>.corrupt-<time>" and a
+    // fresh one is started. A sound file that cannot be written (a full disk, a read-only file), at the
+    // start or later, is left untouched and the store plays on from a copy of it in memory; a write after
+    // the retry interval tries the file again, and once it can be written the copy is written back into it
+    // and the store uses the file from then on. If the location cannot be used at all the store lives in
+    // memory. Either way the reason is logged as an error and a usable store returned.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, Log& log);
     // A store that forgets everything when destroyed; write failures go to `log` when one is given.
     static std::unique_ptr<KeyValueStore> OpenInMemory(Log* log = nullptr);
@@ -78,8 +78,10 @@ private:
     // Takes ownership of `db`; returns null (having closed it) when the table or statements cannot be made.
     static std::unique_ptr<KeyValueStore> Create(sqlite3* db, std::filesystem::path path, Log* log,
                                                  std::string& outProblem, sqlite::OpenFailure& outFailure);
-    static std::unique_ptr<KeyValueStore> OpenCopyOf(const std::filesystem::path& file,
-                                                     const std::string& problem, Log& log);
+    // The store on a copy of a sound file that cannot be written; null when the copy shows the file's
+    // table is not the store's (`problem` then says how), so the file is damaged after all.
+    static std::unique_ptr<KeyValueStore> OpenCopyOf(const std::filesystem::path& file, std::string& problem,
+                                                     Log& log);
     KeyValueStore(sqlite3* db, std::filesystem::path path, Log* log);
 
     // Runs the statement `which`, bound by `bind`; a file that cannot be written moves the store onto a
@@ -97,8 +99,11 @@ private:
     bool WriteBack(sqlite3* file, std::string& outProblem) const;
     // Every entry of `from` into `to`'s table, replacing what it held, in one transaction.
     static bool CopyEntries(sqlite3* from, sqlite3* to, std::string& outProblem);
-    // `copy` itself when it can be written, else a fresh copy of its entries (closing `copy`).
-    static sqlite3* Writable(sqlite3* copy, std::string& outProblem);
+    // Whether a copy in memory takes writes. Asked before anything else runs on it: once its schema has been
+    // read, a copy whose header forbids writing lets a transaction begin and fails only at the write.
+    static bool TakesWrites(sqlite3* copy);
+    // `copy` itself when it takes writes, else a fresh copy of its entries (closing `copy`).
+    static sqlite3* Writable(sqlite3* copy, bool takesWrites, std::string& outProblem);
     // Steps a lookup; true when it found a row, failures other than "no row" are logged.
     bool StepRead(sqlite3_stmt* statement, std::string_view key) const;
 

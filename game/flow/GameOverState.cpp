@@ -31,6 +31,7 @@ void GameOverState::Inject(engine::Container& container) {
 }
 
 void GameOverState::Enter(GameState* /*from*/) {
+    _leaving = false;
     if (_analyticsManager != nullptr) {
         const float progression =
             _gameplayController != nullptr ? _gameplayController->LevelProgression() : 0.0f;
@@ -82,7 +83,8 @@ engine::Routine GameOverState::ActivateVictorySequence() {
 
 void GameOverState::StartTransitionToMenu() {
     GameStatesManager* manager = Manager();
-    if (_transitionPanel != nullptr && manager != nullptr) {
+    if (_transitionPanel != nullptr && manager != nullptr && !_leaving && IsTop()) {
+        _leaving = true;
         _transitionPanel->Show([target = engine::Ref<GameStatesManager>(manager)] {
             if (GameStatesManager* live = target.Get()) {
                 live->ToMenu();

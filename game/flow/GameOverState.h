@@ -37,7 +37,7 @@ public:
 
     // Plays the defeat sequence again.
     void Show();
-    // Bound to the restart button.
+    // Bound to the restart button. Once per visit, as the victory's.
     void StartTransitionToMenu();
 
 private:
@@ -48,6 +48,8 @@ private:
     AnalyticsManager* _analyticsManager = nullptr;
     PanelsHolder* _panelsHolder = nullptr;
     TransitionPanel* _transitionPanel = nullptr;
+    // The transition out has been asked for: a second tap on the button must not queue another.
+    bool _leaving = false;
     GameplayController* _gameplayController = nullptr;
     IEnemiesManager* _enemiesManager = nullptr;
     AdvertisingManager* _advertisingManager = nullptr;

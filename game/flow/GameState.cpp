@@ -9,4 +9,9 @@ void GameState::Initialize(GameStatesManager& manager) {
     _managerLife = &manager;
 }
 
+bool GameState::IsTop() const {
+    const GameStatesManager* manager = Manager();
+    return manager != nullptr && manager->TopState() == this;
+}
+
 }  // namespace game

@@ -24,6 +24,8 @@ public:
 
     // Null once the manager is gone (scene teardown reaches states in any order).
     GameStatesManager* Manager() const { return _managerLife ? _manager : nullptr; }
+    // This state is the one on screen: a control of a state already left asks for nothing.
+    bool IsTop() const;
 
 private:
     GameStatesManager* _manager = nullptr;

@@ -105,6 +105,7 @@ void GameStatesManager::SwitchState(GameStateName name) {
     _stateStack.emplace_back(to);
     to->Enter(from);
     currentState = NameOf(to->Name());
+    _stateEntered.Raise(to->Name());
 }
 
 void GameStatesManager::PushState(GameStateName name) {
@@ -118,6 +119,7 @@ void GameStatesManager::PushState(GameStateName name) {
     }
     _stateStack.emplace_back(pushed);
     pushed->Enter(from);
+    _stateEntered.Raise(pushed->Name());
 }
 
 void GameStatesManager::PopState() {
@@ -134,6 +136,9 @@ void GameStatesManager::PopState() {
         below->Enter(top);
     }
     _stateStack.pop_back();
+    if (below != nullptr) {
+        _stateEntered.Raise(below->Name());
+    }
 }
 
 void GameStatesManager::TryStartGame() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Container.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/flow/GameState.h"
 
@@ -43,6 +44,9 @@ public:
     // Only from the menu: a second tap on the start control during play does nothing.
     void TryStartGame();
 
+    // Raised once a state has been entered: by a switch, a push, or a pop back down to it.
+    engine::Event<GameStateName>& StateEntered() { return _stateEntered; }
+
     const std::string& CurrentState() const { return currentState; }
     size_t StackSize() const { return _stateStack.size(); }
 
@@ -58,6 +62,7 @@ private:
     std::vector<engine::Ref<GameState>> _stateStack;
     std::map<GameStateName, engine::Ref<GameState>> _statesDictionary;
     std::string currentState;
+    engine::Signal<GameStateName> _stateEntered;
 };
 
 }  // namespace game

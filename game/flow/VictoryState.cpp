@@ -36,6 +36,7 @@ void VictoryState::Inject(engine::Container& container) {
 }
 
 void VictoryState::Enter(GameState* /*from*/) {
+    _leaving = false;
     if (_analytics != nullptr) {
         _analytics->TrackFinishLevelProgression(LevelResult::Win, 1.0f);
     }
@@ -122,7 +123,8 @@ void VictoryState::ShowButton() {
 
 void VictoryState::StartTransitionToMenu() {
     GameStatesManager* manager = Manager();
-    if (_transitionPanel != nullptr && manager != nullptr) {
+    if (_transitionPanel != nullptr && manager != nullptr && !_leaving && IsTop()) {
+        _leaving = true;
         const auto* lobby = dynamic_cast<const LobbyState*>(manager->FindState(GameStateName::Lobby));
         const bool throughLobby = nextLevelThroughLobby && lobby != nullptr && lobby->HasLobby();
         _transitionPanel->Show([target = engine::Ref<GameStatesManager>(manager), throughLobby] {

@@ -45,7 +45,8 @@ public:
 
     void Show();
     void ShowButton();
-    // Bound to the next-level button: to the lobby or the menu at the transition's blackout.
+    // Bound to the next-level button: to the lobby or the menu at the transition's blackout. Once per
+    // visit: while the transition runs, or once the state is left, it does nothing.
     void StartTransitionToMenu();
 
 private:
@@ -56,6 +57,8 @@ private:
     AnalyticsManager* _analytics = nullptr;
     PanelsHolder* _panelsHolder = nullptr;
     TransitionPanel* _transitionPanel = nullptr;
+    // The transition out has been asked for: a second tap on the button must not queue another.
+    bool _leaving = false;
     GameplayController* _gameplayController = nullptr;
     IShootController* _shootController = nullptr;
     AdvertisingManager* _advertisingManager = nullptr;

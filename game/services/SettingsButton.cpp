@@ -16,7 +16,8 @@ void SettingsButton::OnEnable() {
     }
     if (Button* target = button.Get()) {
         _click = target->UpHandler().Connect([this] {
-            if (SettingsUi* panel = settings.Get()) {
+            // A second tap while the card still moves is the same tap again, not a change of mind.
+            if (SettingsUi* panel = settings.Get(); panel != nullptr && !panel->IsMoving()) {
                 panel->SettingsClick();
             }
         });

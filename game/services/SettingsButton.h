@@ -8,7 +8,8 @@
 
 namespace game {
 
-// A button that opens or closes the settings panel: the named one, or else the one it sits in.
+// A button that opens or closes the settings panel: the named one, or else the one it sits in. Taps while
+// the panel is still opening or closing do nothing.
 class SettingsButton : public engine::Component {
 public:
     static constexpr const char* TypeName = "SettingsButton";

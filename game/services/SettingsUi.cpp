@@ -42,6 +42,15 @@ void SettingsUi::SettingsClick() {
     _animator->Play(target, 0, start);
 }
 
+bool SettingsUi::IsMoving() const {
+    if (_animator == nullptr || !_animator->IsActiveAndEnabled()) {
+        return false;
+    }
+    const engine::AnimatorStateInfo current = _animator->GetCurrentAnimatorStateInfo(0);
+    return (current.fullPathHash == openSettingsHash || current.fullPathHash == closeSettingsHash) &&
+           current.normalizedTime < 1.0f;
+}
+
 void SettingsUi::ToMenu() {
     _isActive = false;
     for (const SettingsButtonInfo* button : {&_soundButtonInfo, &_vibrationButtonInfo}) {

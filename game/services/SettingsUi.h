@@ -59,6 +59,8 @@ public:
     void UpdateTaptic(bool active);
 
     bool IsActive() const { return _isActive; }
+    // The card is still opening or closing.
+    bool IsMoving() const;
 
 protected:
     void OnCreate() override;

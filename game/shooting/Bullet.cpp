@@ -100,11 +100,17 @@ void Bullet::EnableCollider() {
     if (engine::Collider* collider = _collider.Get()) {
         collider->SetEnabled(true);
     }
+    if (engine::Rigidbody* body = _rigidbody.Get()) {
+        body->SetEnabled(true);
+    }
 }
 
 void Bullet::DisableCollider() {
     if (engine::Collider* collider = _collider.Get()) {
         collider->SetEnabled(false);
+    }
+    if (engine::Rigidbody* body = _rigidbody.Get()) {
+        body->SetEnabled(false);
     }
 }
 

@@ -69,6 +69,8 @@ public:
     void Launch(const BulletLaunchInfo& info);
     // No more hits and no more simulation: the final bullet camera moves it from here on.
     void Deactivate();
+    // A bullet without its collider touches nothing, so its body leaves the simulation with it (the
+    // final bullet camera moves it by hand) and comes back with it.
     void EnableCollider();
     void DisableCollider();
     // Reports a hit through the event channel (the lobby's test shots).

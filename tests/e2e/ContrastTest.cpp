@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/Picture.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -28,9 +29,8 @@ using testing_support::Rgb;
 constexpr float RequiredForText = 4.5f;
 constexpr float RequiredForEdge = 3.0f;
 
-bool Has(const char* tool) {
-    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testing_support::Has;
+using testing_support::RunInWindow;
 
 nlohmann::json ReadContent(const std::string& id) {
     std::ifstream in(std::filesystem::path(LONGSHOT_CONTENT_DIR) / (id + ".json"));
@@ -147,12 +147,8 @@ TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
             std::to_string(firstLevel + 1) + "');\"";
         ASSERT_EQ(std::system(seed.c_str()), 0) << seed;
         const std::string shot = (dir.Path() / "menu.png").string();
-        const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                                    std::string(LONGSHOT_BINARY) + " --frames 150 --seed 3 --screenshot " +
-                                    shot + " --data-dir " + dir.Path().string() + " > " +
-                                    (dir.Path() / "log.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed: " << command;
+        ASSERT_EQ(RunInWindow(dir, "--frames 150 --seed 3 --screenshot " + shot), 0)
+            << "the game failed; see " << (dir.Path() / "log.txt");
         const Picture picture(shot);
         ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
         const float scale = static_cast<float>(picture.Width()) / 1080.0f;

@@ -23,18 +23,8 @@ namespace {
 using testing_support::Picture;
 using testing_support::Rgb;
 
-bool Has(const char* tool) {
-    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Runs the game in a window on a virtual display; its output goes to log.txt in `dir`.
-int RunInWindow(const testing_support::TempDir& dir, const std::string& arguments) {
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
-                                " " + arguments + " --data-dir " + dir.Path().string() + " > " +
-                                (dir.Path() / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::Has;
+using testing_support::RunInWindow;
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -23,6 +23,7 @@
 #include "game/GameTypes.h"
 #include "support/Checked.h"
 #include "support/Picture.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -132,8 +133,10 @@ Probes ProbesFor(glm::ivec2 size) {
     return probes;
 }
 
+using testing_support::RunInWindow;
+
 bool HasXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+    return testing_support::Has("xvfb-run");
 }
 
 TEST(ScreenshotTest, DemoSceneShowsSkyFogLitBoxesAndGroundAtTheirProbePoints) {
@@ -142,13 +145,8 @@ TEST(ScreenshotTest, DemoSceneShowsSkyFogLitBoxesAndGroundAtTheirProbePoints) {
     }
     testing_support::TempDir dir;
     const std::string shot = (dir.Path() / "demo.png").string();
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
-                                " --scene scenes/Demo --screenshot " + shot +
-                                " --frames 5 --seed 3 --data-dir " + dir.Path().string() + " > " +
-                                (dir.Path() / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the game failed; see its output: " << command;
+    ASSERT_EQ(RunInWindow(dir, "--scene scenes/Demo --screenshot " + shot + " --frames 5 --seed 3"), 0)
+        << "the game failed; see " << (dir.Path() / "log.txt");
 
     const Picture picture(shot);
     ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
@@ -183,13 +181,8 @@ TEST(ScreenshotTest, DemoSceneShowsItsUiBadgeAndRichTextOverTheScene) {
     }
     testing_support::TempDir dir;
     const std::string shot = (dir.Path() / "demo.png").string();
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
-                                " --scene scenes/Demo --screenshot " + shot +
-                                " --frames 2 --seed 3 --data-dir " + dir.Path().string() + " > " +
-                                (dir.Path() / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the game failed; see its output: " << command;
+    ASSERT_EQ(RunInWindow(dir, "--scene scenes/Demo --screenshot " + shot + " --frames 2 --seed 3"), 0)
+        << "the game failed; see " << (dir.Path() / "log.txt");
     const Picture picture(shot);
     ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
     const Probes probes = ProbesFor({picture.Width(), picture.Height()});

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/Picture.h"
+#include "support/RunGame.h"
 #include "support/StoreTool.h"
 #include "support/TempDir.h"
 
@@ -21,9 +22,8 @@ namespace {
 using testing_support::Picture;
 using testing_support::Rgb;
 
-bool Has(const char* tool) {
-    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testing_support::Has;
+using testing_support::RunInWindow;
 
 using testing_support::Encoded;
 using testing_support::Stored;
@@ -39,12 +39,10 @@ TEST(ShopPlayTest, TheBotBuysAScopeBeforeLevelTwoAndPlaysLevelThreeWithIt) {
     testing_support::TempDir dir("longshot-e2e-shop");
     const auto moments = dir.Path() / "moments";
     const auto report = dir.Path() / "report.json";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
-                                " --autoplay 3 --seed 3 --report " + report.string() + " --moments " +
-                                moments.string() + " --data-dir " + dir.Path().string() + " > " +
-                                (dir.Path() / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see " << (dir.Path() / "log.txt");
+    ASSERT_EQ(RunInWindow(dir, "--autoplay 3 --seed 3 --report " + report.string() + " --moments " +
+                                   moments.string()),
+              0)
+        << "see " << (dir.Path() / "log.txt");
 
     std::ifstream in(report);
     const nlohmann::json played = nlohmann::json::parse(in, nullptr, false);

@@ -3,10 +3,13 @@
 // level, and the level counter stays where it was.
 #include <gtest/gtest.h>
 
+#include "app/Options.h"
 #include "app/bot/Bot.h"
 #include "app/bot/GameView.h"
 #include "app/bot/PlayRecorder.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/GameStatesManager.h"
+#include "game/flow/VictoryPanel.h"
 #include "game/levels/LevelsManager.h"
 #include "game/shooting/DamagePointVisual.h"
 #include "game/ui/Button.h"
@@ -134,6 +137,25 @@ TEST_F(BotPlayTest, APersonsPressDragAndLiftIsRecordedAsAShotAndTheLevelAsTheyEn
     EXPECT_EQ(record.kills, opponents) << "the last one too, though the level ends with it";
     EXPECT_GT(record.coins, 0);
     EXPECT_EQ(recorder->Report()["store"]["LevelKey"], 3);
+
+    // The command line's help names every field the report holds, each level's and the report's own.
+    const std::string usage = app::UsageText();
+    const std::size_t from = usage.find("--report");
+    const std::string help = usage.substr(from, usage.find("\n  --", from) - from);
+    const nlohmann::ordered_json report = recorder->Report();
+    const auto named = [&](const std::string& spelled) { return help.find(spelled) != std::string::npos; };
+    std::vector<std::string> unnamed;
+    for (const auto& [key, value] : report["levels"][0].items()) {
+        if (!named(" " + key + ",") && !named(" " + key + ";")) {
+            unnamed.push_back(key);
+        }
+    }
+    for (const auto& [key, value] : report.items()) {
+        if (key != "levels" && !named("(" + key + ")")) {
+            unnamed.push_back(key);
+        }
+    }
+    EXPECT_EQ(unnamed, std::vector<std::string>{}) << help;
 }
 
 TEST_F(BotPlayTest, IdlingLosesTheFirstLevelAndKeepsTheCounter) {
@@ -143,6 +165,34 @@ TEST_F(BotPlayTest, IdlingLosesTheFirstLevelAndKeepsTheCounter) {
     EXPECT_EQ(record->shots, 0);
     EXPECT_EQ(record->level, 1);
     EXPECT_EQ(world.Find<game::DataSaver>()->GetIntProperty(game::LevelsManager::LevelKey, 1), 1);
+}
+
+// After a win the finger presses NEXT once: the transition coming up shows the press took, and the
+// lobby is entered once.
+TEST_F(BotPlayTest, AfterAWinNextIsPressedOnceAndTheLobbyComesOnce) {
+    const app::LevelRecord* record = PlayOne(1, app::BotMode::Play, 200.0);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->result, "win");
+    game::Button& next =
+        Checked(Checked(scene().FindComponent<game::VictoryPanel>(true)).nextLevelButton.Get(), "NEXT");
+    game::GameStatesManager& states = Checked(scene().FindComponent<game::GameStatesManager>());
+    int presses = 0;
+    int lobbies = 0;
+    engine::ScopedConnection pressed = next.DownHandler().Connect([&] { ++presses; });
+    engine::ScopedConnection entered = states.StateEntered().Connect(
+        [&](game::GameStateName name) { lobbies += name == game::GameStateName::Lobby ? 1 : 0; });
+    const auto play = [&](double seconds, auto until) {
+        const double end = world.GetTime().RealTime() + seconds;
+        while (!until() && world.GetTime().RealTime() < end) {
+            bot->BeforeFrame();
+            Step();
+        }
+    };
+    play(30.0, [&] { return lobbies > 0; });
+    ASSERT_EQ(lobbies, 1) << "the lobby within 30 s of the victory card";
+    play(2.0, [] { return false; });
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(lobbies, 1);
 }
 
 // The picture mode goes for the boss's weak spot first, so the marker lights under its crosshair (whether

@@ -62,6 +62,15 @@ TEST(OptionsTest, WatchAndInspectAreParsedAndInspectOpensTheDeveloperWindows) {
     EXPECT_FALSE(app::ParseOptions({}, "default").options.watch);
 }
 
+TEST(OptionsTest, EveryHelpLineFitsAHundredColumns) {
+    std::istringstream help(app::UsageText());
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) {
+        EXPECT_LE(line.size(), 100u) << line;
+    }
+    EXPECT_GT(lines, 20);
+}
+
 TEST(CommandLineTest, HeadlessRunLoadsContentRunsFramesAndExitsCleanly) {
     testing_support::TempDir data;
     const Outcome run = RunGame("--headless --frames 30 --seed 7 --data-dir " + data.Path().string());

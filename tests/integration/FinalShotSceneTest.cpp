@@ -171,6 +171,7 @@ TEST_F(FinalShotSceneTest, TheKillingShotFromFarIsReplayedInSlowMotionWithTheXRa
     ASSERT_NE(victory, nullptr);
     ASSERT_TRUE(StepUntil([&] { return victory->Object().ActiveInHierarchy(); }, 15.0)) << "after the advert";
     EXPECT_EQ(lastShots, 1);
+    EXPECT_FALSE(world.GetLog().HasCaptured("has no collider")) << "the ridden bullet left the simulation";
 }
 
 // A tap during the ride or while the X-ray is open goes to the fall at normal speed, and the victory

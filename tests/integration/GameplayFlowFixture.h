@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/JsonLinesExporter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -68,8 +71,9 @@ protected:
         }
         return nullptr;
     }
-    // Taps the centre of a button once it is shown and idle.
-    void TapButton(game::Button* button) {
+    // Taps the centre of a button once it is shown and idle, `times` times in a row (a press and a lift in
+    // consecutive frames each).
+    void TapButton(game::Button* button, int times = 1) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(
             StepUntil([&] { return Shown(button) && button->state == game::Button::State::Idle; }, 10.0));
@@ -78,7 +82,9 @@ protected:
             Checked(button->Object().GetComponent<engine::RectTransform>(), "a button's rectangle")
                 .ScreenRect();
         ASSERT_EQ(ButtonAt(rect.Center()), button);
-        Tap(rect.Center());
+        for (int tap = 0; tap < times; ++tap) {
+            Tap(rect.Center());
+        }
     }
 
     game::GameStateName Top() const { return Checked(Checked(manager).TopState(), "the top state").Name(); }
@@ -97,6 +103,19 @@ protected:
             }
         }
         return found;
+    }
+
+    // The "result" of every level finish the analytics sent out so far, oldest first.
+    std::vector<std::string> ExportedFinishResults() {
+        std::vector<std::string> results;
+        std::ifstream in(dataDir.Path() / engine::AnalyticsExportFileName);
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("event", "") == "level_finish") {
+                results.push_back(event["parameters"].value("result", "?"));
+            }
+        }
+        return results;
     }
 
     // The result raised in play, then its button pressed once any advert is gone, until the menu is back.

@@ -59,7 +59,7 @@
 #include "game/ui/Panel.h"
 #include "game/units/Player.h"
 #include "support/Checked.h"
-#include "tests/integration/RealContentFixture.h"
+#include "tests/integration/GameplayFlowFixture.h"
 
 namespace {
 
@@ -67,71 +67,25 @@ using testing_support::Checked;
 
 using game::GameStateName;
 
-class GameplaySceneTest : public testing_support::RealContentFixture {
+class GameplaySceneTest : public testing_support::GameplayFlowFixture {
 protected:
-    // Where the scene's big buttons sit on the reference screen (1080×1920, origin bottom-left): the result
-    // panels' buttons, and the zoom button that starts play from the menu and raises the scope in play.
-    static constexpr glm::vec2 MainButtonCentre{540.0f, 420.0f};
-    static constexpr glm::vec2 ZoomButtonCentre{540.0f, 330.0f};
+    GameplaySceneTest() : GameplayFlowFixture("longshot-gameplay-scene") {}
 
-    GameplaySceneTest() : RealContentFixture("longshot-gameplay-scene") {}
-
+    // The scene loaded, its first frame run, and the pieces the tests look at found.
     void LoadGameplay() {
-        ASSERT_NO_FATAL_FAILURE(LoadContentScene("scenes/Gameplay"));
-        manager = scene().FindComponent<game::GameStatesManager>();
-        ASSERT_NE(manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(GameplayFlowFixture::LoadGameplay());
         menuPanel = Panel("Canvas/MenuPanel");
         gameplayPanel = Panel("Canvas/GameplayPanel");
         sharedGameplay = Panel("Canvas/SharedGameplay");
         caption = Component<engine::Text>("Canvas/SharedGameplay/LevelCaption");
         victoryPanel = Component<game::VictoryPanel>("Canvas/VictoryPanel");
         gameOverPanel = Component<game::GameOverPanel>("Canvas/GameOverPanel");
-        transition = Component<game::TransitionPanel>("Canvas/Transition");
         zoomButton = Component<game::Button>("Canvas/SharedGameplay/ZoomButton");
         wallet = Component<game::IntValueHolder>("Wallet");
     }
 
-    template <class T>
-    T* Component(const char* path) {
-        engine::SceneObject* object = scene().Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found;
-    }
     game::Panel* Panel(const char* path) { return Component<game::Panel>(path); }
 
-    // A tap through the input queue, as a finger would do it.
-    void Tap(glm::vec2 position) {
-        auto& events = world.Get<engine::Input>().Events();
-        events.PushTouchDown(0, position);
-        Step();
-        events.PushTouchUp(0, position);
-        Step();
-    }
-    // The button the pointer would hit at `position`, or null.
-    game::Button* ButtonAt(glm::vec2 position) {
-        world.Get<engine::UiSystem>().Layout();
-        engine::Graphic* hit = world.Get<engine::UiSystem>().Raycast(position);
-        for (engine::Transform* at = hit != nullptr ? &hit->Object().GetTransform() : nullptr; at != nullptr;
-             at = at->Parent()) {
-            if (auto* button = at->Object().GetComponent<game::Button>()) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
-
-    // Errors and warnings the scene logged: a broken reference or an unknown state shows up here.
-    std::vector<std::string> Complaints() {
-        std::vector<std::string> found;
-        for (const auto& record : world.GetLog().Captured()) {
-            if (record.level >= engine::LogLevel::Warning) {
-                found.push_back(record.text);
-            }
-        }
-        return found;
-    }
     bool Live(const char* cameraPath) { return Checked(scene().Find(cameraPath)).ActiveSelf(); }
     // The view the rendering camera shows.
     engine::VirtualCamera* ShownView() {
@@ -142,33 +96,17 @@ protected:
         return Checked(Component<game::LevelsLoader>("Levels")->CurrentLevel()).shootingCameras;
     }
 
-    GameStateName Top() const { return Checked(manager->TopState()).Name(); }
+    // Stricter than the fixture's: a piece the scene lacks fails the test rather than reading as hidden.
     static bool Shown(const engine::Component* component) {
         return Checked(component).Object().ActiveInHierarchy();
     }
     int Stored(const char* key) { return Checked(world.Find<game::DataSaver>()).GetIntProperty(key, 1); }
-    game::GameResultEventChannel& ResultChannel() {
-        return Checked(content->Get<game::GameResultEventChannel>("settings/GameResultEventChannel"));
-    }
 
     // Menu → the zoom button tapped → gameplay.
     void StartFromMenu() {
         ASSERT_EQ(ButtonAt(ZoomButtonCentre), zoomButton);
         Tap(ZoomButtonCentre);
         ASSERT_EQ(Top(), GameStateName::Gameplay);
-    }
-
-    // The "result" of every level finish the analytics sent out so far, oldest first.
-    std::vector<std::string> ExportedFinishResults() {
-        std::vector<std::string> results;
-        std::ifstream in(dataDir.Path() / engine::AnalyticsExportFileName);
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-            if (event.is_object() && event.value("event", "") == "level_finish") {
-                results.push_back(event["parameters"].value("result", "?"));
-            }
-        }
-        return results;
     }
 
     // Menu → play → the result raised → its button pressed once any advert is gone → back in the menu.
@@ -204,14 +142,12 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Top() == GameStateName::Menu && !Shown(transition); }, 10.0));
     }
 
-    game::GameStatesManager* manager = nullptr;
     game::Panel* menuPanel = nullptr;
     game::Panel* gameplayPanel = nullptr;
     game::Panel* sharedGameplay = nullptr;
     engine::Text* caption = nullptr;
     game::VictoryPanel* victoryPanel = nullptr;
     game::GameOverPanel* gameOverPanel = nullptr;
-    game::TransitionPanel* transition = nullptr;
     game::Button* zoomButton = nullptr;
     game::IntValueHolder* wallet = nullptr;
 };

@@ -55,17 +55,6 @@ protected:
                 break;
         }
     }
-    std::vector<std::string> ExportedFinishResults() {
-        std::vector<std::string> results;
-        std::ifstream in(dataDir.Path() / engine::AnalyticsExportFileName);
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-            if (event.is_object() && event.value("event", "") == "level_finish") {
-                results.push_back(event["parameters"].value("result", "?"));
-            }
-        }
-        return results;
-    }
 
     game::PauseController* pause = nullptr;
     engine::SceneObject* screen = nullptr;

@@ -15,50 +15,16 @@
 #include "support/FullDisk.h"
 #include "support/ReadOnlyFile.h"
 #include "support/TempDir.h"
+#include "tests/engine/store/StoreFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(fs::file_size(file), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-std::vector<fs::path> MovedAside(const fs::path& dir) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().starts_with(std::string(engine::StoreFileName) + ".corrupt-")) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
-
-class KeyValueStoreTest : public ::testing::Test {
-protected:
-    KeyValueStoreTest() {
-        log.SetCapture(true);
-        log.SetConsole(false);
-    }
-
-    std::unique_ptr<KeyValueStore> Open() { return KeyValueStore::Open(file, log); }
-    bool LoggedError() const {
-        for (const auto& record : log.Captured()) {
-            if (record.level == engine::LogLevel::Error) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    engine::Log log{"store-test"};
-    testing_support::TempDir dir{"store-test"};
-    fs::path file = dir.Path() / "saves" / engine::StoreFileName;
-};
+using store_test::KeyValueStoreTest;
+using store_test::MovedAside;
+using store_test::ReadFile;
 
 TEST_F(KeyValueStoreTest, ValuesAndTheirKindsSurviveAReopen) {
     const std::string withNul("a\0b", 3);

@@ -147,6 +147,32 @@ TEST_F(BulletTest, TheTrailShowsWhileArmedAndIsClearedOnReturnAndTheColliderCome
     EXPECT_TRUE(collider->Enabled());
 }
 
+// The final shot switches the collider off and moves the bullet by hand: it flies no further by
+// itself, is no body without a collider in the simulation, and is a whole bullet again once reused.
+TEST_F(BulletTest, WithoutItsColliderTheBulletLeavesTheSimulationAndComesBackWithIt) {
+    auto* wall = Box("Wall", {0, 0, 3}, {4, 4, 0.5f}).Object().AddComponent<HitRecorder>();
+    game::Bullet* bullet = PopBullet({0, 0, 0});
+    bullet->Launch(Launch({0, 0, 10}));
+    Step(2);
+    bullet->DisableCollider();
+    const glm::vec3 stopped = bullet->Position();
+    StepSeconds(0.5);
+    EXPECT_EQ(bullet->Position(), stopped) << "nothing flies it once its collider is off";
+    bullet->GetTransform().SetPosition({0, 0, 3});  // through the wall, by hand
+    StepSeconds(0.2);
+    EXPECT_EQ(bullet->Position(), glm::vec3(0, 0, 3));
+    EXPECT_TRUE(wall->hits.empty());
+    EXPECT_FALSE(world.GetLog().HasCaptured("has no collider"));
+
+    bullet->Push();
+    game::Bullet* again = PopBullet({0, 0, 0});
+    ASSERT_EQ(again, bullet);
+    again->Launch(Launch({0, 0, 30}));
+    StepSeconds(0.5);
+    EXPECT_EQ(wall->hits.size(), 1u) << "it flies and strikes again";
+    EXPECT_TRUE(again->isPushed);
+}
+
 TEST_F(BulletTest, CallHitReportsThroughTheChannelOnlyWhenSomeoneListens) {
     game::BulletEventChannel channel;
     game::Bullet* bullet = PopBullet({0, 0, 0});
