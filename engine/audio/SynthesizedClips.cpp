@@ -182,6 +182,91 @@ void AddStings(std::vector<AudioClip>& clips, int rate) {
     }));
 }
 
+// A short call at `start`: a tone gliding from `from` to `to` Hz over `seconds`, swelling in and out.
+float Call(float t, float start, float seconds, float from, float to) {
+    const float local = t - start;
+    if (local < 0.0f || local >= seconds) {
+        return 0.0f;
+    }
+    const float glide = (to - from) / (2.0f * seconds);
+    return std::sin(TwoPi * (from * local + glide * local * local)) * std::sin(3.14159265f * local / seconds);
+}
+
+// The marsh at dawn: reeds in the wind, a hum of insects, frogs croaking near and far, one bird far off.
+void AddMarsh(std::vector<AudioClip>& clips, int rate, float length) {
+    Noise noise(24);
+    LowPass reedsLow(0.01f);
+    LowPass reedsHigh(0.12f);
+    // A croak: a low buzz pulsed 24 times a second for a quarter of a second; (time, pitch, loudness).
+    const float croaks[][3] = {{0.35f, 190.0f, 1.0f}, {0.8f, 205.0f, 0.9f}, {2.1f, 150.0f, 0.5f},
+                               {2.5f, 155.0f, 0.45f}, {3.7f, 195.0f, 1.0f}, {4.6f, 240.0f, 0.35f},
+                               {4.9f, 235.0f, 0.3f},  {5.35f, 185.0f, 0.8f}};
+    clips.push_back(Make("ambienceMarsh", rate, length, [&, length](float t) {
+        const float x = noise.Next();
+        // Reeds: a band of noise that rustles in two slow gusts per loop.
+        const float gust = 0.6f + 0.4f * std::sin(TwoPi * 2.0f * t / length + 1.3f);
+        const float reeds = (reedsHigh.Step(x) - reedsLow.Step(x)) * gust;
+        // Insects: a thin high whine, beating slowly.
+        const float insects = (std::sin(TwoPi * 5200.0f * t) + std::sin(TwoPi * 5207.0f * t)) *
+                              (0.5f + 0.5f * std::sin(TwoPi * t));
+        float frogs = 0.0f;
+        for (const auto& croak : croaks) {
+            const float local = t - croak[0];
+            if (local >= 0.0f && local < 0.25f) {
+                const float pulse = std::pow(std::abs(std::sin(3.14159265f * 24.0f * local)), 6.0f);
+                const float tone =
+                    std::sin(TwoPi * croak[1] * local) + 0.5f * std::sin(TwoPi * 2.0f * croak[1] * local);
+                frogs += croak[2] * pulse * tone * std::sin(3.14159265f * local / 0.25f);
+            }
+        }
+        // A far curlew-like call: two rising whistles, soft.
+        const float bird = Call(t, 3.0f, 0.45f, 1700.0f, 2300.0f) + Call(t, 3.55f, 0.6f, 1800.0f, 2500.0f);
+        return 2.5f * reeds + 0.03f * insects + 0.5f * frogs + 0.12f * bird;
+    }));
+}
+
+// The volcanic mine at night: a deep rumble, lava bubbling and hissing, machinery knocking far away.
+void AddCinder(std::vector<AudioClip>& clips, int rate, float length) {
+    Noise noise(25);
+    LowPass rumble(0.004f);
+    LowPass rumbleBody(0.02f);
+    LowPass hissLow(0.3f);
+    LowPass clankFar(0.2f);
+    // Bubbles bursting on the lava: (time, pitch); each a blip falling in pitch.
+    const float bubbles[][2] = {{0.2f, 120.0f}, {0.9f, 95.0f},  {1.15f, 140.0f}, {2.05f, 110.0f},
+                                {2.8f, 85.0f},  {3.3f, 130.0f}, {3.45f, 100.0f}, {4.4f, 115.0f},
+                                {5.05f, 90.0f}, {5.5f, 125.0f}};
+    // A pump's beat, twice per loop, and a dropped plate once.
+    const float clanks[] = {0.5f, 1.3f, 3.5f, 4.3f, 5.7f};
+    clips.push_back(Make("ambienceCinder", rate, length, [&, length](float t) {
+        const float x = noise.Next();
+        const float low = rumbleBody.Step(rumble.Step(x) * 6.0f);
+        const float throb = std::sin(TwoPi * 38.0f * t) * (0.6f + 0.4f * std::sin(TwoPi * 3.0f * t / length));
+        // Hiss: the bright part of the noise, swelling where the lava meets the rock.
+        const float swell = std::pow(0.5f + 0.5f * std::sin(TwoPi * 2.0f * t / length + 0.7f), 3.0f);
+        const float hiss = (x - hissLow.Step(x)) * swell;
+        float bubbling = 0.0f;
+        for (const auto& bubble : bubbles) {
+            const float local = t - bubble[0];
+            if (local >= 0.0f && local < 0.12f) {
+                bubbling += std::sin(TwoPi * (bubble[1] * 2.0f * local - bubble[1] * 4.0f * local * local)) *
+                            Attack(local, 0.005f) * Decay(local, 30.0f);
+            }
+        }
+        float clank = 0.0f;
+        for (const float at : clanks) {
+            const float local = t - at;
+            if (local >= 0.0f && local < 0.6f) {
+                // Inharmonic partials: struck iron, not a note.
+                clank += (std::sin(TwoPi * 310.0f * local) + 0.7f * std::sin(TwoPi * 857.0f * local) +
+                          0.4f * std::sin(TwoPi * 1433.0f * local)) *
+                         Attack(local, 0.002f) * Decay(local, 9.0f);
+            }
+        }
+        return 2.0f * low + 0.25f * throb + 0.25f * hiss + 0.6f * bubbling + 0.22f * clankFar.Step(clank);
+    }));
+}
+
 // A loop of each location's air, a whole number of its own cycles long so that it joins without a seam.
 void AddAmbiences(std::vector<AudioClip>& clips, int rate) {
     constexpr float Length = 6.0f;
@@ -225,6 +310,8 @@ void AddAmbiences(std::vector<AudioClip>& clips, int rate) {
             return 3.0f * wind.Step(noise.Next()) + 0.12f * cricket;
         }));
     }
+    AddMarsh(clips, rate, Length);
+    AddCinder(clips, rate, Length);
 }
 
 // Two eight-second loops: a calm one for the menu and the lobby, a driving one for play.

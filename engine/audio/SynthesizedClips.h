@@ -9,8 +9,8 @@ namespace engine {
 // The game's sounds, made at start-up from oscillators and noise with envelopes. Effects: "shot" (and
 // "shotCarbine", "shotMarksman" for other gun bodies), "reload", "hit", "headshot", "kill", "coin",
 // "rockThrow", "rockImpact", "explosion" and "click"; stings "victory" and "defeat"; loops
-// "ambienceVillage", "ambienceWinter", "ambienceTumbleweed", "musicMenu" and "musicPlay". The same rate
-// always gives the same samples.
+// "ambienceVillage", "ambienceWinter", "ambienceTumbleweed", "ambienceMarsh", "ambienceCinder",
+// "musicMenu" and "musicPlay". The same rate always gives the same samples.
 std::vector<AudioClip> SynthesizeClips(int sampleRate);
 
 // The short ones (effects and stings) and the long loops (ambiences and music), as SynthesizeClips

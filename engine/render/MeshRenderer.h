@@ -45,10 +45,14 @@ public:
 
     Color color = Color::White();
     float intensity = 1.0f;
+    // How much of the light a shadow takes away: 0 casts none (and skips the shadow map), 1 leaves only
+    // the ambient light.
+    float shadowStrength = 1.0f;
 
     void Reflect(Fields& fields) override {
         LONGSHOT_FIELD(fields, color);
         LONGSHOT_FIELD(fields, intensity, {0, 100});
+        LONGSHOT_FIELD(fields, shadowStrength, {0, 1});
     }
 
 protected:

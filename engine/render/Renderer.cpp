@@ -86,6 +86,7 @@ struct Renderer::Impl {
     // The light of the frame being drawn.
     glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};
     glm::vec3 lightColor{1.0f};
+    float shadowStrength = 1.0f;
     glm::mat4 lightViewProjection{1.0f};
     RenderStats stats;
     ScopedConnection phase;
@@ -287,10 +288,12 @@ struct Renderer::Impl {
     void FindLight(RenderWorld& render) {
         lightDirection = glm::normalize(glm::vec3(-0.3f, -1.0f, 0.45f));
         lightColor = glm::vec3(1.0f);
+        shadowStrength = 1.0f;
         for (DirectionalLight* light : render.lights) {
             if (Visible(*light)) {
                 lightDirection = light->GetTransform().Forward();
                 lightColor = ToVec3(light->color) * light->intensity;
+                shadowStrength = light->shadowStrength;
                 break;
             }
         }
@@ -384,7 +387,8 @@ struct Renderer::Impl {
         const glm::mat4 viewProjection = projection * view;
         const glm::vec3 eye = camera.GetTransform().Position();
         PrepareSurfaces(camera, render, eye);
-        const bool shadowed = shadows && camera.targetTexture == nullptr && !batches.empty();
+        const bool shadowed =
+            shadows && shadowStrength > 0.0f && camera.targetTexture == nullptr && !batches.empty();
         if (shadowed) {
             DrawShadowMap(camera);
         }
@@ -447,13 +451,8 @@ struct Renderer::Impl {
             material.HasColor("_SunColor")
                 ? ToVec4(material.GetColor("_SunColor"))
                 : glm::vec4(glm::vec3(glm::mix(horizon, glm::vec4(1.0f, 0.97f, 0.88f, 1.0f), 0.75f)), 1.0f);
-        // The sun stands low ahead, to the side the light's shadows point, so the view up the level (+Z)
-        // has it in sight.
-        glm::vec3 sunDirection(0.4f * lightDirection.x, 0.0f, std::abs(lightDirection.z));
-        if (glm::dot(sunDirection, sunDirection) < 1e-6f) {
-            sunDirection = glm::vec3(0, 0, 1);
-        }
-        sunDirection = glm::normalize(glm::normalize(sunDirection) + glm::vec3(0.0f, 0.12f, 0.0f));
+        // The sun stands where the light comes from, in view or not.
+        const glm::vec3 sunDirection = -lightDirection;
         sky.Set4("u_bandColor", glm::value_ptr(band));
         sky.Set4("u_ridgeColor", glm::value_ptr(ridge));
         sky.Set4("u_sunColor", glm::value_ptr(sun));
@@ -532,7 +531,11 @@ struct Renderer::Impl {
         surface.Set("u_lightDirection", glm::value_ptr(lightDirection));
         surface.Set("u_lightColor", glm::value_ptr(lightColor));
         const glm::vec3 ambient = ToVec3(settings.ambientLight);
+        const glm::vec3 ambientGround =
+            settings.ambientMode == AmbientMode::SkyGround ? ToVec3(settings.ambientGroundLight) : ambient;
         surface.Set("u_ambient", glm::value_ptr(ambient));
+        surface.Set("u_ambientGround", glm::value_ptr(ambientGround));
+        surface.Set("u_shadowStrength", shadowStrength);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

@@ -46,6 +46,8 @@ uniform int u_lit;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+uniform vec3 u_ambientGround;
+uniform float u_shadowStrength;
 uniform vec3 u_emission;
 uniform int u_faceColors;
 uniform vec4 u_frontColor;
@@ -87,9 +89,10 @@ void main() {
     if (u_lit == 1) {
         float diffuse = max(dot(n, -u_lightDirection), 0.0);
         if (u_shadows == 1 && diffuse > 0.0) {
-            diffuse *= lightReaching(n);
+            diffuse *= mix(1.0, lightReaching(n), u_shadowStrength);
         }
-        rgb *= u_ambient + u_lightColor * diffuse;
+        vec3 ambient = mix(u_ambientGround, u_ambient, n.y * 0.5 + 0.5);
+        rgb *= ambient + u_lightColor * diffuse;
     }
     vec3 toEye = u_cameraPosition - v_worldPosition;
     float distanceToEye = length(toEye);
@@ -146,7 +149,13 @@ void main() {
     float toSun = dot(direction, u_sunDirection);
     float disc = smoothstep(0.99905, 0.99935, toSun);
     float glow = pow(max(toSun, 0.0), 120.0) * 0.35;
-    c = mix(c, u_sunColor.rgb, clamp((disc + glow) * u_sunColor.a, 0.0, 1.0));
+    // The horizon on the sun's side glows, wide and low, even with the sun itself out of view.
+    vec2 flatSun = u_sunDirection.xz;
+    vec2 flatView = direction.xz;
+    float side = dot(flatView, flatSun) / max(length(flatView) * length(flatSun), 0.0001);
+    float horizonGlow = pow(max(side, 0.0), 4.0) * exp(-abs(h) * 9.0) * 0.3 *
+                        (1.0 - smoothstep(0.2, 0.9, u_sunDirection.y));
+    c = mix(c, u_sunColor.rgb, clamp((disc + glow + horizonGlow) * u_sunColor.a, 0.0, 1.0));
     if (u_ridgeColor.a > 0.0) {
         float a = atan(direction.x, direction.z);
         float back = ridge(a, 0.21, 0.012, 0.075, 3.0);

@@ -108,6 +108,10 @@ void LevelsLoader::LoadLevel() {
 
 void LevelsLoader::Unload() {
     _levelCreator->Destroy();
+    // The sky and fog stay until the next build; the location's light goes with its level.
+    if (LocationEnvironmentCustomizer* customizer = Customizer()) {
+        customizer->RestoreSceneLight();
+    }
 }
 
 }  // namespace game

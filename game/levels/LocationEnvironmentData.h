@@ -1,10 +1,13 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Fields.h"
+#include "engine/render/RenderSettings.h"
 #include "game/foundation/FloatRange.h"
 
 namespace engine {
@@ -28,7 +31,34 @@ struct FogInfo {
     }
 };
 
-// The sky and fog every level of a location starts from.
+// A location's sun and ambient light. Inactive, the scene's own sun and ambient stand, so a location
+// that names no light never keeps the one the location before it set.
+struct LightInfo {
+    bool active = false;
+    // The way the light travels, from the sun down to the ground: a unit vector.
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};
+    engine::Color color = engine::Color::White();
+    float intensity = 1.0f;
+    float shadowStrength = 1.0f;
+    engine::AmbientMode ambientMode = engine::AmbientMode::Flat;
+    // The flat ambient, or with SkyGround the light from above.
+    engine::Color ambientColor = engine::Color::FromBytes(90, 96, 112);
+    // With SkyGround, the light from below.
+    engine::Color ambientGroundColor = engine::Color::FromBytes(90, 96, 112);
+
+    void Reflect(engine::Fields& fields) {
+        LONGSHOT_FIELD(fields, active);
+        LONGSHOT_FIELD(fields, direction);
+        LONGSHOT_FIELD(fields, color);
+        LONGSHOT_FIELD(fields, intensity);
+        LONGSHOT_FIELD(fields, shadowStrength);
+        LONGSHOT_FIELD(fields, ambientMode);
+        LONGSHOT_FIELD(fields, ambientColor);
+        LONGSHOT_FIELD(fields, ambientGroundColor);
+    }
+};
+
+// The sky, fog and light every level of a location starts from.
 class LocationEnvironmentData : public engine::Asset {
 public:
     static constexpr const char* TypeName = "LocationEnvironmentData";
@@ -36,8 +66,12 @@ public:
     // A GradientSky material; nothing keeps the cameras' background.
     engine::Material* skyBoxMaterial = nullptr;
     FogInfo fogInfo;
+    LightInfo lightInfo;
 
     void Reflect(engine::Fields& fields) override;
+    // A light that points nowhere or shines less than nothing is a designer's slip the renderer would
+    // only show as a black or flipped level.
+    void CheckContent(std::vector<engine::AssetProblem>& outProblems) const override;
 };
 
 enum class EnvironmentDataType { Undefined = 0, Fog = 1 };

@@ -32,6 +32,8 @@ TEST(SynthesizedClipsTest, EverySoundIsAudibleWithinRangeAndAsLongAsItsUse) {
         {"ambienceVillage", 4.0f, 12.0f},
         {"ambienceWinter", 4.0f, 12.0f},
         {"ambienceTumbleweed", 4.0f, 12.0f},
+        {"ambienceMarsh", 4.0f, 12.0f},
+        {"ambienceCinder", 4.0f, 12.0f},
         {"musicMenu", 6.0f, 20.0f},
         {"musicPlay", 6.0f, 20.0f},
     };

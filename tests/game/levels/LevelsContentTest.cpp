@@ -84,6 +84,56 @@ TEST_F(LevelsContentTest, ASoundCatalogueLoadsWithItsLevelsAndEnvironment) {
     EXPECT_FLOAT_EQ(environment->fogInfo.distanceRange.max, 120.0f);
 }
 
+// A location light the renderer could not use, named at the field that is wrong.
+TEST_F(LevelsContentTest, ALocationLightThatPointsNowhereOrShinesNegativeIsNamed) {
+    struct Case {
+        const char* light;
+        const char* pointer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("direction": [0, 0, 0])", "/lightInfo/direction", "is zero"},
+        {R"("direction": [0.3, -2, 0.4])", "/lightInfo/direction", "not a unit vector"},
+        {R"("direction": [0, -0.95, 0])", "/lightInfo/direction", "not a unit vector"},
+        {R"("direction": [0, -1, 0], "intensity": -0.5)", "/lightInfo/intensity", "is negative"},
+        {R"("direction": [0, -1, 0], "shadowStrength": 1.5)", "/lightInfo/shadowStrength", "outside 0 to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.light);
+        engine::World caseWorld;
+        caseWorld.GetLog().SetCapture(true);
+        caseWorld.GetLog().SetConsole(false);
+        engine::ContentDatabase caseContent{caseWorld, types};
+        dir.Write("levels/CityEnvironment.json",
+                  std::string(R"({"asset": "LocationEnvironmentData", "lightInfo": {"active": true, )") +
+                      c.light + "}}");
+        caseContent.Load(dir.Path());
+        caseContent.CheckAll();
+        std::string errors;
+        for (const auto& error : caseContent.Errors()) {
+            errors += error.ToString() + "\n";
+        }
+        EXPECT_NE(errors.find(std::string("levels/CityEnvironment.json: ") + c.pointer + ": "),
+                  std::string::npos)
+            << errors;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+    // A sound light, and an inactive one whatever it holds, pass.
+    for (const char* light : {R"("active": true, "direction": [0.6, -0.8, 0], "intensity": 0)",
+                              R"("active": false, "direction": [0, 0, 0], "intensity": -1)"}) {
+        SCOPED_TRACE(light);
+        engine::World caseWorld;
+        caseWorld.GetLog().SetCapture(true);
+        caseWorld.GetLog().SetConsole(false);
+        engine::ContentDatabase caseContent{caseWorld, types};
+        dir.Write("levels/CityEnvironment.json",
+                  std::string(R"({"asset": "LocationEnvironmentData", "lightInfo": {)") + light + "}}");
+        caseContent.Load(dir.Path());
+        caseContent.CheckAll();
+        EXPECT_TRUE(caseContent.Ok());
+    }
+}
+
 struct BadCatalogueCase {
     const char* name;
     const char* extraFiles;  // the second set's file, or "" for none

@@ -8,6 +8,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Container.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameplayController.h"
@@ -189,6 +190,92 @@ TEST_F(LevelsLoaderTest, EachLocationBringsItsOwnSkyAndFog) {
     loader->LoadLevel();
     EXPECT_EQ(render().skybox, skies[0].get());
     EXPECT_EQ(render().fogColor, Gold);
+}
+
+TEST_F(LevelsLoaderTest, EachLocationLightsTheSceneAndOneWithoutALightGetsTheScenesOwnBack) {
+    engine::SceneObject& sunObject = scene().CreateObject("Sun");
+    sunObject.GetTransform().SetForward(glm::normalize(glm::vec3(-0.3f, -0.8f, 0.5f)));
+    const glm::vec3 designedWay = sunObject.GetTransform().Forward();
+    engine::DirectionalLight* sun = sunObject.AddComponent<engine::DirectionalLight>();
+    sun->color = Frost;
+    sun->intensity = 1.0f;
+    sun->shadowStrength = 1.0f;
+    customizer->sun = sun;
+    render().ambientMode = engine::AmbientMode::Flat;
+    render().ambientLight = engine::Color::Black();
+
+    game::LightInfo& dusk = environments[0]->lightInfo;
+    dusk.active = true;
+    dusk.direction = glm::normalize(glm::vec3(1.0f, -0.2f, 0.1f));
+    dusk.color = Gold;
+    dusk.intensity = 1.4f;
+    dusk.shadowStrength = 0.8f;
+    dusk.ambientMode = engine::AmbientMode::SkyGround;
+    dusk.ambientColor = Frost;
+    dusk.ambientGroundColor = engine::Color::FromBytes(90, 40, 20);
+    game::LightInfo& dawn = environments[1]->lightInfo;
+    dawn.active = true;
+    dawn.direction = glm::vec3(0.0f, -1.0f, 0.0f);
+    dawn.color = engine::Color::White();
+    dawn.intensity = 0.6f;
+    dawn.shadowStrength = 0.0f;
+    dawn.ambientMode = engine::AmbientMode::Flat;
+    dawn.ambientColor = engine::Color::FromBytes(100, 120, 100);
+
+    const auto expectLight = [&](const game::LightInfo& light) {
+        const glm::vec3 way = sun->GetTransform().Forward();
+        EXPECT_NEAR(glm::dot(way, light.direction), 1.0f, 1e-4f) << way.x << " " << way.y << " " << way.z;
+        EXPECT_EQ(sun->color, light.color);
+        EXPECT_FLOAT_EQ(sun->intensity, light.intensity);
+        EXPECT_FLOAT_EQ(sun->shadowStrength, light.shadowStrength);
+        EXPECT_EQ(render().ambientMode, light.ambientMode);
+        EXPECT_EQ(render().ambientLight, light.ambientColor);
+        EXPECT_EQ(render().ambientGroundLight, light.ambientGroundColor);
+    };
+    const auto expectDesigned = [&] {
+        EXPECT_NEAR(glm::dot(sun->GetTransform().Forward(), designedWay), 1.0f, 1e-4f);
+        EXPECT_EQ(sun->color, Frost);
+        EXPECT_FLOAT_EQ(sun->intensity, 1.0f);
+        EXPECT_FLOAT_EQ(sun->shadowStrength, 1.0f);
+        EXPECT_EQ(render().ambientMode, engine::AmbientMode::Flat);
+        EXPECT_EQ(render().ambientLight, engine::Color::Black());
+    };
+
+    struct Visit {
+        int level;
+        bool secondLit;
+        const game::LightInfo* light;  // nothing: the scene's own
+    };
+    const Visit visits[] = {
+        {1, true, &dusk},     // the first location's low side light
+        {3, true, &dawn},     // the next one replaces every part of it, the shadows too
+        {2, true, &dusk},     // and back
+        {3, false, nullptr},  // a location without a light: the scene's own sun, not the last one
+        {1, false, &dusk},   {3, false, nullptr},
+    };
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(testing::Message() << "level " << visit.level);
+        dawn.active = visit.secondLit;
+        manager->SetLevel(visit.level);
+        loader->LoadLevel();
+        if (visit.light != nullptr) {
+            expectLight(*visit.light);
+        } else {
+            expectDesigned();
+        }
+    }
+
+    // The lobby unloads the level: its workshop is lit as the scene was designed, until the next build.
+    manager->SetLevel(1);
+    loader->LoadLevel();
+    loader->Unload();
+    {
+        SCOPED_TRACE("unloaded");
+        expectDesigned();
+        EXPECT_EQ(render().skybox, skies[0].get()) << "the sky stays until the next build";
+    }
+    loader->LoadLevel();
+    expectLight(dusk);
 }
 
 TEST_F(LevelsLoaderTest, ALevelsFogOverrideWinsOverItsLocation) {
