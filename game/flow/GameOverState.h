@@ -49,8 +49,6 @@ private:
     AnalyticsManager* _analyticsManager = nullptr;
     PanelsHolder* _panelsHolder = nullptr;
     TransitionPanel* _transitionPanel = nullptr;
-    // The transition out has been asked for: a second tap on the button must not queue another.
-    bool _leaving = false;
     GameplayController* _gameplayController = nullptr;
     IEnemiesManager* _enemiesManager = nullptr;
     AdvertisingManager* _advertisingManager = nullptr;

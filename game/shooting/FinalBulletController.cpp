@@ -66,11 +66,6 @@ void FinalBulletController::Setup(const FinalBulletTrackSettings* trackSettings,
             RetireTrack(track);
         }
     }
-    if (PoolManager* pool = PoolManager::Instance(GetWorld())) {
-        if (const PoolEffect* blood = hitEffect.Get()) {
-            pool->ReserveAhead(*blood, 1, &pool->FreeContainer());
-        }
-    }
 }
 
 FinalBulletTrackConfigurator* FinalBulletController::TakeTrack() {

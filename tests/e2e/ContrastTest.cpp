@@ -4,19 +4,16 @@
 // (4.5:1), each button's edge against the scene just outside it and each bar or icon against its plate
 // (3:1).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <semaphore>
+#include <ostream>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/Picture.h"
@@ -191,32 +188,6 @@ bool SeedLevel(const std::filesystem::path& dir, int level) {
     return std::system(seed.c_str()) == 0;
 }
 
-TEST(ContrastTest, EveryMenuTextAndButtonReadsInEveryLocation) {
-    if (!Has("xvfb-run") || !Has("sqlite3")) {
-        GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
-    }
-    const nlohmann::json catalogue = ReadContent("settings/Levels");
-    ASSERT_TRUE(catalogue.contains("sets")) << "the level catalogue does not read";
-    int firstLevel = 1;
-    for (const auto& set : catalogue["sets"]) {
-        const std::string location = set.get<std::string>();
-        SCOPED_TRACE(location);
-        const nlohmann::json levels = ReadContent(location);
-        ASSERT_TRUE(levels.contains("levels")) << location;
-        testing_support::TempDir dir("longshot-e2e-contrast");
-        // The location's second level as the stored counter, so the menu shows its ground and sky (the
-        // first level's menu has the tutorial hand over AIM, which hides the button's edge on purpose).
-        ASSERT_TRUE(SeedLevel(dir.Path(), firstLevel + 1));
-        const std::string shot = (dir.Path() / "menu.png").string();
-        ASSERT_EQ(RunInWindow(dir, "--frames 150 --seed 3 --screenshot " + shot), 0)
-            << "the game failed; see " << (dir.Path() / "log.txt");
-        const Picture picture(shot);
-        ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
-        ExpectReadable(picture, Texts, Buttons, {}, location + " menu");
-        firstLevel += static_cast<int>(levels["levels"].size());
-    }
-}
-
 // In play, with the scope down after a shot (canvas units from the top-left, as above).
 const Rgb HeartRed{1.0f, 0x4D / 255.0f, 0x5E / 255.0f};
 const Rgb HealthGreen{0x3F / 255.0f, 0xD6 / 255.0f, 0x6B / 255.0f};
@@ -263,76 +234,94 @@ const ButtonCase DefeatButtons[] = {
     {"retry button", {190, 1390}, {890, 1610}, 0},
 };
 
-// The bot plays a location's second level in the window and saves its moments: playing it saves "play"
-// and "victory", idling saves "defeat" (no advert loads, so none covers the cards). The runs go side by side
-// (each takes a minute or more in software rendering), started a little apart so that each finds a free
-// display.
-TEST(ContrastTest, EveryPlayAndResultCardTextAndButtonReadsInEveryLocation) {
-    if (!Has("xvfb-run") || !Has("sqlite3")) {
-        GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
-    }
+// Each location of the catalogue with its second level (the first level's tutorial hand covers AIM on
+// purpose). Read when the tests are listed, so each location is a test of its own and the runner spreads
+// the games over the cores; a catalogue that does not read lists no location, which the runner reports.
+struct Location {
+    std::string name;
+    int secondLevel = 0;
+};
+
+std::vector<Location> CatalogueLocations() {
+    std::vector<Location> locations;
     const nlohmann::json catalogue = ReadContent("settings/Levels");
-    ASSERT_TRUE(catalogue.contains("sets")) << "the level catalogue does not read";
-    struct Run {
-        std::string location;
-        const char* mode;
-        std::filesystem::path dir;
-        int status = -1;
-    };
-    testing_support::TempDir root("longshot-e2e-contrast-play");
-    std::vector<Run> runs;
+    if (!catalogue.contains("sets")) {
+        return locations;
+    }
     int firstLevel = 1;
     for (const auto& set : catalogue["sets"]) {
-        const std::string location = set.get<std::string>();
-        const nlohmann::json levels = ReadContent(location);
-        ASSERT_TRUE(levels.contains("levels")) << location;
-        for (const char* mode : {"play", "idle"}) {
-            Run run{location, mode, root.Path() / (std::to_string(runs.size()) + "-" + mode)};
-            std::filesystem::create_directories(run.dir / "moments");
-            // The second level: the first level's tutorial hand covers AIM on purpose.
-            ASSERT_TRUE(SeedLevel(run.dir, firstLevel + 1));
-            runs.push_back(run);
+        const nlohmann::json levels = ReadContent(set.get<std::string>());
+        if (!levels.contains("levels")) {
+            return {};
         }
+        locations.push_back({set.get<std::string>(), firstLevel + 1});
         firstLevel += static_cast<int>(levels["levels"].size());
     }
-    // Each game renders in software: at most one run per two cores at a time.
-    std::counting_semaphore<64> slots(
-        static_cast<std::ptrdiff_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 64u)));
-    std::vector<std::thread> players;
-    for (Run& run : runs) {
-        slots.acquire();
-        players.emplace_back([&run, &slots] {
-            const std::string command =
-                "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(LONGSHOT_BINARY) +
-                " --autoplay 1 --seed 3 --ads-fail-rate 1 --bot " + run.mode + " --data-dir " +
-                run.dir.string() + " --moments " + (run.dir / "moments").string() + " > " +
-                (run.dir / "log.txt").string() + " 2>&1";
-            run.status = std::system(command.c_str());
-            slots.release();
-        });
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-    }
-    for (std::thread& player : players) {
-        player.join();
-    }
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.location + " " + run.mode);
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-            << "the game failed, see " << (run.dir / "log.txt");
-        const auto measure = [&](const char* moment, std::span<const TextCase> texts,
-                                 std::span<const ButtonCase> buttons, std::span<const GraphicCase> graphics) {
-            const std::filesystem::path shot = run.dir / "moments" / (std::string(moment) + ".png");
-            const Picture picture(shot);
-            ASSERT_TRUE(picture.Ok()) << "no " << moment << " picture at " << shot;
-            ExpectReadable(picture, texts, buttons, graphics, run.location + " " + moment);
-        };
-        if (std::string(run.mode) == "play") {
-            measure("play", PlayTexts, PlayButtons, PlayGraphics);
-            measure("victory", VictoryTexts, VictoryButtons, {});
-        } else {
-            measure("defeat", DefeatTexts, DefeatButtons, {});
-        }
-    }
+    return locations;
 }
+
+void PrintTo(const Location& location, std::ostream* out) {
+    *out << location.name << ", level " << location.secondLevel;
+}
+
+std::string LocationName(const testing::TestParamInfo<Location>& info) {
+    const std::string& path = info.param.name;
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+class ContrastInLocation : public testing::TestWithParam<Location> {
+protected:
+    void SetUp() override {
+        if (!Has("xvfb-run") || !Has("sqlite3")) {
+            GTEST_SKIP() << "xvfb-run or sqlite3 is not installed (scripts/setup installs them)";
+        }
+        ASSERT_TRUE(SeedLevel(_dir.Path(), GetParam().secondLevel));
+    }
+
+    // The bot plays (or idles through) the level in the window and saves its moments; no advert loads,
+    // so none covers the cards.
+    void PlayWithBot(const char* mode) {
+        std::filesystem::create_directories(_dir.Path() / "moments");
+        ASSERT_EQ(RunInWindow(_dir, "--autoplay 1 --seed 3 --ads-fail-rate 1 --bot " + std::string(mode) +
+                                        " --moments " + (_dir.Path() / "moments").string()),
+                  0)
+            << "the game failed; see " << (_dir.Path() / "log.txt");
+    }
+
+    void Measure(const char* moment, std::span<const TextCase> texts, std::span<const ButtonCase> buttons,
+                 std::span<const GraphicCase> graphics) {
+        const std::filesystem::path shot = _dir.Path() / "moments" / (std::string(moment) + ".png");
+        const Picture picture(shot);
+        ASSERT_TRUE(picture.Ok()) << "no " << moment << " picture at " << shot;
+        ExpectReadable(picture, texts, buttons, graphics, GetParam().name + " " + moment);
+    }
+
+    testing_support::TempDir _dir{"longshot-e2e-contrast"};
+};
+
+TEST_P(ContrastInLocation, EveryMenuTextAndButtonReads) {
+    const std::string shot = (_dir.Path() / "menu.png").string();
+    ASSERT_EQ(RunInWindow(_dir, "--frames 150 --seed 3 --screenshot " + shot), 0)
+        << "the game failed; see " << (_dir.Path() / "log.txt");
+    const Picture picture(shot);
+    ASSERT_TRUE(picture.Ok()) << "no PNG at " << shot;
+    ExpectReadable(picture, Texts, Buttons, {}, GetParam().name + " menu");
+}
+
+// Playing the level saves "play" (the scope down after a shot) and "victory".
+TEST_P(ContrastInLocation, ThePlayScreenAndTheVictoryCardRead) {
+    PlayWithBot("play");
+    Measure("play", PlayTexts, PlayButtons, PlayGraphics);
+    Measure("victory", VictoryTexts, VictoryButtons, {});
+}
+
+// Idling saves "defeat".
+TEST_P(ContrastInLocation, TheDefeatCardReads) {
+    PlayWithBot("idle");
+    Measure("defeat", DefeatTexts, DefeatButtons, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ContrastInLocation, testing::ValuesIn(CatalogueLocations()),
+                         LocationName);
 
 }  // namespace
