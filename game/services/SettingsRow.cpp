@@ -43,6 +43,8 @@ void SettingsRow::Show(const PlayerSettingsData& data) {
         _panel->UpdateSound(data.sound);
     } else if (setting == PlayerSetting::Haptics) {
         _panel->UpdateTaptic(data.haptics);
+    } else if (setting == PlayerSetting::Music) {
+        _panel->UpdateMusic(data.music);
     }
 }
 

@@ -10,6 +10,7 @@ namespace game {
 void SettingsUi::Reflect(engine::Fields& fields) {
     fields("soundButtonInfo", _soundButtonInfo);
     fields("vibrationButtonInfo", _vibrationButtonInfo);
+    fields("musicButtonInfo", _musicButtonInfo);
     LONGSHOT_FIELD(fields, openClip);
     LONGSHOT_FIELD(fields, closeClip);
 }
@@ -53,7 +54,7 @@ bool SettingsUi::IsMoving() const {
 
 void SettingsUi::ToMenu() {
     _isActive = false;
-    for (const SettingsButtonInfo* button : {&_soundButtonInfo, &_vibrationButtonInfo}) {
+    for (const SettingsButtonInfo* button : {&_soundButtonInfo, &_vibrationButtonInfo, &_musicButtonInfo}) {
         if (engine::Image* image = button->Image.Get()) {
             image->Object().SetActive(false);
         }
@@ -72,6 +73,10 @@ void SettingsUi::UpdateSound(bool active) {
 
 void SettingsUi::UpdateTaptic(bool active) {
     ShowIcon(_vibrationButtonInfo, active);
+}
+
+void SettingsUi::UpdateMusic(bool active) {
+    ShowIcon(_musicButtonInfo, active);
 }
 
 }  // namespace game

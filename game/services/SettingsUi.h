@@ -37,8 +37,8 @@ struct SettingsButtonInfo {
     }
 };
 
-// The settings panel: opens and closes through its own animator, and shows sound and vibration as on or
-// off. Every entry point is called by scene wiring (buttons, animation events).
+// The settings panel: opens and closes through its own animator, and shows sound, vibration and music as
+// on or off. Every entry point is called by scene wiring (buttons, animation events).
 class SettingsUi : public engine::Component {
 public:
     static constexpr const char* TypeName = "SettingsUi";
@@ -57,6 +57,7 @@ public:
     void ActivateButtons(bool) {}
     void UpdateSound(bool active);
     void UpdateTaptic(bool active);
+    void UpdateMusic(bool active);
 
     bool IsActive() const { return _isActive; }
     // The card is still opening or closing.
@@ -70,6 +71,7 @@ private:
 
     SettingsButtonInfo _soundButtonInfo;
     SettingsButtonInfo _vibrationButtonInfo;
+    SettingsButtonInfo _musicButtonInfo;
     engine::Animator* _animator = nullptr;
     bool _isActive = false;
     std::map<int, engine::AnimationClip*> hashToClip;

@@ -40,10 +40,12 @@ protected:
                 {"type": "SettingsUi", "openClip": "anim/Open", "closeClip": "anim/Close",
                  "soundButtonInfo": {"Image": "Sound", "Icons": {"On": "sprites/SoundOn", "Off": "sprites/SoundOff"}},
                  "vibrationButtonInfo": {"Image": "Vibration",
-                                         "Icons": {"On": "sprites/VibrationOn", "Off": "sprites/VibrationOff"}}}],
+                                         "Icons": {"On": "sprites/VibrationOn", "Off": "sprites/VibrationOff"}},
+                 "musicButtonInfo": {"Image": "Music", "Icons": {"On": "sprites/MusicOn", "Off": "sprites/MusicOff"}}}],
             "children": [
                 {"name": "Sound", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-                {"name": "Vibration", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}})");
+                {"name": "Vibration", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+                {"name": "Music", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}})");
         content = std::make_unique<engine::ContentDatabase>(world, types);
         const bool loaded = content->Load(dir.Path());
         EXPECT_TRUE(loaded);
@@ -57,6 +59,7 @@ protected:
         animator = panel->GetComponent<engine::Animator>();
         sound = panel->GetTransform().Find("Sound")->Object().GetComponent<engine::Image>();
         vibration = panel->GetTransform().Find("Vibration")->Object().GetComponent<engine::Image>();
+        music = panel->GetTransform().Find("Music")->Object().GetComponent<engine::Image>();
         Step();
     }
 
@@ -70,6 +73,7 @@ protected:
     engine::Animator* animator = nullptr;
     engine::Image* sound = nullptr;
     engine::Image* vibration = nullptr;
+    engine::Image* music = nullptr;
 
 private:
     void Clip(const std::string& name, float length) {
@@ -136,12 +140,16 @@ TEST_F(SettingsUiTest, TheStartPointFollowsThePlayingAnimationAsFramesPass) {
 TEST_F(SettingsUiTest, IconsFollowTheSwitchesAndTheMenuHidesTheButtons) {
     settings->UpdateSound(false);
     settings->UpdateTaptic(true);
+    settings->UpdateMusic(false);
     EXPECT_EQ(sound->sprite, "sprites/SoundOff");
     EXPECT_EQ(vibration->sprite, "sprites/VibrationOn");
+    EXPECT_EQ(music->sprite, "sprites/MusicOff");
     settings->UpdateSound(true);
     settings->UpdateTaptic(false);
+    settings->UpdateMusic(true);
     EXPECT_EQ(sound->sprite, "sprites/SoundOn");
     EXPECT_EQ(vibration->sprite, "sprites/VibrationOff");
+    EXPECT_EQ(music->sprite, "sprites/MusicOn");
 
     settings->SettingsClick();
     ASSERT_TRUE(settings->IsActive());
@@ -149,6 +157,7 @@ TEST_F(SettingsUiTest, IconsFollowTheSwitchesAndTheMenuHidesTheButtons) {
     EXPECT_FALSE(settings->IsActive());
     EXPECT_FALSE(sound->Object().ActiveSelf());
     EXPECT_FALSE(vibration->Object().ActiveSelf());
+    EXPECT_FALSE(music->Object().ActiveSelf());
     // The next click opens again, as from a closed panel.
     settings->SettingsClick();
     EXPECT_TRUE(settings->IsActive());
