@@ -88,8 +88,9 @@ protected:
 
         engine::SceneObject& bloodObject = scene().CreateObject("Blood");
         spatter = bloodObject.AddComponent<engine::SpatterSet>();
-        controller->blood = bloodObject.AddComponent<game::BloodSpatter>();
-        controller->blood.Get()->spatter = spatter;
+        game::BloodSpatter* blood = bloodObject.AddComponent<game::BloodSpatter>();
+        blood->spatter = spatter;
+        controller->blood = blood;
         controller->Setup(&track, engine::MinMaxGradient(engine::Color(0.6f, 0.0f, 0.0f, 1.0f)));
 
         engine::SceneObject& chest = bossObject->GetTransform().Find("Body/Hips/Spine/Chest")->Object();

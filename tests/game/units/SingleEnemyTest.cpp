@@ -72,7 +72,7 @@ TEST_F(SingleEnemyTest, AHitThatLeavesHealthPlaysTheHurtAndReportsOnlyTheHit) {
         game::SingleEnemy& enemy = MakeEnemy({0.0f, 0.0f, 20.0f});
         Point(enemy, c.bone).damageMultiplier = c.pointMultiplier;
         float shown = 0.0f;
-        auto changed = enemy.GetHealth()->Changed().Connect([&](float, bool, float m) { shown = m; });
+        auto changed = Checked(enemy.GetHealth()).Changed().Connect([&](float, bool, float m) { shown = m; });
         Step();
         journal.entries.clear();
 
