@@ -9,18 +9,7 @@
 
 namespace {
 
-class NavBackgroundBakeTest : public nav_test::NavFixture {
-protected:
-    // Frames (and wall-clock time, which is what the workers take) until no bake is under way.
-    bool StepUntilBaked() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (nav().Meshes().BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return nav().Meshes().BakesUnderWay() == 0;
-    }
-};
+class NavBackgroundBakeTest : public nav_test::NavFixture {};
 
 TEST_F(NavBackgroundBakeTest, ABakeAheadJoinsTheCacheWithoutMakingItsMeshCurrent) {
     ASSERT_TRUE(nav().BakeInBackground("levels/A", level));

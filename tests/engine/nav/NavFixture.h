@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <glm/glm.hpp>
 #include <string>
+#include <thread>
 
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -56,6 +58,16 @@ protected:
             }
         }
         return false;
+    }
+
+    // Frames (and wall-clock time, which is what the workers take) until no bake is under way.
+    bool StepUntilBaked() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (nav().Meshes().BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return nav().Meshes().BakesUnderWay() == 0;
     }
 
     engine::SceneObject& level;

@@ -1,9 +1,7 @@
 // A cached navmesh is reused only while it is what its level would bake: once content has changed under
 // the running game, each cached level is checked against its bake input and baked again if that differs.
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "NavFixture.h"
 #include "engine/core/World.h"
@@ -24,15 +22,6 @@ protected:
     }
 
     engine::SceneObject& Block() { return level.GetTransform().Find("Block")->Object(); }
-
-    bool StepUntilBaked() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (nav().Meshes().BakesUnderWay() > 0 && std::chrono::steady_clock::now() < end) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return nav().Meshes().BakesUnderWay() == 0;
-    }
 };
 
 TEST_F(NavMeshCacheTest, AChangedLevelIsBakedAgainOnlyWhenWhatIsBakedDiffers) {
